@@ -1,0 +1,22 @@
+#ifndef TESTS_TESTDATA_H
+#define TESTS_TESTDATA_H
+
+// Small helpers shared by the tests: hex fixtures and the real EDID corpus.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// "00 FF ff ..." (blanks and line feeds ignored) to bytes.
+QByteArray Hex(const char* text);
+// Bytes to "00 FF ..." for readable failure messages.
+QString ToHex(const QByteArray& bytes);
+// The folder of real EDID files; fails the calling test when it is missing.
+QString CorpusDir();
+// Absolute paths of every EDID file in the corpus folder, sorted.
+QStringList CorpusFiles();
+QByteArray ReadFileBytes(const QString& path);
+// A 128-byte block whose last byte makes the sum 0 modulo 256.
+QByteArray WithChecksum(QByteArray block);
+
+#endif // TESTS_TESTDATA_H
