@@ -17,6 +17,13 @@ QString TraceSourcePath(const char* compilerFilePath);
 
 QString BuildTraceMessage(const char* compilerFilePath, const char* function, int line, const QString& text);
 
-#define TRACE_ERROR(text) TraceError(BuildTraceMessage(__FILE__, __func__, __LINE__, (text)), 0)
+// A source file whose functions belong to another file's class (a class split
+// over several .cpp files) defines TRACE_SOURCE_FILE as that file's path before
+// its first include, so its traces name the class's main file.
+#ifndef TRACE_SOURCE_FILE
+#define TRACE_SOURCE_FILE __FILE__
+#endif
+
+#define TRACE_ERROR(text) TraceError(BuildTraceMessage(TRACE_SOURCE_FILE, __func__, __LINE__, (text)), 0)
 
 #endif // TRACES_MESSAGE_H
