@@ -1,0 +1,62 @@
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType4.h"
+
+CLASS_VIDEO_TIMING_BLOCK_TYPE4::CLASS_VIDEO_TIMING_BLOCK_TYPE4() : codeType(0)
+{
+    SetTag(TAG);
+    SetRevision(DEFAULT_REVISION);
+}
+
+CLASS_VIDEO_TIMING_BLOCK_TYPE4::CLASS_VIDEO_TIMING_BLOCK_TYPE4(const QByteArray& data)
+    : CLASS_ABSTRACT_DATA_BLOCK(data), codeType(0)
+{
+    if (GetTag() != TAG || GetPayloadLength() == 0 || GetPayloadLength() > MAX_CODES)
+    {
+        valid = false;
+        return;
+    }
+    // Codes only for the payload bytes the block really holds.
+    const SDWord count = GetAvailablePayloadSize();
+    for (SDWord i = 0; i < count; ++i)
+    {
+        timingCodes.append(PayloadByte(i));
+    }
+    codeType = GetHeaderFlags() >> 3;
+}
+
+CLASS_VIDEO_TIMING_BLOCK_TYPE4::~CLASS_VIDEO_TIMING_BLOCK_TYPE4() = default;
+
+const QList<SDWord>& CLASS_VIDEO_TIMING_BLOCK_TYPE4::GetTimingCodes() const
+{
+    return timingCodes;
+}
+
+DWord CLASS_VIDEO_TIMING_BLOCK_TYPE4::GetCodeType() const
+{
+    return codeType;
+}
+
+void CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetTimingCodes(const QList<SDWord>& codes)
+{
+    timingCodes = codes;
+    if (codes.size() > MAX_CODES)
+    {
+        valid = false;
+        return;
+    }
+    valid = true;
+    QByteArray payload;
+    payload.reserve(codes.size());
+    for (SDWord code : codes)
+    {
+        payload.append(static_cast<char>(static_cast<DWord>(code) & 0xFF));
+    }
+    SetPayloadLength(static_cast<SDWord>(payload.size()));
+    SetTag(TAG);
+    BuildRawData(payload);
+}
+
+void CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetCodeType(DWord type)
+{
+    codeType = type & 0xFF;
+    SetHeaderFlags(static_cast<Byte>((type & 0x03) << 3));
+}
