@@ -1,0 +1,793 @@
+// CLASS_EDID: the display descriptors of the four 18-byte slots (bytes
+// 54-125): their kinds, the text descriptors, the range limits and the colour,
+// timing and code descriptors.
+#define TRACE_SOURCE_FILE "src/MODULES/QT_EDID/EDID_Class.cpp"
+
+#include "MODULES/QT_EDID/EDID_Class.h"
+
+#include "MODULES/QT_EDID/EDID_ClassPrivate.h"
+#include "MODULES/QT_TRACES/TRACES_Message.h"
+
+namespace
+{
+// Tag of each descriptor kind, indexed by T_DISPLAY_DESCRIPTOR_TYPE 0-9.
+constexpr Byte DESCRIPTOR_TAGS[10] = {0xFF, 0xFE, 0xFD, 0xFC, 0xFB, 0xFA, 0xF9, 0xF8, 0xF7, 0x10};
+
+constexpr Byte TAG_SERIAL_NUMBER = 0xFF;
+constexpr Byte TAG_ALPHANUMERIC = 0xFE;
+constexpr Byte TAG_RANGE_LIMITS = 0xFD;
+constexpr Byte TAG_PRODUCT_NAME = 0xFC;
+constexpr Byte TAG_COLOR_POINT = 0xFB;
+constexpr Byte TAG_STANDARD_TIMINGS = 0xFA;
+constexpr Byte TAG_COLOR_MANAGEMENT = 0xF9;
+constexpr Byte TAG_CVT_CODES = 0xF8;
+constexpr Byte TAG_ESTABLISHED_TIMINGS_3 = 0xF7;
+constexpr Byte TAG_DUMMY = 0x10;
+
+constexpr int TEXT_LENGTH = 13;
+constexpr int ESTABLISHED_TIMINGS_3_COUNT = 44;
+
+// The getters' and setters' shared opening: the invalid EDID rule, then the
+// position (a refused position is traced from the calling operation).
+#define EDID_RETURN_IF_BAD_POSITION(position, ...)                                                           \
+    do                                                                                                       \
+    {                                                                                                        \
+        EDID_RETURN_IF_INVALID(__VA_ARGS__);                                                                 \
+        if (!IsPositionInRange(position))                                                                    \
+        {                                                                                                    \
+            TRACE_ERROR(QStringLiteral("Descriptor index out of range: ") + QString::number(position));      \
+            return __VA_ARGS__;                                                                              \
+        }                                                                                                    \
+    } while (false)
+
+// A getter's opening: invalid EDID, position, header and tag tests.
+#define EDID_RETURN_IF_NOT_DESCRIPTOR(position, tag, wrongTagText)                                           \
+    do                                                                                                       \
+    {                                                                                                        \
+        EDID_RETURN_IF_INVALID(false);                                                                       \
+        const QString descriptorRefusal = CheckDisplayDescriptor((position), (tag), (wrongTagText));         \
+        if (!descriptorRefusal.isEmpty())                                                                    \
+        {                                                                                                    \
+            TRACE_ERROR(descriptorRefusal);                                                                  \
+            return false;                                                                                    \
+        }                                                                                                    \
+    } while (false)
+
+DWord Word16(const Byte* bytes)
+{
+    return DWord(bytes[0]) | (DWord(bytes[1]) << 8);
+}
+
+void WriteWord16(Byte* bytes, DWord value)
+{
+    bytes[0] = static_cast<Byte>(value & 0xFFu);
+    bytes[1] = static_cast<Byte>((value >> 8) & 0xFFu);
+}
+
+// Bytes 5-17 as text, one character per byte.
+QString Latin1Text(const Byte* descriptor, int length)
+{
+    return QString::fromLatin1(reinterpret_cast<const char*>(descriptor + 5), length);
+}
+
+// Bytes 5-17 := text then padding; with a line feed after a short text when
+// asked (the product name), then spaces.
+void WriteText(Byte* descriptor, const QString& text, Bool lineFeed)
+{
+    const QByteArray bytes = text.toLatin1();
+    int k = 0;
+    for (; k < bytes.size(); ++k)
+    {
+        descriptor[5 + k] = static_cast<Byte>(bytes.at(k));
+    }
+    if (lineFeed && k < TEXT_LENGTH)
+    {
+        descriptor[5 + k] = 0x0A;
+        ++k;
+    }
+    for (; k < TEXT_LENGTH; ++k)
+    {
+        descriptor[5 + k] = 0x20;
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Shared tests and headers
+// ---------------------------------------------------------------------------
+
+QString CLASS_EDID::CheckDisplayDescriptor(Byte position, Byte tag, const QString& wrongTagText)
+{
+    if (!IsPositionInRange(position))
+    {
+        return QStringLiteral("Descriptor index out of range: ") + QString::number(position);
+    }
+    const Byte* descriptor = Descriptor(position);
+    if (Word16(descriptor) != 0 || descriptor[2] != 0)
+    {
+        return QStringLiteral("Wrong value for the flag head and reserved bytes");
+    }
+    if (descriptor[3] != tag)
+    {
+        return wrongTagText + QString::number(descriptor[3], 16).toUpper();
+    }
+    return QString();
+}
+
+void CLASS_EDID::WriteDescriptorHeader(Byte position, Byte tag)
+{
+    Byte* descriptor = Descriptor(position);
+    descriptor[0] = 0;
+    descriptor[1] = 0;
+    descriptor[2] = 0;
+    descriptor[3] = tag;
+}
+
+Bool CLASS_EDID::CheckDescriptorText(const QString& text, QString& refusal)
+{
+    for (const QChar c : text)
+    {
+        if (c.unicode() > 0xFF)
+        {
+            refusal = QStringLiteral("The descriptor text holds a character outside Latin-1");
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Kinds
+// ---------------------------------------------------------------------------
+
+Bool CLASS_EDID::GetDescriptorType(const Byte& position, T_DISPLAY_DESCRIPTOR_TYPE& type)
+{
+    if (!IsPositionInRange(position))
+    {
+        TRACE_ERROR(QStringLiteral("Descriptor index out of range: ") + QString::number(position));
+        type = UNKNOWN_DESCRIPTOR;
+        return false;
+    }
+    const Byte* descriptor = Descriptor(position);
+    if (descriptor[0] != 0 || descriptor[1] != 0)
+    {
+        type = UNKNOWN_DESCRIPTOR;
+        return false;
+    }
+    type = UNKNOWN_DESCRIPTOR;
+    for (int kind = 0; kind < 10; ++kind)
+    {
+        if (DESCRIPTOR_TAGS[kind] == descriptor[3])
+        {
+            type = static_cast<T_DISPLAY_DESCRIPTOR_TYPE>(kind);
+            break;
+        }
+    }
+    return true;
+}
+
+QList<SDWord> CLASS_EDID::GetDescriptorIndexes(T_DISPLAY_DESCRIPTOR_TYPE type)
+{
+    QList<SDWord> positions;
+    for (Byte position = 0; position < DESCRIPTOR_COUNT; ++position)
+    {
+        if (DWord(type) > 9u || Descriptor(position)[3] == DESCRIPTOR_TAGS[type])
+        {
+            positions.append(position);
+        }
+    }
+    return positions;
+}
+
+// ---------------------------------------------------------------------------
+// Text descriptors
+// ---------------------------------------------------------------------------
+
+void CLASS_EDID::SetDisplayProductName(const QString& text, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    if (text.size() > TEXT_LENGTH)
+    {
+        TRACE_ERROR(QStringLiteral("Wrong size for the product name"));
+        return;
+    }
+    QString refusal;
+    if (!CheckDescriptorText(text, refusal))
+    {
+        TRACE_ERROR(refusal);
+        return;
+    }
+    WriteDescriptorHeader(position, TAG_PRODUCT_NAME);
+    WriteText(Descriptor(position), text, true);
+    UpdateChecksum();
+}
+
+Bool CLASS_EDID::GetDisplayProductName(QString& text, const Byte& position)
+{
+    EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_PRODUCT_NAME,
+                                  QStringLiteral("Wrong number data type tag for product name: "));
+    const Byte* descriptor = Descriptor(position);
+    int length = 0;
+    while (length < TEXT_LENGTH && descriptor[5 + length] != 0x0A)
+    {
+        ++length;
+    }
+    text = Latin1Text(descriptor, length);
+    return true;
+}
+
+void CLASS_EDID::SetDisplayProductSerialNumber(const QString& text, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    if (text.size() > TEXT_LENGTH)
+    {
+        TRACE_ERROR(QStringLiteral("Wrong size for the serial number string"));
+        return;
+    }
+    QString refusal;
+    if (!CheckDescriptorText(text, refusal))
+    {
+        TRACE_ERROR(refusal);
+        return;
+    }
+    WriteDescriptorHeader(position, TAG_SERIAL_NUMBER);
+    WriteText(Descriptor(position), text, false);
+    UpdateChecksum();
+}
+
+Bool CLASS_EDID::GetDisplayProductSerialNumber(QString& text, const Byte& position)
+{
+    EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_SERIAL_NUMBER,
+                                  QStringLiteral("Wrong data type tag for a serial number: "));
+    // All 13 bytes, terminator and padding included.
+    text = Latin1Text(Descriptor(position), TEXT_LENGTH);
+    return true;
+}
+
+void CLASS_EDID::SetAlphanumericDataStringDescriptor(const QString& text, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    if (text.size() > TEXT_LENGTH)
+    {
+        TRACE_ERROR(QStringLiteral("Wrong size for the alphanumeric data string"));
+        return;
+    }
+    QString refusal;
+    if (!CheckDescriptorText(text, refusal))
+    {
+        TRACE_ERROR(refusal);
+        return;
+    }
+    WriteDescriptorHeader(position, TAG_ALPHANUMERIC);
+    WriteText(Descriptor(position), text, false);
+    UpdateChecksum();
+}
+
+Bool CLASS_EDID::GetAlphanumericDataStringDescriptor(QString& text, const Byte& position)
+{
+    EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_ALPHANUMERIC,
+                                  QStringLiteral("Wrong number data type tag for alphanumeric string: "));
+    const Byte* descriptor = Descriptor(position);
+    int length = 0;
+    while (length < TEXT_LENGTH && descriptor[5 + length] != 0)
+    {
+        ++length;
+    }
+    text = Latin1Text(descriptor, length).trimmed();
+    return true;
+}
+
+void CLASS_EDID::SetDummyDescriptor(const QString& hexText, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    if (hexText.size() > 2 * TEXT_LENGTH)
+    {
+        TRACE_ERROR(QStringLiteral("Wrong size for the dummy descriptor"));
+        return;
+    }
+    const QByteArray bytes = QByteArray::fromHex(hexText.toUtf8()).left(TEXT_LENGTH);
+    WriteDescriptorHeader(position, TAG_DUMMY);
+    Byte* descriptor = Descriptor(position);
+    // Only the bytes the text gives are written; those behind them stay.
+    for (int k = 0; k < bytes.size(); ++k)
+    {
+        descriptor[5 + k] = static_cast<Byte>(bytes.at(k));
+    }
+    UpdateChecksum();
+}
+
+Bool CLASS_EDID::GetDummyDescriptor(QString& hexText, const Byte& position)
+{
+    EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_DUMMY,
+                                  QStringLiteral("Wrong number data type tag for Dummy Descriptor: "));
+    hexText = QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(Descriptor(position) + 5), TEXT_LENGTH).toHex());
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Range limits
+// ---------------------------------------------------------------------------
+
+void CLASS_EDID::SetDisplayRangeLimits(const T_RANGE_LIMITS& limits, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    const Bool revision4 = baseBlock[19] == 4;
+    const Word rates[4] = {limits.minVerticalRate, limits.maxVerticalRate, limits.minHorizontalRate,
+                           limits.maxHorizontalRate};
+    for (Word rate : rates)
+    {
+        // Rates of 256 to 510 are stored with their offset flag, which only
+        // an EDID 1.4 reads.
+        if (rate > 510 || (rate > 255 && baseBlock[19] < 4))
+        {
+            TRACE_ERROR(QStringLiteral("Rate out of range for the range limits of this EDID version: ") +
+                        QString::number(rate));
+            return;
+        }
+    }
+    // Stored in 10 MHz steps rounded up, so that the limit is never lowered.
+    const DWord clockCode = (DWord(limits.maxPixelClock) + 9u) / 10u;
+    if (clockCode > 255u)
+    {
+        TRACE_ERROR(QStringLiteral("Maximum pixel clock out of range: ") +
+                    QString::number(limits.maxPixelClock));
+        return;
+    }
+
+    WriteDescriptorHeader(position, TAG_RANGE_LIMITS);
+    Byte* d = Descriptor(position);
+    d[4] = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (rates[i] > 255)
+        {
+            d[4] = static_cast<Byte>(d[4] | (1u << i));
+            d[5 + i] = static_cast<Byte>(rates[i] - 255u);
+        }
+        else
+        {
+            d[5 + i] = static_cast<Byte>(rates[i]);
+        }
+    }
+    d[9] = static_cast<Byte>(clockCode);
+
+    auto writeDefaultGtf = [d](Byte support)
+    {
+        d[10] = support;
+        d[11] = 0x0A;
+        for (int k = 12; k < 18; ++k)
+        {
+            d[k] = 0x20;
+        }
+    };
+    switch (limits.videoTimingSupport)
+    {
+    case 1: // secondary GTF curve; byte 11 is reserved and not written
+        d[10] = 0x02;
+        d[12] = static_cast<Byte>(limits.gtfStartBreakFrequency & 0xFFu);
+        d[13] = static_cast<Byte>(limits.gtfC & 0xFFu);
+        WriteWord16(d + 14, limits.gtfM);
+        d[16] = static_cast<Byte>(limits.gtfK & 0xFFu);
+        d[17] = static_cast<Byte>(limits.gtfJ & 0xFFu);
+        break;
+    case 2: // range limits only (EDID 1.4)
+        writeDefaultGtf(revision4 ? 0x01 : 0x00);
+        break;
+    case 3: // CVT (EDID 1.4)
+        if (!revision4)
+        {
+            writeDefaultGtf(0x00);
+            break;
+        }
+        d[10] = 0x04;
+        d[11] = static_cast<Byte>(((limits.cvtVersion << 4) + (limits.cvtRevision & 0x0Fu)) & 0xFFu);
+        d[12] = static_cast<Byte>(((limits.additionalPixelClockPrecision << 2) & 0xFCu) |
+                                  ((limits.maxActivePixelsPerLine >> 11) & 3u));
+        d[13] = static_cast<Byte>((limits.maxActivePixelsPerLine >> 3) & 0xFFu);
+        d[14] = 0;
+        for (int bit = 0; bit < 5; ++bit)
+        {
+            if (bit < limits.supportedAspectRatios.size() && limits.supportedAspectRatios.testBit(bit))
+            {
+                d[14] = static_cast<Byte>(d[14] | (0x80u >> bit));
+            }
+        }
+        {
+            DWord preferred = DWord(d[15] >> 5);
+            switch (limits.preferredAspectRatio)
+            {
+            case ASPECT_4_3:
+                preferred = 0;
+                break;
+            case ASPECT_16_9:
+                preferred = 1;
+                break;
+            case ASPECT_16_10:
+                preferred = 2;
+                break;
+            case ASPECT_5_4:
+                preferred = 3;
+                break;
+            case ASPECT_15_9:
+                preferred = 4;
+                break;
+            default:
+                break;
+            }
+            d[15] = static_cast<Byte>((preferred << 5) | (limits.reducedCvtBlanking ? 0x10u : 0u) |
+                                      (limits.standardCvtBlanking ? 0x08u : 0u));
+        }
+        d[16] = static_cast<Byte>(
+            (limits.horizontalShrink ? 0x80u : 0u) | (limits.horizontalStretch ? 0x40u : 0u) |
+            (limits.verticalShrink ? 0x20u : 0u) | (limits.verticalStretch ? 0x10u : 0u));
+        d[17] = static_cast<Byte>(limits.preferredVerticalRefreshRate & 0xFFu);
+        break;
+    default: // default GTF
+        writeDefaultGtf(0x00);
+        break;
+    }
+    UpdateChecksum();
+}
+
+Bool CLASS_EDID::GetDisplayRangeLimits(T_RANGE_LIMITS& limits, const Byte& position)
+{
+    EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_RANGE_LIMITS,
+                                  QStringLiteral("Wrong number data type tag for display range limit: "));
+    const Byte* d = Descriptor(position);
+    const Byte revision = baseBlock[19];
+    // EDID 1.4 offsets: bits 1-0 for the vertical rates, 3-2 for the
+    // horizontal ones; 10 adds 255 to the maximum, 11 to both.
+    DWord minVerticalOffset = 0;
+    DWord maxVerticalOffset = 0;
+    DWord minHorizontalOffset = 0;
+    DWord maxHorizontalOffset = 0;
+    if (revision > 3)
+    {
+        const DWord vertical = d[4] & 3u;
+        const DWord horizontal = (d[4] >> 2) & 3u;
+        maxVerticalOffset = vertical >= 2 ? 255u : 0u;
+        minVerticalOffset = vertical == 3 ? 255u : 0u;
+        maxHorizontalOffset = horizontal >= 2 ? 255u : 0u;
+        minHorizontalOffset = horizontal == 3 ? 255u : 0u;
+    }
+    limits.minVerticalRate = static_cast<Word>(d[5] + minVerticalOffset);
+    limits.maxVerticalRate = static_cast<Word>(d[6] + maxVerticalOffset);
+    if (limits.minVerticalRate > limits.maxVerticalRate)
+    {
+        TRACE_ERROR(QStringLiteral("Min vertical rate > max vertical rate."));
+    }
+    limits.minHorizontalRate = static_cast<Word>(d[7] + minHorizontalOffset);
+    limits.maxHorizontalRate = static_cast<Word>(d[8] + maxHorizontalOffset);
+    if (limits.minHorizontalRate > limits.maxHorizontalRate)
+    {
+        TRACE_ERROR(QStringLiteral("Min horizontal freq > max horizontal freq."));
+    }
+    limits.maxPixelClock = static_cast<Word>(d[9] * 10u);
+    limits.videoTimingSupport = 0;
+    switch (d[10])
+    {
+    case 0x02:
+        limits.videoTimingSupport = 1;
+        limits.gtfStartBreakFrequency = d[12];
+        limits.gtfC = d[13];
+        limits.gtfM = static_cast<Word>(Word16(d + 14));
+        limits.gtfK = d[16];
+        limits.gtfJ = d[17];
+        break;
+    case 0x01:
+        if (revision == 4)
+        {
+            limits.videoTimingSupport = 2;
+        }
+        break;
+    case 0x04:
+        if (revision != 4)
+        {
+            break;
+        }
+        limits.videoTimingSupport = 3;
+        limits.cvtVersion = static_cast<Word>(d[11] >> 4);
+        limits.cvtRevision = static_cast<Word>(d[11] & 0x0Fu);
+        limits.additionalPixelClockPrecision = static_cast<Word>(d[12] >> 2);
+        limits.maxActivePixelsPerLine = static_cast<Word>((256u * (d[12] & 3u) + d[13]) * 8u);
+        limits.preferredVerticalRefreshRate = d[17];
+        limits.supportedAspectRatios = QBitArray(5);
+        for (int bit = 0; bit < 5; ++bit)
+        {
+            limits.supportedAspectRatios.setBit(bit, ((d[14] >> (7 - bit)) & 1u) != 0);
+        }
+        switch (d[15] >> 5)
+        {
+        case 0:
+            limits.preferredAspectRatio = ASPECT_4_3;
+            break;
+        case 1:
+            limits.preferredAspectRatio = ASPECT_16_9;
+            break;
+        case 2:
+            limits.preferredAspectRatio = ASPECT_16_10;
+            break;
+        case 3:
+            limits.preferredAspectRatio = ASPECT_5_4;
+            break;
+        case 4:
+            limits.preferredAspectRatio = ASPECT_15_9;
+            break;
+        default:
+            break;
+        }
+        limits.standardCvtBlanking = (d[15] & 0x08u) != 0;
+        limits.reducedCvtBlanking = (d[15] & 0x10u) != 0;
+        limits.horizontalShrink = (d[16] & 0x80u) != 0;
+        limits.horizontalStretch = (d[16] & 0x40u) != 0;
+        limits.verticalShrink = (d[16] & 0x20u) != 0;
+        limits.verticalStretch = (d[16] & 0x10u) != 0;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Colour point, standard timings, colour management, CVT codes, established
+// timings III
+// ---------------------------------------------------------------------------
+
+void CLASS_EDID::SetColorPoint(const QList<T_COLOR_POINT>& points, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    if (points.size() != 2)
+    {
+        TRACE_ERROR(QStringLiteral("Wrong size for the color point list"));
+        return;
+    }
+    Byte gammas[2] = {0, 0};
+    for (int k = 0; k < 2; ++k)
+    {
+        if (points.at(k).whitePointIndex != 0 && !EncodeGammaCode(points.at(k).gamma, gammas[k]))
+        {
+            TRACE_ERROR(QStringLiteral("The gamma value must be 1.00 or more"));
+            return;
+        }
+    }
+    WriteDescriptorHeader(position, TAG_COLOR_POINT);
+    Byte* d = Descriptor(position);
+    for (int k = 0; k < 2; ++k)
+    {
+        const T_COLOR_POINT& point = points.at(k);
+        if (point.whitePointIndex == 0)
+        {
+            continue;
+        }
+        Byte* p = d + 5 + 5 * k;
+        const DWord x = EncodeChromaticityCode(point.x);
+        const DWord y = EncodeChromaticityCode(point.y);
+        p[0] = point.whitePointIndex;
+        p[1] = static_cast<Byte>((p[1] & 0xF0u) | ((x & 3u) << 2) | (y & 3u));
+        p[2] = static_cast<Byte>(x >> 2);
+        p[3] = static_cast<Byte>(y >> 2);
+        p[4] = gammas[k];
+    }
+    // Fixed end of the descriptor: a line feed and two spaces.
+    d[15] = 0x0A;
+    d[16] = 0x20;
+    d[17] = 0x20;
+    UpdateChecksum();
+}
+
+Bool CLASS_EDID::GetColorPoint(QList<T_COLOR_POINT>& points, const Byte& position)
+{
+    EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_COLOR_POINT,
+                                  QStringLiteral("Wrong number data type tag for color point: "));
+    const Byte* d = Descriptor(position);
+    for (int k = 0; k < 2; ++k)
+    {
+        const Byte* p = d + 5 + 5 * k;
+        if (p[0] == 0)
+        {
+            continue;
+        }
+        T_COLOR_POINT point;
+        point.whitePointIndex = p[0];
+        point.x = ComputeChromaticityValue(p[2], (p[1] >> 3) & 1u, (p[1] >> 2) & 1u);
+        point.y = ComputeChromaticityValue(p[3], (p[1] >> 1) & 1u, p[1] & 1u);
+        point.gamma = static_cast<float>((double(p[4]) + 100.0) / 100.0);
+        points.append(point);
+    }
+    return true;
+}
+
+void CLASS_EDID::SetAdditionnalStandardTimings(const QList<T_STANDARD_TIMING>& timings, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    if (timings.size() != 6)
+    {
+        TRACE_ERROR(QStringLiteral("Wrong size for the standard timing list"));
+        return;
+    }
+    Byte codes[12];
+    Bool encoded = true;
+    for (int j = 0; j < 6; ++j)
+    {
+        Bool aspectKnown = true;
+        QString refusal;
+        if (!EncodeStandardTiming(timings.at(j), codes[2 * j], codes[2 * j + 1], aspectKnown, refusal))
+        {
+            TRACE_ERROR(refusal);
+            encoded = false;
+        }
+        if (!aspectKnown)
+        {
+            TRACE_ERROR(QStringLiteral("Unable to convert the aspect ratio"));
+        }
+    }
+    if (!encoded)
+    {
+        return;
+    }
+    WriteDescriptorHeader(position, TAG_STANDARD_TIMINGS);
+    Byte* d = Descriptor(position);
+    for (int k = 0; k < 12; ++k)
+    {
+        d[5 + k] = codes[k];
+    }
+    d[17] = 0x0A;
+    UpdateChecksum();
+}
+
+Bool CLASS_EDID::GetAdditionnalStandardTimings(QList<T_STANDARD_TIMING>& timings, const Byte& position)
+{
+    EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_STANDARD_TIMINGS,
+                                  QStringLiteral("Wrong number data type tag for standard timing: "));
+    const Byte* d = Descriptor(position);
+    for (int j = 0; j < 6; ++j)
+    {
+        const Byte second = d[6 + 2 * j];
+        timings.append(ComputeStandardTiming(d[5 + 2 * j], static_cast<Byte>(second >> 6),
+                                             static_cast<Byte>(second & 0x3Fu)));
+    }
+    return true;
+}
+
+void CLASS_EDID::SetColorManagementData(const T_COLOR_MANAGEMENT& data, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    WriteDescriptorHeader(position, TAG_COLOR_MANAGEMENT);
+    Byte* d = Descriptor(position);
+    d[5] = 0x03; // version
+    const Word values[6] = {data.redA3, data.redA2, data.greenA3, data.greenA2, data.blueA3, data.blueA2};
+    for (int k = 0; k < 6; ++k)
+    {
+        WriteWord16(d + 6 + 2 * k, values[k]);
+    }
+    UpdateChecksum();
+}
+
+Bool CLASS_EDID::GetColorManagementData(T_COLOR_MANAGEMENT& data, const Byte& position)
+{
+    EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_COLOR_MANAGEMENT,
+                                  QStringLiteral("Wrong number data type tag for color management: "));
+    const Byte* d = Descriptor(position);
+    data.redA3 = static_cast<Word>(Word16(d + 6));
+    data.redA2 = static_cast<Word>(Word16(d + 8));
+    data.greenA3 = static_cast<Word>(Word16(d + 10));
+    data.greenA2 = static_cast<Word>(Word16(d + 12));
+    data.blueA3 = static_cast<Word>(Word16(d + 14));
+    data.blueA2 = static_cast<Word>(Word16(d + 16));
+    return true;
+}
+
+void CLASS_EDID::SetCvt3ByteCodeDescriptor(const QList<T_CVT_CODE>& codes, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    if (codes.size() != 4)
+    {
+        TRACE_ERROR(QStringLiteral("Wrong size for the cvt data list"));
+        return;
+    }
+    WriteDescriptorHeader(position, TAG_CVT_CODES);
+    Byte* d = Descriptor(position);
+    d[5] = 0x01; // version
+    for (int i = 0; i < 4; ++i)
+    {
+        const T_CVT_CODE& code = codes.at(i);
+        Byte* c = d + 6 + 3 * i;
+        // Lines / 2 - 1 for an even count; 0 and 1 line give 0.
+        const DWord v = code.addressableLines > 0 ? (DWord(code.addressableLines) - 1u) / 2u : 0u;
+        c[0] = static_cast<Byte>(v & 0xFFu);
+        DWord aspect = (c[1] >> 2) & 3u;
+        switch (code.aspectRatio)
+        {
+        case ASPECT_4_3:
+            aspect = 0;
+            break;
+        case ASPECT_16_9:
+            aspect = 1;
+            break;
+        case ASPECT_16_10:
+            aspect = 2;
+            break;
+        case ASPECT_15_9:
+            aspect = 3;
+            break;
+        default:
+            break;
+        }
+        c[1] = static_cast<Byte>((((v >> 8) & 0x0Fu) << 4) | (aspect << 2));
+        Byte rates = static_cast<Byte>((c[2] & 0x80u) | ((DWord(code.preferredVerticalRate) & 3u) << 5));
+        for (int bit = 0; bit < 5; ++bit)
+        {
+            if (bit < code.supportedVerticalRates.size() && code.supportedVerticalRates.testBit(bit))
+            {
+                rates = static_cast<Byte>(rates | (0x10u >> bit));
+            }
+        }
+        c[2] = rates;
+    }
+    UpdateChecksum();
+}
+
+Bool CLASS_EDID::GetCvt3ByteCodeDescriptor(QList<T_CVT_CODE>& codes, const Byte& position)
+{
+    EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_CVT_CODES,
+                                  QStringLiteral("Wrong number data type tag for CVT 3 bytes code: "));
+    const Byte* d = Descriptor(position);
+    static const T_ASPECT_RATIO aspects[4] = {ASPECT_4_3, ASPECT_16_9, ASPECT_16_10, ASPECT_15_9};
+    for (int i = 0; i < 4; ++i)
+    {
+        const Byte* c = d + 6 + 3 * i;
+        T_CVT_CODE code;
+        code.addressableLines = static_cast<Word>((256u * (c[1] >> 4) + c[0]) * 2u + 2u);
+        code.aspectRatio = aspects[(c[1] >> 2) & 3u];
+        // Bits 6-5; a set reserved bit 7 is not part of the rate.
+        code.preferredVerticalRate = SDWord((c[2] >> 5) & 3u);
+        code.supportedVerticalRates = QBitArray(5);
+        for (int bit = 0; bit < 5; ++bit)
+        {
+            code.supportedVerticalRates.setBit(bit, ((c[2] >> (4 - bit)) & 1u) != 0);
+        }
+        codes.append(code);
+    }
+    return true;
+}
+
+void CLASS_EDID::SetEstablishedTimings3(const QBitArray& flags, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    if (flags.size() != ESTABLISHED_TIMINGS_3_COUNT)
+    {
+        TRACE_ERROR(QStringLiteral("Wrong size for the bit array of established timing III"));
+        return;
+    }
+    WriteDescriptorHeader(position, TAG_ESTABLISHED_TIMINGS_3);
+    Byte* d = Descriptor(position);
+    d[5] = 0x0A; // version
+    for (int k = 6; k < 12; ++k)
+    {
+        d[k] = 0;
+    }
+    for (int k = 0; k < ESTABLISHED_TIMINGS_3_COUNT; ++k)
+    {
+        if (flags.testBit(k))
+        {
+            d[6 + k / 8] = static_cast<Byte>(d[6 + k / 8] | (0x80u >> (k % 8)));
+        }
+    }
+    UpdateChecksum();
+}
+
+Bool CLASS_EDID::GetEstablishedTimings3(QBitArray& flags, const Byte& position)
+{
+    EDID_RETURN_IF_NOT_DESCRIPTOR(
+        position, TAG_ESTABLISHED_TIMINGS_3,
+        QStringLiteral("Wrong number data type tag for Established timing part 3: "));
+    const Byte* d = Descriptor(position);
+    flags = QBitArray(ESTABLISHED_TIMINGS_3_COUNT);
+    for (int k = 0; k < ESTABLISHED_TIMINGS_3_COUNT; ++k)
+    {
+        flags.setBit(k, ((d[6 + k / 8] >> (7 - k % 8)) & 1u) != 0);
+    }
+    return true;
+}

@@ -1,0 +1,1097 @@
+#include <QtTest>
+
+#include "EDID_TestFixtures.h"
+#include "TraceCapture.h"
+
+namespace
+{
+const QString EDID_SOURCE = QStringLiteral("MODULES\\QT_EDID\\EDID_Class.cpp ");
+
+// EdidBase with descriptor position replaced by the given 18 bytes.
+QByteArray WithDescriptor(const QByteArray& base, int position, const char* hex)
+{
+    return PatchedAt(base, 54 + 18 * position, Hex(hex));
+}
+
+QBitArray Bits(int size, const QList<int>& set)
+{
+    QBitArray bits(size);
+    for (int bit : set)
+    {
+        bits.setBit(bit);
+    }
+    return bits;
+}
+
+CLASS_EDID::T_STANDARD_TIMING Standard(bool used, DWord hActive, DWord rate, T_ASPECT_RATIO aspect)
+{
+    CLASS_EDID::T_STANDARD_TIMING timing;
+    timing.used = used;
+    timing.hActive = hActive;
+    timing.refreshRate = rate;
+    timing.aspectRatio = aspect;
+    return timing;
+}
+
+CLASS_EDID::T_RANGE_LIMITS Limits(Word minV, Word maxV, Word minH, Word maxH, Word clock, SDWord support)
+{
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    limits.minVerticalRate = minV;
+    limits.maxVerticalRate = maxV;
+    limits.minHorizontalRate = minH;
+    limits.maxHorizontalRate = maxH;
+    limits.maxPixelClock = clock;
+    limits.videoTimingSupport = support;
+    return limits;
+}
+
+CLASS_EDID::T_RANGE_LIMITS CvtLimits()
+{
+    CLASS_EDID::T_RANGE_LIMITS limits = Limits(50, 75, 30, 83, 170, 3);
+    limits.cvtVersion = 1;
+    limits.cvtRevision = 1;
+    limits.additionalPixelClockPrecision = 0;
+    limits.maxActivePixelsPerLine = 2560;
+    limits.supportedAspectRatios = Bits(5, {0, 1});
+    limits.preferredAspectRatio = ASPECT_16_9;
+    limits.reducedCvtBlanking = true;
+    limits.preferredVerticalRefreshRate = 60;
+    return limits;
+}
+
+CLASS_EDID::T_COLOR_POINT Point(Byte index, double x, double y, float gamma)
+{
+    CLASS_EDID::T_COLOR_POINT point;
+    point.whitePointIndex = index;
+    point.x = x;
+    point.y = y;
+    point.gamma = gamma;
+    return point;
+}
+
+CLASS_EDID::T_CVT_CODE Cvt(Word lines, T_ASPECT_RATIO aspect, SDWord preferred, const QList<int>& supported)
+{
+    CLASS_EDID::T_CVT_CODE code;
+    code.addressableLines = lines;
+    code.aspectRatio = aspect;
+    code.preferredVerticalRate = preferred;
+    code.supportedVerticalRates = Bits(5, supported);
+    return code;
+}
+
+CLASS_EDID::T_CHROMATICITY Chromaticity(const QList<double>& v)
+{
+    CLASS_EDID::T_CHROMATICITY c;
+    c.redX = v.at(0);
+    c.redY = v.at(1);
+    c.greenX = v.at(2);
+    c.greenY = v.at(3);
+    c.blueX = v.at(4);
+    c.blueY = v.at(5);
+    c.whiteX = v.at(6);
+    c.whiteY = v.at(7);
+    return c;
+}
+} // namespace
+
+class TST_EDID_CLASS_DESCRIPTORS : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ChromaticityWrite_data();
+    void ChromaticityWrite();
+    void ChromaticityRead();
+    void EstablishedTimings_data();
+    void EstablishedTimings();
+    void StandardTimingRead_data();
+    void StandardTimingRead();
+    void ComputeStandardTimingAspectAbove3();
+    void FieldSetters_data();
+    void FieldSetters();
+    void DescriptorType_data();
+    void DescriptorType();
+    void DescriptorIndexes();
+    void DescriptorGetterRefusals_data();
+    void DescriptorGetterRefusals();
+    void TextGetters_data();
+    void TextGetters();
+    void RangeLimitsRead_data();
+    void RangeLimitsRead();
+    void ColorPointRead();
+    void CodeDescriptorsRead();
+    void InvalidEdidGuard_data();
+    void InvalidEdidGuard();
+};
+
+// ---------------------------------------------------------------------------
+// Chromaticity
+// ---------------------------------------------------------------------------
+
+void TST_EDID_CLASS_DESCRIPTORS::ChromaticityWrite_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("wizard values") << QList<double>{0.64, 0.33, 0.3, 0.6, 0.15, 0.06, 0.313, 0.329}
+                                   << Hex("EE 95 A3 54 4C 99 26 0F 50 54");
+    QTest::newRow("all 0") << QList<double>(8, 0.0) << Hex("00 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("all 1.0 capped") << QList<double>(8, 1.0) << Hex("FF FF FF FF FF FF FF FF FF FF");
+    QTest::newRow("0.9995 stores 1023") << QList<double>(8, 0.9995) << Hex("FF FF FF FF FF FF FF FF FF FF");
+    QTest::newRow("0.99952 capped") << QList<double>(8, 0.99952) << Hex("FF FF FF FF FF FF FF FF FF FF");
+    QTest::newRow("negative gives 0")
+        << QList<double>{-0.1, 0, 0, 0, 0, 0, 0, -5.0} << Hex("00 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("64.0 does not wrap")
+        << QList<double>{64.0, 0, 0, 0, 0, 0, 0, 0} << Hex("C0 00 FF 00 00 00 00 00 00 00");
+    QTest::newRow("half rounds up") << QList<double>{0, 0, 0, 0, 0, 0, 0, 0.5 / 1024.0}
+                                    << Hex("00 01 00 00 00 00 00 00 00 00");
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::ChromaticityWrite()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(QByteArray, bytes);
+    CLASS_EDID edid(EdidBase());
+    edid.SetDisplayChromacityCoordinates(Chromaticity(values));
+    QCOMPARE(ToHex(RawData(edid).mid(25, 10)), ToHex(bytes));
+    QVERIFY(edid.IsChecksumCorrect());
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::ChromaticityRead()
+{
+    const QByteArray bytes = PatchedAt(EdidBase(), 25, Hex("EE 95 A3 54 4C 99 26 0F 50 54"));
+    CLASS_EDID edid(bytes);
+    CLASS_EDID::T_CHROMATICITY c;
+    QVERIFY(edid.GetDisplayChromacityCoordinates(c));
+    QCOMPARE(c.redX, 655.0 / 1024.0);
+    QCOMPARE(c.redY, 338.0 / 1024.0);
+    QCOMPARE(c.greenX, 307.0 / 1024.0);
+    QCOMPARE(c.greenY, 614.0 / 1024.0);
+    QCOMPARE(c.blueX, 154.0 / 1024.0);
+    QCOMPARE(c.blueY, 61.0 / 1024.0);
+    QCOMPARE(c.whiteX, 321.0 / 1024.0);
+    QCOMPARE(c.whiteY, 337.0 / 1024.0);
+    // Written back, the values give the same bytes.
+    edid.SetDisplayChromacityCoordinates(c);
+    QCOMPARE(RawData(edid), bytes);
+
+    CLASS_EDID full(PatchedAt(EdidBase(), 25, Hex("FF FF FF FF FF FF FF FF FF FF")));
+    QVERIFY(full.GetDisplayChromacityCoordinates(c));
+    QCOMPARE(c.redX, 1023.0 / 1024.0);
+    QCOMPARE(c.whiteY, 1023.0 / 1024.0);
+}
+
+// ---------------------------------------------------------------------------
+// Established and standard timings
+// ---------------------------------------------------------------------------
+
+void TST_EDID_CLASS_DESCRIPTORS::EstablishedTimings_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("value");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("0") << "" << 0 << true << "35=80";
+    QTest::newRow("7") << "" << 7 << true << "35=01";
+    QTest::newRow("8") << "" << 8 << true << "36=80";
+    QTest::newRow("15") << "" << 15 << true << "36=01";
+    QTest::newRow("16 keeps bits 6-0") << "37=05" << 16 << true << "37=85";
+    QTest::newRow("clear 2") << "35=FF" << 2 << false << "35=DF";
+    QTest::newRow("clear 16") << "37=FF" << 16 << false << "37=7F";
+    QTest::newRow("17 changes nothing") << "35=12" << 17 << true << "35=12";
+    QTest::newRow("-1 changes nothing") << "35=12" << -1 << true << "35=12";
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::EstablishedTimings()
+{
+    QFETCH(QString, before);
+    QFETCH(int, index);
+    QFETCH(bool, value);
+    QFETCH(QString, after);
+    CLASS_EDID edid(Patched(EdidBase(), before));
+    TraceCapture capture;
+    edid.SetEstablishedTiming(index, value);
+    QCOMPARE(RawData(edid), Patched(EdidBase(), after));
+    const bool inRange = index >= 0 && index <= 16;
+    QCOMPARE(edid.IsEstablishedTimingSetted(index), inRange && value);
+    QCOMPARE(capture.Count(), 0);
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::StandardTimingRead_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<bool>("used");
+    QTest::addColumn<int>("hActive");
+    QTest::addColumn<int>("vActive");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("aspect");
+    QTest::addColumn<QStringList>("traces");
+    QTest::newRow("D1 C0") << Hex("D1 C0") << true << 1920 << 1080 << 60 << int(ASPECT_16_9) << QStringList{};
+    QTest::newRow("81 80") << Hex("81 80") << true << 1280 << 1024 << 60 << int(ASPECT_5_4) << QStringList{};
+    QTest::newRow("61 40") << Hex("61 40") << true << 1024 << 768 << 60 << int(ASPECT_4_3) << QStringList{};
+    QTest::newRow("A9 00") << Hex("A9 00") << true << 1600 << 1000 << 60 << int(ASPECT_16_10)
+                           << QStringList{};
+    QTest::newRow("D1 CF") << Hex("D1 CF") << true << 1920 << 1080 << 75 << int(ASPECT_16_9) << QStringList{};
+    QTest::newRow("01 41 unused") << Hex("01 41") << false << 256 << 192 << 60 << int(ASPECT_4_3)
+                                  << QStringList{};
+    QTest::newRow("01 01 unused") << Hex("01 01") << false << 256 << 160 << 60 << int(ASPECT_16_10)
+                                  << QStringList{};
+    QTest::newRow("reserved 00") << Hex("00 40") << false << 0 << 0 << 0 << int(ASPECT_UNDEFINED)
+                                 << QStringList{"Value of horizontal adressable pixel reserved: 0"};
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::StandardTimingRead()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(bool, used);
+    QFETCH(int, hActive);
+    QFETCH(int, vActive);
+    QFETCH(int, rate);
+    QFETCH(int, aspect);
+    QFETCH(QStringList, traces);
+    CLASS_EDID edid(PatchedAt(EdidBase(), 38 + 2 * 7, code));
+    TraceCapture capture;
+    CLASS_EDID::T_STANDARD_TIMING timing = Standard(true, 1, 1, ASPECT_64_27);
+    QVERIFY(edid.GetStandardTimingParameters(timing, 7));
+    QCOMPARE(timing.used, used);
+    QCOMPARE(int(timing.hActive), hActive);
+    QCOMPARE(int(timing.vActive), vActive);
+    QCOMPARE(int(timing.refreshRate), rate);
+    QCOMPARE(int(timing.aspectRatio), aspect);
+    QCOMPARE(capture.Texts(), traces);
+    if (!traces.isEmpty())
+    {
+        QVERIFY(capture.Messages().first().startsWith(EDID_SOURCE + "ComputeStandardTiming() Line "));
+    }
+
+    capture.Clear();
+    QVERIFY(!edid.GetStandardTimingParameters(timing, 8));
+    QCOMPARE(capture.Texts(), QStringList{"Unknown standard timing index: 8"});
+    QCOMPARE(int(timing.hActive), hActive);
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::ComputeStandardTimingAspectAbove3()
+{
+    TraceCapture capture;
+    const CLASS_EDID::T_STANDARD_TIMING timing = CLASS_EDID::ComputeStandardTiming(0xD1, 4, 0);
+    QCOMPARE(timing.vActive, DWord(0));
+    QCOMPARE(timing.aspectRatio, ASPECT_UNDEFINED);
+    QCOMPARE(capture.Texts(), (QStringList{"Unable to retrieve a known aspect ratio with byte: 4",
+                                           "Unable to retrieve a known aspect ratio with byte: 4"}));
+}
+
+// ---------------------------------------------------------------------------
+// Setters of this range: bytes written, traces, refusals
+// ---------------------------------------------------------------------------
+
+void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
+{
+    QTest::addColumn<QByteArray>("base");
+    QTest::addColumn<EdidOperation>("operation");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QStringList>("traces");
+
+    const QByteArray base = EdidBase();
+    const QByteArray rev3 = EdidBase(3);
+    const QByteArray filled =
+        WithDescriptor(base, 2, "77 77 77 77 77 77 77 77 77 77 77 77 77 77 77 77 77 77");
+    auto row = [](const char* name, const QByteArray& from, EdidOperation operation, const QByteArray& to,
+                  const QStringList& traces = QStringList())
+    { QTest::newRow(name) << from << operation << to << traces; };
+    auto refused = [](const char* name, const QByteArray& from, EdidOperation operation, const QString& trace)
+    { QTest::newRow(name) << from << operation << from << QStringList{trace}; };
+
+    // Standard timings
+    row(
+        "standard 1920 75 Hz 16:9", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 75, ASPECT_16_9), 0); },
+        Patched(base, "38=D1 39=CF"));
+    row(
+        "standard unused whatever it holds", Patched(base, "52=D1 53=C0"),
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(false, 7, 7, ASPECT_15_9), 7); }, base);
+    row("standard 15:9 written as 16:10", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 60, ASPECT_15_9), 1); },
+        Patched(base, "40=D1 41=00"), {"Unable to convert the aspect ratio"});
+    row(
+        "standard smallest", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 256, 60, ASPECT_4_3), 2); },
+        Patched(base, "42=01 43=40"));
+    row(
+        "standard largest", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 2288, 123, ASPECT_16_10), 2); },
+        Patched(base, "42=FF 43=3F"));
+    refused(
+        "standard 1001 pixels", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1001, 60, ASPECT_4_3), 0); },
+        "The standard timing cannot be encoded: 1001 pixels at 60 Hz");
+    refused(
+        "standard 248 pixels", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 248, 60, ASPECT_4_3), 0); },
+        "The standard timing cannot be encoded: 248 pixels at 60 Hz");
+    refused(
+        "standard 2296 pixels", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 2296, 60, ASPECT_4_3), 0); },
+        "The standard timing cannot be encoded: 2296 pixels at 60 Hz");
+    refused(
+        "standard 59 Hz", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 59, ASPECT_16_9), 0); },
+        "The standard timing cannot be encoded: 1920 pixels at 59 Hz");
+    refused(
+        "standard 124 Hz", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 124, ASPECT_16_9), 0); },
+        "The standard timing cannot be encoded: 1920 pixels at 124 Hz");
+    refused(
+        "standard would read as unused", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 256, 61, ASPECT_16_9), 0); },
+        "The standard timing cannot be encoded: 256 pixels at 61 Hz");
+    refused(
+        "standard index 8", base,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 60, ASPECT_16_9), 8); },
+        "Unkonwn timing index");
+
+    // Text descriptors
+    row(
+        "product name ABC at 1 keeps byte 4", Patched(base, "76=33"),
+        [](CLASS_EDID& e) { e.SetDisplayProductName("ABC", 1); },
+        WithDescriptor(Patched(base, "76=33"), 1, "00 00 00 FC 33 41 42 43 0A 20 20 20 20 20 20 20 20 20"));
+    row(
+        "product name over a timing keeps byte 4", base,
+        [](CLASS_EDID& e) { e.SetDisplayProductName("", 0); },
+        WithDescriptor(base, 0, "00 00 00 FC 71 0A 20 20 20 20 20 20 20 20 20 20 20 20"));
+    row(
+        "product name of 12", base, [](CLASS_EDID& e) { e.SetDisplayProductName("ABCDEFGHIJKL", 3); },
+        WithDescriptor(base, 3, "00 00 00 FC 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 0A"));
+    row(
+        "product name of 13", base, [](CLASS_EDID& e) { e.SetDisplayProductName("ABCDEFGHIJKLM", 3); },
+        WithDescriptor(base, 3, "00 00 00 FC 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D"));
+    refused(
+        "product name of 14", base, [](CLASS_EDID& e) { e.SetDisplayProductName("ABCDEFGHIJKLMN", 3); },
+        "Wrong size for the product name");
+    row(
+        "product name Latin-1", base,
+        [](CLASS_EDID& e) { e.SetDisplayProductName(QString::fromUtf8("Écran"), 3); },
+        WithDescriptor(base, 3, "00 00 00 FC 00 C9 63 72 61 6E 0A 20 20 20 20 20 20 20"));
+    refused(
+        "product name outside Latin-1", base,
+        [](CLASS_EDID& e) { e.SetDisplayProductName(QString::fromUtf8("画面"), 3); },
+        "The descriptor text holds a character outside Latin-1");
+    refused(
+        "product name position 4", base, [](CLASS_EDID& e) { e.SetDisplayProductName("A", 4); },
+        "Descriptor index out of range: 4");
+    row(
+        "serial number ABC", base, [](CLASS_EDID& e) { e.SetDisplayProductSerialNumber("ABC", 0); },
+        WithDescriptor(base, 0, "00 00 00 FF 71 41 42 43 20 20 20 20 20 20 20 20 20 20"));
+    refused(
+        "serial number of 14", base,
+        [](CLASS_EDID& e) { e.SetDisplayProductSerialNumber("ABCDEFGHIJKLMN", 0); },
+        "Wrong size for the serial number string");
+    refused(
+        "serial number outside Latin-1", base,
+        [](CLASS_EDID& e) { e.SetDisplayProductSerialNumber(QString::fromUtf8("€1"), 0); },
+        "The descriptor text holds a character outside Latin-1");
+    row(
+        "data string", base, [](CLASS_EDID& e) { e.SetAlphanumericDataStringDescriptor("LG", 2); },
+        WithDescriptor(base, 2, "00 00 00 FE 00 4C 47 20 20 20 20 20 20 20 20 20 20 20"));
+    refused(
+        "data string of 14", base,
+        [](CLASS_EDID& e) { e.SetAlphanumericDataStringDescriptor("ABCDEFGHIJKLMN", 2); },
+        "Wrong size for the alphanumeric data string");
+    row(
+        "dummy 0102 writes two bytes", filled, [](CLASS_EDID& e) { e.SetDummyDescriptor("0102", 2); },
+        WithDescriptor(base, 2, "00 00 00 10 77 01 02 77 77 77 77 77 77 77 77 77 77 77"));
+    row(
+        "dummy of 26 zeros", filled, [](CLASS_EDID& e) { e.SetDummyDescriptor(QString(26, '0'), 2); },
+        WithDescriptor(base, 2, "00 00 00 10 77 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    refused(
+        "dummy of 27", filled, [](CLASS_EDID& e) { e.SetDummyDescriptor(QString(27, '0'), 2); },
+        "Wrong size for the dummy descriptor");
+
+    // Range limits
+    row(
+        "range limits 1.4 default GTF", filled,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 75, 30, 83, 170, 0), 2); },
+        WithDescriptor(base, 2, "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20"));
+    row(
+        "range limits 1.4 max vertical 300", base,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 300, 30, 83, 170, 0), 1); },
+        WithDescriptor(base, 1, "00 00 00 FD 02 32 2D 1E 53 11 00 0A 20 20 20 20 20 20"));
+    row(
+        "range limits 1.4 both vertical 300", base,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(300, 300, 256, 510, 170, 0), 1); },
+        WithDescriptor(base, 1, "00 00 00 FD 0F 2D 2D 01 FF 11 00 0A 20 20 20 20 20 20"));
+    row(
+        "range limits clock rounded up", base,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 75, 30, 83, 165, 0), 1); },
+        WithDescriptor(base, 1, "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20"));
+    row(
+        "range limits clock 2550", base,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 75, 30, 83, 2550, 0), 1); },
+        WithDescriptor(base, 1, "00 00 00 FD 00 32 4B 1E 53 FF 00 0A 20 20 20 20 20 20"));
+    refused(
+        "range limits clock 2551", base,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 75, 30, 83, 2551, 0), 1); },
+        "Maximum pixel clock out of range: 2551");
+    refused(
+        "range limits 1.4 rate 511", base,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 511, 30, 83, 170, 0), 1); },
+        "Rate out of range for the range limits of this EDID version: 511");
+    refused(
+        "range limits 1.3 rate 300", rev3,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 300, 30, 83, 170, 0), 1); },
+        "Rate out of range for the range limits of this EDID version: 300");
+    row(
+        "range limits 1.3 rate 255", rev3,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 255, 30, 83, 170, 0), 1); },
+        WithDescriptor(rev3, 1, "00 00 00 FD 00 32 FF 1E 53 11 00 0A 20 20 20 20 20 20"));
+    row(
+        "range limits only 1.4", base,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 75, 30, 83, 170, 2), 1); },
+        WithDescriptor(base, 1, "00 00 00 FD 00 32 4B 1E 53 11 01 0A 20 20 20 20 20 20"));
+    row(
+        "range limits only on 1.3 is default GTF", rev3,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 75, 30, 83, 170, 2), 1); },
+        WithDescriptor(rev3, 1, "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20"));
+    row(
+        "range limits CVT 1.4", base, [](CLASS_EDID& e) { e.SetDisplayRangeLimits(CvtLimits(), 1); },
+        WithDescriptor(base, 1, "00 00 00 FD 00 32 4B 1E 53 11 04 11 01 40 C0 30 00 3C"));
+    row(
+        "range limits CVT on 1.3 is default GTF", rev3,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(CvtLimits(), 1); },
+        WithDescriptor(rev3, 1, "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20"));
+    row(
+        "range limits secondary GTF keeps byte 11", filled,
+        [](CLASS_EDID& e)
+        {
+            CLASS_EDID::T_RANGE_LIMITS limits = Limits(50, 75, 30, 83, 170, 1);
+            limits.gtfStartBreakFrequency = 0x12;
+            limits.gtfC = 0x28;
+            limits.gtfM = 0x1234;
+            limits.gtfK = 0x80;
+            limits.gtfJ = 0x14;
+            e.SetDisplayRangeLimits(limits, 2);
+        },
+        WithDescriptor(base, 2, "00 00 00 FD 00 32 4B 1E 53 11 02 77 12 28 34 12 80 14"));
+
+    // Colour point
+    row(
+        "colour point one white point", filled,
+        [](CLASS_EDID& e) {
+            e.SetColorPoint({Point(1, 0.313, 0.329, 2.2f), Point(0, 0.5, 0.5, 1.0f)}, 2);
+        },
+        WithDescriptor(base, 2, "00 00 00 FB 77 01 75 50 54 78 77 77 77 77 77 0A 20 20"));
+    row(
+        "colour point limits", base,
+        [](CLASS_EDID& e) {
+            e.SetColorPoint({Point(2, 1.0, 0.9996, 1.8f), Point(3, -0.001, 0.0, 3.6f)}, 2);
+        },
+        WithDescriptor(base, 2, "00 00 00 FB 00 02 0F FF FF 50 03 00 00 00 FF 0A 20 20"));
+    refused(
+        "colour point list of three", base,
+        [](CLASS_EDID& e) {
+            e.SetColorPoint({Point(1, 0, 0, 2.2f), Point(1, 0, 0, 2.2f), Point(1, 0, 0, 2.2f)}, 2);
+        },
+        "Wrong size for the color point list");
+    refused(
+        "colour point gamma 0.9", base,
+        [](CLASS_EDID& e) {
+            e.SetColorPoint({Point(1, 0, 0, 0.9f), Point(0, 0, 0, 0.0f)}, 2);
+        },
+        "The gamma value must be 1.00 or more");
+
+    // Standard timing identification
+    const QList<CLASS_EDID::T_STANDARD_TIMING> six = {
+        Standard(true, 1920, 60, ASPECT_16_9),  Standard(true, 1280, 60, ASPECT_5_4),
+        Standard(true, 1024, 60, ASPECT_4_3),   Standard(false, 0, 0, ASPECT_UNDEFINED),
+        Standard(true, 1600, 60, ASPECT_16_10), Standard(true, 1920, 75, ASPECT_16_9)};
+    row(
+        "six standard timings", base, [six](CLASS_EDID& e) { e.SetAdditionnalStandardTimings(six, 3); },
+        WithDescriptor(base, 3, "00 00 00 FA 00 D1 C0 81 80 61 40 01 01 A9 00 D1 CF 0A"));
+    refused(
+        "five standard timings", base,
+        [six](CLASS_EDID& e) { e.SetAdditionnalStandardTimings(six.mid(0, 5), 3); },
+        "Wrong size for the standard timing list");
+    QList<CLASS_EDID::T_STANDARD_TIMING> bad = six;
+    bad[2] = Standard(true, 4000, 60, ASPECT_4_3);
+    refused(
+        "a standard timing without a code", base,
+        [bad](CLASS_EDID& e) { e.SetAdditionnalStandardTimings(bad, 3); },
+        "The standard timing cannot be encoded: 4000 pixels at 60 Hz");
+    QList<CLASS_EDID::T_STANDARD_TIMING> wide = six;
+    wide[0] = Standard(true, 1920, 60, ASPECT_21_9);
+    row("standard timing aspect without a code", base,
+        [wide](CLASS_EDID& e) { e.SetAdditionnalStandardTimings(wide, 3); },
+        WithDescriptor(base, 3, "00 00 00 FA 00 D1 00 81 80 61 40 01 01 A9 00 D1 CF 0A"),
+        {"Unable to convert the aspect ratio"});
+
+    // Colour management, CVT codes, established timings III
+    row(
+        "colour management", base,
+        [](CLASS_EDID& e) {
+            e.SetColorManagementData({0x1234, 2, 3, 4, 5, 0xFFFF}, 3);
+        },
+        WithDescriptor(base, 3, "00 00 00 F9 00 03 34 12 02 00 03 00 04 00 05 00 FF FF"));
+    row(
+        "CVT codes", base,
+        [](CLASS_EDID& e)
+        {
+            e.SetCvt3ByteCodeDescriptor({Cvt(1080, ASPECT_16_9, 1, {1, 4}), Cvt(2, ASPECT_4_3, 0, {}),
+                                         Cvt(8192, ASPECT_15_9, 3, {0, 1, 2, 3, 4}),
+                                         Cvt(1200, ASPECT_16_10, 2, {0})},
+                                        3);
+        },
+        WithDescriptor(base, 3, "00 00 00 F8 00 01 1B 24 29 00 00 00 FF FC 7F 57 28 50"));
+    refused(
+        "three CVT codes", base,
+        [](CLASS_EDID& e)
+        {
+            e.SetCvt3ByteCodeDescriptor(
+                {Cvt(2, ASPECT_4_3, 0, {}), Cvt(2, ASPECT_4_3, 0, {}), Cvt(2, ASPECT_4_3, 0, {})}, 3);
+        },
+        "Wrong size for the cvt data list");
+    row(
+        "established timings III flag 0", filled,
+        [](CLASS_EDID& e) { e.SetEstablishedTimings3(Bits(44, {0}), 2); },
+        WithDescriptor(base, 2, "00 00 00 F7 77 0A 80 00 00 00 00 00 77 77 77 77 77 77"));
+    row(
+        "established timings III flag 43", base,
+        [](CLASS_EDID& e) {
+            e.SetEstablishedTimings3(Bits(44, {9, 43}), 2);
+        },
+        WithDescriptor(base, 2, "00 00 00 F7 00 0A 00 40 00 00 00 10 00 00 00 00 00 00"));
+    refused(
+        "established timings III of 43 bits", base,
+        [](CLASS_EDID& e) { e.SetEstablishedTimings3(Bits(43, {0}), 2); },
+        "Wrong size for the bit array of established timing III");
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::FieldSetters()
+{
+    QFETCH(QByteArray, base);
+    QFETCH(EdidOperation, operation);
+    QFETCH(QByteArray, expected);
+    QFETCH(QStringList, traces);
+    CLASS_EDID edid(base);
+    QVERIFY(edid.IsValid());
+    TraceCapture capture;
+    operation(edid);
+    QCOMPARE(ToHex(RawData(edid)), ToHex(expected));
+    QCOMPARE(capture.Texts(), traces);
+    QVERIFY(edid.IsChecksumCorrect());
+}
+
+// ---------------------------------------------------------------------------
+// Descriptor kinds and the getters' shared tests
+// ---------------------------------------------------------------------------
+
+void TST_EDID_CLASS_DESCRIPTORS::DescriptorType_data()
+{
+    QTest::addColumn<QByteArray>("descriptor");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("type");
+    QTest::newRow("product name") << Hex("00 00 00 FC 00 41 42 43 0A") << true << 3;
+    QTest::newRow("all zero") << Hex("00") << true << 10;
+    QTest::newRow("timing 01 1D") << Hex("01 1D") << false << 10;
+    QTest::newRow("timing 00 1D") << Hex("00 1D 00 FC") << false << 10;
+    QTest::newRow("timing 1D 00") << Hex("1D 00 00 FC") << false << 10;
+    QTest::newRow("byte 2 set still typed") << Hex("00 00 05 FC") << true << 3;
+    QTest::newRow("dummy") << Hex("00 00 00 10") << true << 9;
+    QTest::newRow("0F") << Hex("00 00 00 0F") << true << 10;
+    QTest::newRow("F6") << Hex("00 00 00 F6") << true << 10;
+    QTest::newRow("F7") << Hex("00 00 00 F7") << true << 8;
+    QTest::newRow("FF") << Hex("00 00 00 FF") << true << 0;
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::DescriptorType()
+{
+    QFETCH(QByteArray, descriptor);
+    QFETCH(bool, result);
+    QFETCH(int, type);
+    descriptor.append(QByteArray(18 - descriptor.size(), '\0'));
+    CLASS_EDID edid(PatchedAt(EdidBase(), 54 + 18 * 3, descriptor));
+    CLASS_EDID::T_DISPLAY_DESCRIPTOR_TYPE found = CLASS_EDID::DISPLAY_RANGE_LIMITS;
+    QCOMPARE(edid.GetDescriptorType(3, found), result);
+    QCOMPARE(int(found), type);
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::DescriptorIndexes()
+{
+    QByteArray bytes = WithDescriptor(EdidBase(), 1, "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20");
+    bytes = WithDescriptor(bytes, 2, "00 00 00 FC 00 41 0A 20 20 20 20 20 20 20 20 20 20 20");
+    bytes = WithDescriptor(bytes, 3, "00 00 00 FF 00 41 0A 20 20 20 20 20 20 20 20 20 20 20");
+    CLASS_EDID edid(bytes);
+    TraceCapture capture;
+    QCOMPARE(edid.GetDescriptorIndexes(CLASS_EDID::DISPLAY_PRODUCT_NAME), QList<SDWord>{2});
+    QCOMPARE(edid.GetDescriptorIndexes(CLASS_EDID::DISPLAY_RANGE_LIMITS), QList<SDWord>{1});
+    QCOMPARE(edid.GetDescriptorIndexes(CLASS_EDID::DUMMY_DESCRIPTOR), QList<SDWord>{});
+    QCOMPARE(edid.GetDescriptorIndexes(CLASS_EDID::UNKNOWN_DESCRIPTOR), (QList<SDWord>{0, 1, 2, 3}));
+    // The timing in slot 0 has byte 3 = 0x18: a kind whose tag is 0x18 would count it.
+    CLASS_EDID::T_DISPLAY_DESCRIPTOR_TYPE type;
+    QVERIFY(!edid.GetDescriptorType(0, type));
+    QVERIFY(!edid.GetDescriptorType(4, type));
+    QCOMPARE(capture.Texts(), QStringList{"Descriptor index out of range: 4"});
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::DescriptorGetterRefusals_data()
+{
+    QTest::addColumn<QByteArray>("descriptor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("getter");
+    QTest::addColumn<EdidOperation>("operation");
+    QTest::addColumn<QString>("trace");
+
+    auto text = [](Bool (CLASS_EDID::*getter)(QString&, const Byte&), int position)
+    {
+        return EdidOperation(
+            [getter, position](CLASS_EDID& e)
+            {
+                QString out = QStringLiteral("untouched");
+                QVERIFY(!(e.*getter)(out, Byte(position)));
+                QCOMPARE(out, QStringLiteral("untouched"));
+            });
+    };
+    const QByteArray name = Hex("00 00 00 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20");
+    const QByteArray zero(18, '\0');
+    const QByteArray timing = Hex("02 3A 80 18 71 38 2D 40 58 2C 45 00 50 D0 21 00 00 1E");
+    const QByteArray reserved = Hex("00 00 05 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20");
+
+    QTest::newRow("serial on a name")
+        << name << 2 << "GetDisplayProductSerialNumber" << text(&CLASS_EDID::GetDisplayProductSerialNumber, 2)
+        << "Wrong data type tag for a serial number: FC";
+    QTest::newRow("dummy on zeros") << zero << 2 << "GetDummyDescriptor"
+                                    << text(&CLASS_EDID::GetDummyDescriptor, 2)
+                                    << "Wrong number data type tag for Dummy Descriptor: 0";
+    QTest::newRow("name on a timing")
+        << timing << 2 << "GetDisplayProductName" << text(&CLASS_EDID::GetDisplayProductName, 2)
+        << "Wrong value for the flag head and reserved bytes";
+    QTest::newRow("name with byte 2 set")
+        << reserved << 2 << "GetDisplayProductName" << text(&CLASS_EDID::GetDisplayProductName, 2)
+        << "Wrong value for the flag head and reserved bytes";
+    QTest::newRow("data string on a name") << name << 2 << "GetAlphanumericDataStringDescriptor"
+                                           << text(&CLASS_EDID::GetAlphanumericDataStringDescriptor, 2)
+                                           << "Wrong number data type tag for alphanumeric string: FC";
+    QTest::newRow("name at position 4")
+        << name << 2 << "GetDisplayProductName" << text(&CLASS_EDID::GetDisplayProductName, 4)
+        << "Descriptor index out of range: 4";
+    QTest::newRow("range limits on a name") << name << 2 << "GetDisplayRangeLimits"
+                                            << EdidOperation(
+                                                   [](CLASS_EDID& e)
+                                                   {
+                                                       CLASS_EDID::T_RANGE_LIMITS limits;
+                                                       limits.maxPixelClock = 77;
+                                                       QVERIFY(!e.GetDisplayRangeLimits(limits, 2));
+                                                       QCOMPARE(limits.maxPixelClock, Word(77));
+                                                   })
+                                            << "Wrong number data type tag for display range limit: FC";
+    QTest::newRow("colour point on a name") << name << 2 << "GetColorPoint"
+                                            << EdidOperation(
+                                                   [](CLASS_EDID& e)
+                                                   {
+                                                       QList<CLASS_EDID::T_COLOR_POINT> points;
+                                                       QVERIFY(!e.GetColorPoint(points, 2));
+                                                       QVERIFY(points.isEmpty());
+                                                   })
+                                            << "Wrong number data type tag for color point: FC";
+    QTest::newRow("standard timings on a name")
+        << name << 2 << "GetAdditionnalStandardTimings"
+        << EdidOperation(
+               [](CLASS_EDID& e)
+               {
+                   QList<CLASS_EDID::T_STANDARD_TIMING> timings;
+                   QVERIFY(!e.GetAdditionnalStandardTimings(timings, 2));
+                   QVERIFY(timings.isEmpty());
+               })
+        << "Wrong number data type tag for standard timing: FC";
+    QTest::newRow("colour management on a name")
+        << name << 2 << "GetColorManagementData"
+        << EdidOperation(
+               [](CLASS_EDID& e)
+               {
+                   CLASS_EDID::T_COLOR_MANAGEMENT data{9, 9, 9, 9, 9, 9};
+                   QVERIFY(!e.GetColorManagementData(data, 2));
+                   QCOMPARE(data.redA3, Word(9));
+               })
+        << "Wrong number data type tag for color management: FC";
+    QTest::newRow("CVT codes on a name") << name << 2 << "GetCvt3ByteCodeDescriptor"
+                                         << EdidOperation(
+                                                [](CLASS_EDID& e)
+                                                {
+                                                    QList<CLASS_EDID::T_CVT_CODE> codes;
+                                                    QVERIFY(!e.GetCvt3ByteCodeDescriptor(codes, 2));
+                                                    QVERIFY(codes.isEmpty());
+                                                })
+                                         << "Wrong number data type tag for CVT 3 bytes code: FC";
+    QTest::newRow("established timings III on FA")
+        << Hex("00 00 00 FA 00 01 01 01 01 01 01 01 01 01 01 01 01 0A") << 2 << "GetEstablishedTimings3"
+        << EdidOperation(
+               [](CLASS_EDID& e)
+               {
+                   QBitArray flags(3);
+                   QVERIFY(!e.GetEstablishedTimings3(flags, 2));
+                   QCOMPARE(flags.size(), 3);
+               })
+        << "Wrong number data type tag for Established timing part 3: FA";
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::DescriptorGetterRefusals()
+{
+    QFETCH(QByteArray, descriptor);
+    QFETCH(int, position);
+    QFETCH(QString, getter);
+    QFETCH(EdidOperation, operation);
+    QFETCH(QString, trace);
+    CLASS_EDID edid(PatchedAt(EdidBase(), 54 + 18 * position, descriptor));
+    TraceCapture capture;
+    operation(edid);
+    QCOMPARE(capture.Texts(), QStringList{trace});
+    QVERIFY2(capture.Messages().first().startsWith(EDID_SOURCE + getter + "() Line "),
+             qPrintable(capture.Dump()));
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::TextGetters_data()
+{
+    QTest::addColumn<QByteArray>("descriptor");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("name ABC") << Hex("00 00 00 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20") << "ABC";
+    QTest::newRow("name keeps spaces before the line feed")
+        << Hex("00 00 00 FC 00 41 20 0A 20 20 20 20 20 20 20 20 20 20") << "A ";
+    QTest::newRow("name without line feed")
+        << Hex("00 00 00 FC 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D") << "ABCDEFGHIJKLM";
+    QTest::newRow("name Latin-1") << Hex("00 00 00 FC 00 C9 0A 20 20 20 20 20 20 20 20 20 20 20")
+                                  << QString::fromUtf8("É");
+    QTest::newRow("serial whole") << Hex("00 00 00 FF 00 41 42 43 0A 20 20 20 20 20 20 20 20 20")
+                                  << "ABC\n         ";
+    QTest::newRow("serial Latin-1 with zeros") << Hex("00 00 00 FF 00 E9 00 00 00 00 00 00 00 00 00 00 00 00")
+                                               << QString::fromUtf8("é") + QString(12, QChar(0));
+    QTest::newRow("data string trimmed")
+        << Hex("00 00 00 FE 00 41 42 43 0A 20 20 20 20 20 20 20 20 20") << "ABC";
+    QTest::newRow("data string of 13")
+        << Hex("00 00 00 FE 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D") << "ABCDEFGHIJKLM";
+    QTest::newRow("data string to a zero byte")
+        << Hex("00 00 00 FE 00 41 42 00 43 44 00 00 00 00 00 00 00 00") << "AB";
+    QTest::newRow("dummy") << Hex("00 00 00 10 00 00 01 02 03 04 05 06 07 08 09 0A 0B FF")
+                           << "000102030405060708090a0bff";
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::TextGetters()
+{
+    QFETCH(QByteArray, descriptor);
+    QFETCH(QString, text);
+    const QByteArray bytes = PatchedAt(EdidBase(), 54 + 18 * 2, descriptor);
+    CLASS_EDID edid(bytes);
+    QString out;
+    bool read = false;
+    switch (Byte(descriptor.at(3)))
+    {
+    case 0xFC:
+        read = edid.GetDisplayProductName(out, 2);
+        break;
+    case 0xFF:
+        read = edid.GetDisplayProductSerialNumber(out, 2);
+        break;
+    case 0xFE:
+        read = edid.GetAlphanumericDataStringDescriptor(out, 2);
+        break;
+    default:
+        read = edid.GetDummyDescriptor(out, 2);
+        break;
+    }
+    QVERIFY(read);
+    QCOMPARE(out, text);
+    // A text read from a serial number or a dummy descriptor writes back the
+    // same bytes.
+    if (Byte(descriptor.at(3)) == 0xFF)
+    {
+        edid.SetDisplayProductSerialNumber(out, 2);
+        QCOMPARE(RawData(edid), bytes);
+    }
+    else if (Byte(descriptor.at(3)) == 0x10)
+    {
+        edid.SetDummyDescriptor(out, 2);
+        QCOMPARE(RawData(edid), bytes);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Range limits, colour point and code descriptors read
+// ---------------------------------------------------------------------------
+
+void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsRead_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QByteArray>("descriptor");
+    QTest::addColumn<QList<int>>("rates"); // min V, max V, min H, max H, clock, support
+    QTest::addColumn<QStringList>("traces");
+    QTest::newRow("1.4 default GTF") << 4 << Hex("00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20")
+                                     << QList<int>{50, 75, 30, 83, 170, 0} << QStringList{};
+    QTest::newRow("1.4 max vertical offset")
+        << 4 << Hex("00 00 00 FD 02 32 2D 1E 53 11 00 0A 20 20 20 20 20 20")
+        << QList<int>{50, 300, 30, 83, 170, 0} << QStringList{};
+    QTest::newRow("1.3 ignores byte 4")
+        << 3 << Hex("00 00 00 FD 02 32 2D 1E 53 11 00 0A 20 20 20 20 20 20")
+        << QList<int>{50, 45, 30, 83, 170, 0} << QStringList{"Min vertical rate > max vertical rate."};
+    QTest::newRow("1.4 both offsets") << 4 << Hex("00 00 00 FD 0F 2D 2D 01 FF 11 00 0A 20 20 20 20 20 20")
+                                      << QList<int>{300, 300, 256, 510, 170, 0} << QStringList{};
+    QTest::newRow("1.4 minimum flag alone")
+        << 4 << Hex("00 00 00 FD 05 32 4B 1E 53 11 00 0A 20 20 20 20 20 20")
+        << QList<int>{50, 75, 30, 83, 170, 0} << QStringList{};
+    QTest::newRow("reversed horizontal")
+        << 4 << Hex("00 00 00 FD 00 32 4B 53 1E FF 00 0A 20 20 20 20 20 20")
+        << QList<int>{50, 75, 83, 30, 2550, 0} << QStringList{"Min horizontal freq > max horizontal freq."};
+    QTest::newRow("1.4 range limits only")
+        << 4 << Hex("00 00 00 FD 00 32 4B 1E 53 11 01 0A 20 20 20 20 20 20")
+        << QList<int>{50, 75, 30, 83, 170, 2} << QStringList{};
+    QTest::newRow("1.3 range limits only is 0")
+        << 3 << Hex("00 00 00 FD 00 32 4B 1E 53 11 01 0A 20 20 20 20 20 20")
+        << QList<int>{50, 75, 30, 83, 170, 0} << QStringList{};
+    QTest::newRow("1.3 CVT is 0") << 3 << Hex("00 00 00 FD 00 32 4B 1E 53 11 04 11 01 40 C0 30 00 3C")
+                                  << QList<int>{50, 75, 30, 83, 170, 0} << QStringList{};
+    QTest::newRow("1.3 secondary GTF") << 3 << Hex("00 00 00 FD 00 32 4B 1E 53 11 02 00 12 28 34 12 80 14")
+                                       << QList<int>{50, 75, 30, 83, 170, 1} << QStringList{};
+    QTest::newRow("1.4 CVT") << 4 << Hex("00 00 00 FD 00 32 4B 1E 53 11 04 11 01 40 C0 30 00 3C")
+                             << QList<int>{50, 75, 30, 83, 170, 3} << QStringList{};
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsRead()
+{
+    QFETCH(int, revision);
+    QFETCH(QByteArray, descriptor);
+    QFETCH(QList<int>, rates);
+    QFETCH(QStringList, traces);
+    CLASS_EDID edid(PatchedAt(EdidBase(revision), 72, descriptor));
+    TraceCapture capture;
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    limits.gtfM = 7;
+    limits.cvtVersion = 9;
+    QVERIFY(edid.GetDisplayRangeLimits(limits, 1));
+    QCOMPARE((QList<int>{limits.minVerticalRate, limits.maxVerticalRate, limits.minHorizontalRate,
+                         limits.maxHorizontalRate, limits.maxPixelClock, limits.videoTimingSupport}),
+             rates);
+    QCOMPARE(capture.Texts(), traces);
+    // The fields of the other forms are left as they were.
+    if (limits.videoTimingSupport == 1)
+    {
+        QCOMPARE(
+            (QList<int>{limits.gtfStartBreakFrequency, limits.gtfC, limits.gtfM, limits.gtfK, limits.gtfJ}),
+            (QList<int>{0x12, 0x28, 0x1234, 0x80, 0x14}));
+        QCOMPARE(limits.cvtVersion, Word(9));
+    }
+    else if (limits.videoTimingSupport == 3)
+    {
+        const CLASS_EDID::T_RANGE_LIMITS cvt = CvtLimits();
+        QCOMPARE(limits.cvtVersion, cvt.cvtVersion);
+        QCOMPARE(limits.cvtRevision, cvt.cvtRevision);
+        QCOMPARE(limits.additionalPixelClockPrecision, cvt.additionalPixelClockPrecision);
+        QCOMPARE(limits.maxActivePixelsPerLine, cvt.maxActivePixelsPerLine);
+        QCOMPARE(limits.supportedAspectRatios, cvt.supportedAspectRatios);
+        QCOMPARE(limits.preferredAspectRatio, cvt.preferredAspectRatio);
+        QCOMPARE(limits.reducedCvtBlanking, true);
+        QCOMPARE(limits.standardCvtBlanking, false);
+        QCOMPARE(limits.horizontalShrink || limits.horizontalStretch || limits.verticalShrink ||
+                     limits.verticalStretch,
+                 false);
+        QCOMPARE(limits.preferredVerticalRefreshRate, Word(60));
+        QCOMPARE(limits.gtfM, Word(7));
+    }
+    else
+    {
+        QCOMPARE(limits.gtfM, Word(7));
+        QCOMPARE(limits.cvtVersion, Word(9));
+    }
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::ColorPointRead()
+{
+    CLASS_EDID edid(WithDescriptor(EdidBase(), 2, "00 00 00 FB 00 01 75 50 54 78 00 00 00 00 00 0A 20 20"));
+    QList<CLASS_EDID::T_COLOR_POINT> points;
+    QVERIFY(edid.GetColorPoint(points, 2));
+    QCOMPARE(points.size(), 1);
+    QCOMPARE(points.at(0).whitePointIndex, Byte(1));
+    QCOMPARE(points.at(0).x, 321.0 / 1024.0);
+    QCOMPARE(points.at(0).y, 337.0 / 1024.0);
+    QCOMPARE(points.at(0).gamma, 2.2f);
+
+    // Both points, one of them with the gamma byte FF: written back unchanged.
+    const QByteArray both =
+        WithDescriptor(EdidBase(), 2, "00 00 00 FB 00 01 7F 50 54 FF 02 03 FF FF 50 0A 20 20");
+    CLASS_EDID full(both);
+    points.clear();
+    QVERIFY(full.GetColorPoint(points, 2));
+    QCOMPARE(points.size(), 2);
+    QCOMPARE(points.at(1).x, 1020.0 / 1024.0);
+    QCOMPARE(points.at(1).y, 1023.0 / 1024.0);
+    QCOMPARE(points.at(1).gamma, 1.8f);
+    full.SetColorPoint(points, 2);
+    QCOMPARE(ToHex(RawData(full)), ToHex(both));
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::CodeDescriptorsRead()
+{
+    QByteArray bytes = WithDescriptor(EdidBase(), 0, "00 00 00 FA 00 D1 C0 81 80 61 40 01 01 A9 00 D1 CF 0A");
+    bytes = WithDescriptor(bytes, 1, "00 00 00 F9 00 03 34 12 02 00 03 00 04 00 05 00 FF FF");
+    bytes = WithDescriptor(bytes, 2, "00 00 00 F8 00 01 1B 24 29 00 00 00 FF FC 7F 57 28 D0");
+    bytes = WithDescriptor(bytes, 3, "00 00 00 F7 00 0A 80 40 00 00 00 10 00 00 00 00 00 00");
+    CLASS_EDID edid(bytes);
+
+    QList<CLASS_EDID::T_STANDARD_TIMING> timings;
+    QVERIFY(edid.GetAdditionnalStandardTimings(timings, 0));
+    QCOMPARE(timings.size(), 6);
+    QCOMPARE(timings.at(0).hActive, DWord(1920));
+    QCOMPARE(timings.at(0).vActive, DWord(1080));
+    QVERIFY(!timings.at(3).used);
+    QCOMPARE(timings.at(5).refreshRate, DWord(75));
+
+    CLASS_EDID::T_COLOR_MANAGEMENT data;
+    QVERIFY(edid.GetColorManagementData(data, 1));
+    QCOMPARE((QList<int>{data.redA3, data.redA2, data.greenA3, data.greenA2, data.blueA3, data.blueA2}),
+             (QList<int>{0x1234, 2, 3, 4, 5, 0xFFFF}));
+
+    QList<CLASS_EDID::T_CVT_CODE> codes;
+    QVERIFY(edid.GetCvt3ByteCodeDescriptor(codes, 2));
+    QCOMPARE(codes.size(), 4);
+    QCOMPARE(codes.at(0).addressableLines, Word(1080));
+    QCOMPARE(codes.at(0).aspectRatio, ASPECT_16_9);
+    QCOMPARE(codes.at(0).preferredVerticalRate, 1);
+    QCOMPARE(codes.at(0).supportedVerticalRates, Bits(5, {1, 4}));
+    QCOMPARE(codes.at(1).addressableLines, Word(2));
+    QCOMPARE(codes.at(2).addressableLines, Word(8192));
+    QCOMPARE(codes.at(2).aspectRatio, ASPECT_15_9);
+    QCOMPARE(codes.at(2).preferredVerticalRate, 3);
+    // A reserved bit 7 is not part of the preferred rate.
+    QCOMPARE(codes.at(3).addressableLines, Word(1200));
+    QCOMPARE(codes.at(3).preferredVerticalRate, 2);
+    QCOMPARE(codes.at(3).supportedVerticalRates, Bits(5, {0}));
+
+    QBitArray flags;
+    QVERIFY(edid.GetEstablishedTimings3(flags, 3));
+    QCOMPARE(flags, Bits(44, {0, 9, 43}));
+
+    // Written back onto a zero template, with their fixed bytes, the four
+    // descriptors come out unchanged.
+    CLASS_EDID rebuilt(PatchedAt(EdidBase(), 54, QByteArray(72, '\0')));
+    rebuilt.SetAdditionnalStandardTimings(timings, 0);
+    rebuilt.SetColorManagementData(data, 1);
+    rebuilt.SetCvt3ByteCodeDescriptor(codes, 2);
+    rebuilt.SetEstablishedTimings3(flags, 3);
+    QByteArray expected = bytes;
+    expected[54 + 18 * 2 + 17] = char(0x50); // the reserved bit 7 of a CVT code is not kept
+    QCOMPARE(ToHex(RawData(rebuilt)), ToHex(WithChecksum(expected)));
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::InvalidEdidGuard_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<EdidOperation>("operation");
+    auto row = [](const char* function, EdidOperation operation)
+    { QTest::newRow(function) << QString::fromLatin1(function) << operation; };
+    row("SetDisplayChromacityCoordinates",
+        [](CLASS_EDID& e) { e.SetDisplayChromacityCoordinates(Chromaticity(QList<double>(8, 0.5))); });
+    row("GetDisplayChromacityCoordinates",
+        [](CLASS_EDID& e)
+        {
+            CLASS_EDID::T_CHROMATICITY c;
+            QVERIFY(!e.GetDisplayChromacityCoordinates(c));
+        });
+    row("SetEstablishedTiming", [](CLASS_EDID& e) { e.SetEstablishedTiming(0, true); });
+    row("IsEstablishedTimingSetted", [](CLASS_EDID& e) { QVERIFY(!e.IsEstablishedTimingSetted(0)); });
+    row("GetStandardTimingParameters",
+        [](CLASS_EDID& e)
+        {
+            CLASS_EDID::T_STANDARD_TIMING timing;
+            QVERIFY(!e.GetStandardTimingParameters(timing, 0));
+        });
+    row("SetStandardTimingParameters",
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 60, ASPECT_16_9), 0); });
+    row("SetDisplayProductName", [](CLASS_EDID& e) { e.SetDisplayProductName("A", 1); });
+    row("GetDisplayProductName",
+        [](CLASS_EDID& e)
+        {
+            QString text;
+            QVERIFY(!e.GetDisplayProductName(text, 1));
+        });
+    row("SetDisplayProductSerialNumber", [](CLASS_EDID& e) { e.SetDisplayProductSerialNumber("A", 1); });
+    row("GetDisplayProductSerialNumber",
+        [](CLASS_EDID& e)
+        {
+            QString text;
+            QVERIFY(!e.GetDisplayProductSerialNumber(text, 1));
+        });
+    row("SetAlphanumericDataStringDescriptor",
+        [](CLASS_EDID& e) { e.SetAlphanumericDataStringDescriptor("A", 1); });
+    row("GetAlphanumericDataStringDescriptor",
+        [](CLASS_EDID& e)
+        {
+            QString text;
+            QVERIFY(!e.GetAlphanumericDataStringDescriptor(text, 1));
+        });
+    row("SetDummyDescriptor", [](CLASS_EDID& e) { e.SetDummyDescriptor("00", 1); });
+    row("GetDummyDescriptor",
+        [](CLASS_EDID& e)
+        {
+            QString text;
+            QVERIFY(!e.GetDummyDescriptor(text, 1));
+        });
+    row("SetDisplayRangeLimits",
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(50, 75, 30, 83, 170, 0), 1); });
+    row("GetDisplayRangeLimits",
+        [](CLASS_EDID& e)
+        {
+            CLASS_EDID::T_RANGE_LIMITS limits;
+            QVERIFY(!e.GetDisplayRangeLimits(limits, 1));
+        });
+    row("SetColorPoint",
+        [](CLASS_EDID& e) {
+            e.SetColorPoint({Point(1, 0, 0, 2.2f), Point(0, 0, 0, 0)}, 1);
+        });
+    row("GetColorPoint",
+        [](CLASS_EDID& e)
+        {
+            QList<CLASS_EDID::T_COLOR_POINT> points;
+            QVERIFY(!e.GetColorPoint(points, 1));
+        });
+    row("SetAdditionnalStandardTimings",
+        [](CLASS_EDID& e) { e.SetAdditionnalStandardTimings(QList<CLASS_EDID::T_STANDARD_TIMING>(6), 1); });
+    row("GetAdditionnalStandardTimings",
+        [](CLASS_EDID& e)
+        {
+            QList<CLASS_EDID::T_STANDARD_TIMING> timings;
+            QVERIFY(!e.GetAdditionnalStandardTimings(timings, 1));
+        });
+    row("SetColorManagementData", [](CLASS_EDID& e) { e.SetColorManagementData({1, 2, 3, 4, 5, 6}, 1); });
+    row("GetColorManagementData",
+        [](CLASS_EDID& e)
+        {
+            CLASS_EDID::T_COLOR_MANAGEMENT data;
+            QVERIFY(!e.GetColorManagementData(data, 1));
+        });
+    row("SetCvt3ByteCodeDescriptor",
+        [](CLASS_EDID& e) { e.SetCvt3ByteCodeDescriptor(QList<CLASS_EDID::T_CVT_CODE>(4), 1); });
+    row("GetCvt3ByteCodeDescriptor",
+        [](CLASS_EDID& e)
+        {
+            QList<CLASS_EDID::T_CVT_CODE> codes;
+            QVERIFY(!e.GetCvt3ByteCodeDescriptor(codes, 1));
+        });
+    row("SetEstablishedTimings3", [](CLASS_EDID& e) { e.SetEstablishedTimings3(QBitArray(44), 1); });
+    row("GetEstablishedTimings3",
+        [](CLASS_EDID& e)
+        {
+            QBitArray flags;
+            QVERIFY(!e.GetEstablishedTimings3(flags, 1));
+        });
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::InvalidEdidGuard()
+{
+    QFETCH(QString, function);
+    QFETCH(EdidOperation, operation);
+    const QByteArray bytes = BrokenChecksum(EdidBase());
+    CLASS_EDID edid(bytes);
+    TraceCapture capture;
+    operation(edid);
+    QCOMPARE(capture.Texts(), QStringList{"Invalid EDID"});
+    QVERIFY2(capture.Messages().first().startsWith(EDID_SOURCE + function + "() Line "),
+             qPrintable(capture.Dump()));
+    QCOMPARE(RawData(edid), bytes);
+}
+
+QTEST_GUILESS_MAIN(TST_EDID_CLASS_DESCRIPTORS)
+#include "tst_EDID_ClassDescriptors.moc"
