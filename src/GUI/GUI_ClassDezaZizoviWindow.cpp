@@ -1,0 +1,422 @@
+#include "GUI/GUI_ClassDezaZizoviWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QUrl>
+
+#include "CONF/CONF_ClassDezaZizoviConf.h"
+#include "GUI/GUI_Dialogs.h"
+#include "GUI/GUI_Palette.h"
+#include "GUI/GUI_Resources.h"
+
+namespace
+{
+const QString PRODUCT_TITLE = QStringLiteral("QV DEZA Zizovi");
+const QString PROGRAM_VERSION = QStringLiteral("3.0.20");
+const QString OPEN_PATH_KEY = QStringLiteral("RoRiveDorevoSaveOpenPath");
+const QString GEOMETRY_KEY = QStringLiteral("WINDOW_GEOMETRY_GROUP");
+const char* const APPLICATION_FONTS[] = {
+    ":/Fonts/OpenSans-Regular.ttf",         ":/Fonts/OpenSans-Bold.ttf",
+    ":/Fonts/OpenSans-BoldItalic.ttf",      ":/Fonts/OpenSans-ExtraBold.ttf",
+    ":/Fonts/OpenSans-ExtraBoldItalic.ttf", ":/Fonts/OpenSans-Italic.ttf",
+    ":/Fonts/OpenSans-Light.ttf",           ":/Fonts/OpenSans-LightItalic.ttf",
+    ":/Fonts/OpenSans-Medium.ttf",          ":/Fonts/OpenSans-MediumItalic.ttf",
+    ":/Fonts/OpenSans-SemiBold.ttf",        ":/Fonts/OpenSans-SemiBoldItalic.ttf"};
+
+// Drag and drop take a file only when everything after the first dot of its
+// name is exactly "bin".
+bool IsDroppableFile(const QUrl& url)
+{
+    return QFileInfo(url.toLocalFile()).completeSuffix() == QStringLiteral("bin");
+}
+} // namespace
+
+CLASS_DEZA_ZIZOVI_WINDOW::CLASS_DEZA_ZIZOVI_WINDOW(QWidget* parent)
+    : QMainWindow(parent), fileMenu(QStringLiteral("&File"), this), toolsMenu(QStringLiteral("&Tools"), this),
+      updateMenu(QStringLiteral("&Update"), this), newAction(QStringLiteral("&New"), this),
+      openAction(QStringLiteral("&Open EDID"), this), saveAsAction(QStringLiteral("&Save As..."), this),
+      exitAction(QStringLiteral("&Exit"), this), advancedModeAction(QStringLiteral("&Advanced mode"), this),
+      wizardModeAction(QStringLiteral("&Wizard mode"), this), statusLabel(nullptr),
+      aboutButton(new QPushButton(this)), mainBackend(nullptr), mainWidget(nullptr), headerBar(nullptr),
+      insufficientSpaceLabel(new QLabel()), automaticCheck(false),
+      settings(QStringLiteral("Quorvia"), QStringLiteral("DEZAZizovi"))
+{
+    InitDezaResources();
+    InitWidget();
+    baseTitle = windowTitle();
+
+    connect(&newAction, &QAction::triggered, this, &CLASS_DEZA_ZIZOVI_WINDOW::SLOT_NewEdid,
+            Qt::QueuedConnection);
+    connect(mainWidget->GetWizard(), &CLASS_APP_WIZARD::SIGNAL_NewEdid, this,
+            &CLASS_DEZA_ZIZOVI_WINDOW::SLOT_NewEdid, Qt::QueuedConnection);
+    connect(&openAction, &QAction::triggered, this, &CLASS_DEZA_ZIZOVI_WINDOW::SLOT_OpenFile,
+            Qt::QueuedConnection);
+    connect(mainBackend, &CLASS_MAIN_BACKEND::SIGNAL_OpenFile, this, &CLASS_DEZA_ZIZOVI_WINDOW::SLOT_OpenFile,
+            Qt::QueuedConnection);
+    connect(aboutButton, &QPushButton::clicked, this, &CLASS_DEZA_ZIZOVI_WINDOW::SLOT_ShowAboutWindow,
+            Qt::QueuedConnection);
+    connect(&saveAsAction, &QAction::triggered, mainBackend, &CLASS_MAIN_BACKEND::SLOT_SaveModeAdvancedEdid,
+            Qt::QueuedConnection);
+    connect(&exitAction, &QAction::triggered, this, &QWidget::close, Qt::QueuedConnection);
+    connect(
+        mainBackend, &CLASS_MAIN_BACKEND::SIGNAL_ChangeFileName, this,
+        [this](QString fileName)
+        {
+            currentFileName = fileName;
+            setWindowTitle(fileName + QStringLiteral(" - ") + baseTitle);
+        },
+        Qt::QueuedConnection);
+
+    setAcceptDrops(true);
+}
+
+CLASS_DEZA_ZIZOVI_WINDOW::~CLASS_DEZA_ZIZOVI_WINDOW()
+{
+    // The header bar's labels adopted by its layout go with it; the space
+    // icon label has no parent until then.
+    if (!insufficientSpaceLabel->parent())
+    {
+        delete insufficientSpaceLabel;
+    }
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::InitWidget()
+{
+    setWindowTitle(PRODUCT_TITLE + QStringLiteral(" v") + PROGRAM_VERSION);
+    setObjectName(QStringLiteral("DEZA_ZIZOVI__MAIN_WINDOW"));
+
+    for (const char* font : APPLICATION_FONTS)
+    {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    }
+
+    // A status bar that nothing shows.
+    statusLabel = new QLabel(this);
+    QStatusBar* statusBar = new QStatusBar();
+    statusBar->addWidget(statusLabel);
+    setStatusBar(statusBar);
+    QPalette statusPalette = statusBar->palette();
+    statusPalette.setColor(QPalette::Window, Qt::white);
+    statusBar->setPalette(statusPalette);
+    statusBar->setAutoFillBackground(true);
+    statusBar->hide();
+
+    fileMenu.addAction(&newAction);
+    fileMenu.addAction(&openAction);
+    fileMenu.addAction(&saveAsAction);
+    fileMenu.addAction(&exitAction);
+    toolsMenu.addAction(&advancedModeAction);
+    toolsMenu.addAction(&wizardModeAction);
+
+    aboutButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    aboutButton->setStyleSheet(
+        QStringLiteral("QPushButton {background-color: rgba(255, 255, 255, 0); background-image: "
+                       "url(\":/css_icons/about-70.svg\"); background-position: center; background-repeat: "
+                       "no-repeat;}") +
+        QString(34, QLatin1Char(' ')) +
+        QStringLiteral(
+            "QPushButton:hover {background-image: url(\":/css_icons/about.svg\"); background-position: "
+            "center; background-repeat: no-repeat;}"));
+
+    newAction.setShortcut(QKeySequence::New);
+    openAction.setShortcut(QKeySequence::Open);
+    // Save As takes the plain Save sequence: it is the only way to save.
+    saveAsAction.setShortcut(QKeySequence::Save);
+    exitAction.setShortcut(QKeySequence::Quit);
+    advancedModeAction.setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_A));
+    wizardModeAction.setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_W));
+
+    QMenuBar* menuBar = new QMenuBar();
+    menuBar->addMenu(&fileMenu);
+    menuBar->addMenu(&toolsMenu);
+    menuBar->setContentsMargins(0, 0, 0, 0);
+
+    QGridLayout* headerLayout = new QGridLayout();
+    const QIcon productLogo(QStringLiteral(":/LOGO/DEZA_Zizovi.svg"));
+    const QIcon makerLogo(QStringLiteral(":/LOGO/Logo_Quorvia.svg"));
+    QLabel* productLogoLabel = new QLabel(this);
+    QLabel* makerLogoLabel = new QLabel(this);
+    headerBar = new QFrame();
+    headerBar->setStyleSheet(QStringLiteral(".QFrame {background-color: #08141B;}"));
+    headerBar->setFixedHeight(48);
+    menuBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    productLogoLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    makerLogoLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    headerBar->setLayout(headerLayout);
+    productLogoLabel->setPixmap(productLogo.pixmap(QSize(87, 24), QIcon::Normal, QIcon::Off));
+    makerLogoLabel->setPixmap(makerLogo.pixmap(QSize(166, 24), QIcon::Normal, QIcon::Off));
+
+    QHBoxLayout* menuLayout = new QHBoxLayout();
+    menuLayout->addSpacing(48);
+    menuLayout->addWidget(menuBar);
+    menuLayout->setContentsMargins(0, 0, 0, 0);
+
+    insufficientSpaceLabel->setPixmap(QPixmap(QStringLiteral(":/css_icons/insufficient-space.svg")));
+    insufficientSpaceLabel->hide();
+
+    headerLayout->addWidget(productLogoLabel, 0, 0, 1, 1);
+    headerLayout->addLayout(menuLayout, 0, 1, 1, 1);
+    headerLayout->addWidget(makerLogoLabel, 0, 0, 1, 4, Qt::AlignHCenter | Qt::AlignVCenter);
+    headerLayout->addWidget(insufficientSpaceLabel, 0, 3, 1, 1, Qt::AlignRight);
+    headerLayout->addWidget(aboutButton, 0, 4, 1, 1);
+    // The empty column 2 takes the free width, so the icon and the about
+    // button sit at the right end of the bar.
+    headerLayout->setColumnStretch(2, 1);
+    setMenuWidget(headerBar);
+
+    QScrollArea* scrollArea = new QScrollArea(this);
+    mainWidget = new CLASS_MAIN_WIDGET(this);
+
+    connect(
+        &advancedModeAction, &QAction::triggered, this,
+        [this]()
+        {
+            setWindowTitle(currentFileName.isEmpty() ? baseTitle
+                                                     : currentFileName + QStringLiteral(" - ") + baseTitle);
+            mainWidget->SetMode(1);
+        },
+        Qt::QueuedConnection);
+    connect(
+        &wizardModeAction, &QAction::triggered, this,
+        [this]()
+        {
+            setWindowTitle(baseTitle);
+            mainWidget->SetMode(0);
+        },
+        Qt::QueuedConnection);
+
+    mainBackend = new CLASS_MAIN_BACKEND(mainWidget, this);
+    connect(mainWidget, &CLASS_MAIN_WIDGET::SIGNAL_ShowInsufficientSpaceWarning, this,
+            &CLASS_DEZA_ZIZOVI_WINDOW::ShowInsufficientSpaceWarning, Qt::QueuedConnection);
+
+    scrollArea->setWidget(mainWidget);
+    scrollArea->setWidgetResizable(true);
+    headerBar->hide();
+
+    connect(
+        mainWidget->GetWizard(), &CLASS_APP_WIZARD::SIGNAL_ShowBarMenu, this, [this]() { headerBar->show(); },
+        Qt::DirectConnection);
+
+    mainWidget->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(scrollArea);
+
+    ApplyStyleSheet();
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::ApplyStyleSheet()
+{
+    QFile file(QStringLiteral(":/STYLE_SHEET/Style.css"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        return;
+    }
+    const QString styleSheet = QString::fromUtf8(file.readAll());
+    qApp->setStyleSheet(ReplacePaletteNames(styleSheet));
+    file.close();
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::SetCurrentFileName(QString name)
+{
+    currentFileName = name;
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::ApplyWindowGeometry(QJsonObject geometry)
+{
+    // A present key that is not a number counts as 0; a missing key keeps
+    // the window's current value.
+    const auto valueOr = [&geometry](const QString& key, int current)
+    { return geometry.contains(key) ? geometry.value(key).toInt(0) : current; };
+
+    if (geometry.value(QStringLiteral("IS_MAXIMISED")).toBool(false))
+    {
+        // The stored size becomes the size the window returns to when it is
+        // restored; resizing after maximising would end the maximised state.
+        resize(valueOr(QStringLiteral("WIDTH"), width()), valueOr(QStringLiteral("HEIGHT"), height()));
+        showMaximized();
+        return;
+    }
+    move(valueOr(QStringLiteral("X"), x()), valueOr(QStringLiteral("Y"), y()));
+    resize(valueOr(QStringLiteral("WIDTH"), width()), valueOr(QStringLiteral("HEIGHT"), height()));
+}
+
+QJsonObject CLASS_DEZA_ZIZOVI_WINDOW::GetWindowGeometry()
+{
+    QJsonObject geometry;
+    geometry.insert(QStringLiteral("X"), x());
+    geometry.insert(QStringLiteral("Y"), y());
+    geometry.insert(QStringLiteral("WIDTH"), this->geometry().width());
+    geometry.insert(QStringLiteral("HEIGHT"), this->geometry().height());
+    geometry.insert(QStringLiteral("IS_MAXIMISED"), isMaximized());
+    return geometry;
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::DisplayEdidInformation(const CLASS_EDID& EDID)
+{
+    mainBackend->GetAdvancedBackend()->SetAdvancedWidget(mainWidget->GetAdvancedWidget());
+    mainBackend->LoadEdidInAdvancedMode(EDID);
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::SaveCurrentEdidData(const QByteArray& bytes)
+{
+    mainBackend->SetLastSavedEdid(bytes);
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::ShowInsufficientSpaceWarning(Bool show)
+{
+    insufficientSpaceLabel->setVisible(show);
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_ShowAboutWindow() {}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_OpenFile()
+{
+    setWindowTitle(baseTitle);
+    const QString storedPath = settings.value(OPEN_PATH_KEY).toString();
+    const QString startPath =
+        storedPath.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : storedPath;
+    const QString path = DialogsGetOpenFileName(this, QStringLiteral("Load EDID file"), startPath,
+                                                QStringLiteral("*.bin *.hex"));
+    if (!path.isEmpty())
+    {
+        settings.setValue(OPEN_PATH_KEY, path);
+        settings.sync();
+    }
+    // A cancelled dialog gives an empty path, which the loader ignores.
+    emit SIGNAL_LoadEdidFile(path);
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_NewEdid()
+{
+    if (mainWidget->GetMode() == 1)
+    {
+        mainWidget->ResetAdvancedWidget();
+        mainBackend->RebindAdvancedWidget();
+        // The new pane is empty, so it fits.
+        mainBackend->ClearInsufficientSpace();
+    }
+    else
+    {
+        // The reset's own page signals must not reach the wizard back-end.
+        mainBackend->DisconnectWizard();
+        mainWidget->ResetWizard();
+        mainBackend->ConnectWizard();
+    }
+    setWindowTitle(baseTitle);
+    currentFileName.clear();
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::closeEvent(QCloseEvent* event)
+{
+    // The advanced pane keeps its content when the user switches to the
+    // wizard, so its unsaved changes are asked about in either mode.
+    if (mainWidget->WasAdvancedModeShown() && mainBackend->HasUnsavedChanges())
+    {
+        T_MESSAGE_REQUEST request;
+        request.icon = QMessageBox::Question;
+        request.title = QStringLiteral("Unsaved changes");
+        request.text = QStringLiteral("You have unsaved changes, would you like to save them ?");
+        request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        request.defaultButton = QMessageBox::Yes;
+        request.styledButtons = QMessageBox::No | QMessageBox::Cancel;
+        request.buttonStyleSheet = QStringLiteral(
+            "QPushButton {background-color: #49535B;} QPushButton:hover {background-color: #53606A;}");
+        const QMessageBox::StandardButton answer = DialogsAsk(request);
+        if (answer == QMessageBox::Cancel)
+        {
+            event->ignore();
+            return;
+        }
+        if (answer != QMessageBox::No && !mainBackend->SLOT_SaveModeAdvancedEdid())
+        {
+            // The save did not happen (refused, cancelled or failed): keep
+            // the window and the edits.
+            event->ignore();
+            return;
+        }
+    }
+    AddJsonObject(GEOMETRY_KEY, GetWindowGeometry());
+    QCoreApplication::quit();
+    event->accept();
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::AcceptBinDrag(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls())
+    {
+        event->ignore();
+        return;
+    }
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl& url : urls)
+    {
+        if (IsDroppableFile(url))
+        {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptBinDrag(event);
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptBinDrag(event);
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    event->accept();
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+    {
+        const QList<QUrl> urls = event->mimeData()->urls();
+        for (const QUrl& url : urls)
+        {
+            if (IsDroppableFile(url))
+            {
+                setWindowTitle(baseTitle);
+                emit SIGNAL_LoadEdidFile(url.toLocalFile());
+            }
+        }
+    }
+    event->acceptProposedAction();
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::keyPressEvent(QKeyEvent* event)
+{
+    // Return (not the keypad's Enter) and Space skip the wizard's splash.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Space)
+    {
+        mainWidget->GetWizard()->SkipSplashScreen();
+    }
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+}

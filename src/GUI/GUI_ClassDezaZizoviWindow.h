@@ -1,0 +1,95 @@
+#ifndef GUI_CLASSDEZAZIZOVIWINDOW_H
+#define GUI_CLASSDEZAZIZOVIWINDOW_H
+
+// The program's main window: menus, the header bar with the logos, the
+// insufficient-space icon and the about button, the scroll area with the mode
+// container, and the user's file actions (open, drop, new EDID, close).
+
+#include <QAction>
+#include <QFrame>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QString>
+
+#include "BACKEND/BACKEND_ClassMainBackend.h"
+#include "GUI/GUI_ClassMainWidget.h"
+#include "MODULES/QT_EDID/EDID_Class.h"
+#include "MODULES/QT_TYPES/TYPES_Global.h"
+
+class CLASS_DEZA_ZIZOVI_WINDOW : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit CLASS_DEZA_ZIZOVI_WINDOW(QWidget* parent = nullptr);
+    ~CLASS_DEZA_ZIZOVI_WINDOW() override;
+
+    void InitWidget();
+    // Installs the application style sheet with its palette names replaced.
+    void ApplyStyleSheet();
+    void SetCurrentFileName(QString name);
+    QString GetCurrentFileName() const { return currentFileName; }
+    QString GetBaseTitle() const { return baseTitle; }
+    void ApplyWindowGeometry(QJsonObject geometry);
+    QJsonObject GetWindowGeometry();
+    void DisplayEdidInformation(const CLASS_EDID& EDID);
+    void SaveCurrentEdidData(const QByteArray& bytes);
+    void ShowInsufficientSpaceWarning(Bool show);
+
+    CLASS_MAIN_WIDGET* GetMainWidget() { return mainWidget; }
+    CLASS_MAIN_BACKEND* GetMainBackend() { return mainBackend; }
+    QFrame* GetHeaderBar() { return headerBar; }
+    QLabel* GetInsufficientSpaceLabel() { return insufficientSpaceLabel; }
+    QPushButton* GetAboutButton() { return aboutButton; }
+
+signals:
+    void SIGNAL_LoadEdidFile(QString filePath);
+
+public slots:
+    void SLOT_NewEdid();
+    void SLOT_OpenFile();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    // The about window comes with the version check; until then the button
+    // shows nothing.
+    void SLOT_ShowAboutWindow();
+
+private:
+    // Accepts a drag that carries at least one ".bin" file.
+    void AcceptBinDrag(QDropEvent* event);
+
+    QMenu fileMenu;
+    QMenu toolsMenu;
+    QMenu updateMenu;
+    QAction newAction;
+    QAction openAction;
+    QAction saveAsAction;
+    QAction exitAction;
+    QAction advancedModeAction;
+    QAction wizardModeAction;
+    QLabel* statusLabel;
+    QPushButton* aboutButton;
+    CLASS_MAIN_BACKEND* mainBackend;
+    CLASS_MAIN_WIDGET* mainWidget;
+    QFrame* headerBar;
+    QString baseTitle;
+    QString currentFileName;
+    QLabel* insufficientSpaceLabel;
+    Bool automaticCheck;
+    QSettings settings;
+};
+
+#endif // GUI_CLASSDEZAZIZOVIWINDOW_H

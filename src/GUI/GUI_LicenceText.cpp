@@ -1,0 +1,38 @@
+#include "GUI/GUI_LicenceText.h"
+
+QString GetLicenceText()
+{
+    return QStringLiteral(
+        "DEZA zizovi\n"
+        "Copyright (C) Quorvia. All rights reserved.\n"
+        "\n"
+        "This program is provided \"as is\", without warranty of any kind, express or implied, including "
+        "but\n"
+        "not limited to the warranties of merchantability, fitness for a particular purpose and\n"
+        "non-infringement. In no event shall the authors or copyright holders be liable for any claim, "
+        "damages\n"
+        "or other liability arising from, out of or in connection with the program or its use.\n"
+        "\n"
+        "Third-party components\n"
+        "\n"
+        "Qt 6 (Qt Core, Qt Gui, Qt Widgets, Qt Network, Qt Svg)\n"
+        "Copyright (C) The Qt Company Ltd. and other contributors.\n"
+        "Used under the GNU Lesser General Public License version 3 (LGPL-3.0), linked as shared libraries.\n"
+        "You may replace these libraries with modified versions. The licence text and the sources are\n"
+        "available at https://www.qt.io/licensing/ and https://doc.qt.io/qt-6/lgpl.html.\n"
+        "\n"
+        "Open Sans fonts\n"
+        "Digitized data copyright (c) 2010-2011, Google Corporation.\n"
+        "Licensed under the Apache License, Version 2.0 (the \"License\"); you may not use these files "
+        "except\n"
+        "in compliance with the License. You may obtain a copy of the License at\n"
+        "https://www.apache.org/licenses/LICENSE-2.0\n"
+        "Unless required by applicable law or agreed to in writing, software distributed under the License\n"
+        "is distributed on an \"AS IS\" BASIS, WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express\n"
+        "or implied. See the License for the specific language governing permissions and limitations under\n"
+        "the License.\n"
+        "\n"
+        "CTA-861 and VESA DisplayID are standards of the Consumer Technology Association and of the Video\n"
+        "Electronics Standards Association; their names are used only to describe the data this program\n"
+        "edits.\n");
+}
