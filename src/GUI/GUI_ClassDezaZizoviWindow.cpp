@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHostAddress>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -24,6 +25,8 @@
 #include "GUI/GUI_Dialogs.h"
 #include "GUI/GUI_Palette.h"
 #include "GUI/GUI_Resources.h"
+#include "GUI/GUI_VersionAnnouncement.h"
+#include "MODULES/QT_TRACES/TRACES_Message.h"
 
 namespace
 {
@@ -31,6 +34,10 @@ const QString PRODUCT_TITLE = QStringLiteral("QV DEZA Zizovi");
 const QString PROGRAM_VERSION = QStringLiteral("3.0.20");
 const QString OPEN_PATH_KEY = QStringLiteral("RoRiveDorevoSaveOpenPath");
 const QString GEOMETRY_KEY = QStringLiteral("WINDOW_GEOMETRY_GROUP");
+const char* const VERSION_FILE_URL_VARIABLE = "DEZA_VERSION_FILE_URL";
+const SDWord PRODUCT_ID = 1003;
+// The channel of release entries.
+const SDWord RELEASE_CHANNEL = -1;
 const char* const APPLICATION_FONTS[] = {
     ":/Fonts/OpenSans-Regular.ttf",         ":/Fonts/OpenSans-Bold.ttf",
     ":/Fonts/OpenSans-BoldItalic.ttf",      ":/Fonts/OpenSans-ExtraBold.ttf",
@@ -38,6 +45,35 @@ const char* const APPLICATION_FONTS[] = {
     ":/Fonts/OpenSans-Light.ttf",           ":/Fonts/OpenSans-LightItalic.ttf",
     ":/Fonts/OpenSans-Medium.ttf",          ":/Fonts/OpenSans-MediumItalic.ttf",
     ":/Fonts/OpenSans-SemiBold.ttf",        ":/Fonts/OpenSans-SemiBoldItalic.ttf"};
+
+// Registers the compiled-in resources before the first member that reads
+// them (the about window's logo) is built; gives back the parent unchanged.
+QWidget* WithResources(QWidget* parent)
+{
+    InitDezaResources();
+    return parent;
+}
+
+// The address of the version file: the one the program was built with, or
+// the environment variable DEZA_VERSION_FILE_URL when it names a server on
+// this machine (trial and test runs). A remote server can only come from the
+// build, since the version file decides which download the user is offered.
+QString VersionFileUrl()
+{
+    const QString fromEnvironment = qEnvironmentVariable(VERSION_FILE_URL_VARIABLE);
+    if (fromEnvironment.isEmpty())
+    {
+        return CLASS_UPDATER_FROM_WEB::GetDefaultVersionFileUrl();
+    }
+    const QUrl url(fromEnvironment, QUrl::StrictMode);
+    const QString host = url.host();
+    if (url.isValid() && (QHostAddress(host).isLoopback() || host == QStringLiteral("localhost")))
+    {
+        return fromEnvironment;
+    }
+    TRACE_ERROR(QStringLiteral("Version file address refused, not on this machine: ") + fromEnvironment);
+    return CLASS_UPDATER_FROM_WEB::GetDefaultVersionFileUrl();
+}
 
 // Drag and drop take a file only when everything after the first dot of its
 // name is exactly "bin".
@@ -48,16 +84,16 @@ bool IsDroppableFile(const QUrl& url)
 } // namespace
 
 CLASS_DEZA_ZIZOVI_WINDOW::CLASS_DEZA_ZIZOVI_WINDOW(QWidget* parent)
-    : QMainWindow(parent), fileMenu(QStringLiteral("&File"), this), toolsMenu(QStringLiteral("&Tools"), this),
-      updateMenu(QStringLiteral("&Update"), this), newAction(QStringLiteral("&New"), this),
-      openAction(QStringLiteral("&Open EDID"), this), saveAsAction(QStringLiteral("&Save As..."), this),
-      exitAction(QStringLiteral("&Exit"), this), advancedModeAction(QStringLiteral("&Advanced mode"), this),
+    : QMainWindow(WithResources(parent)), fileMenu(QStringLiteral("&File"), this),
+      toolsMenu(QStringLiteral("&Tools"), this), updateMenu(QStringLiteral("&Update"), this),
+      newAction(QStringLiteral("&New"), this), openAction(QStringLiteral("&Open EDID"), this),
+      saveAsAction(QStringLiteral("&Save As..."), this), exitAction(QStringLiteral("&Exit"), this),
+      advancedModeAction(QStringLiteral("&Advanced mode"), this),
       wizardModeAction(QStringLiteral("&Wizard mode"), this), statusLabel(nullptr),
-      aboutButton(new QPushButton(this)), mainBackend(nullptr), mainWidget(nullptr), headerBar(nullptr),
-      insufficientSpaceLabel(new QLabel()), automaticCheck(false),
+      aboutButton(new QPushButton(this)), aboutWindow(nullptr), mainBackend(nullptr), mainWidget(nullptr),
+      headerBar(nullptr), insufficientSpaceLabel(new QLabel()), updater(nullptr), automaticCheck(false),
       settings(QStringLiteral("Quorvia"), QStringLiteral("DEZAZizovi"))
 {
-    InitDezaResources();
     InitWidget();
     baseTitle = windowTitle();
 
@@ -69,8 +105,17 @@ CLASS_DEZA_ZIZOVI_WINDOW::CLASS_DEZA_ZIZOVI_WINDOW(QWidget* parent)
             Qt::QueuedConnection);
     connect(mainBackend, &CLASS_MAIN_BACKEND::SIGNAL_OpenFile, this, &CLASS_DEZA_ZIZOVI_WINDOW::SLOT_OpenFile,
             Qt::QueuedConnection);
-    connect(aboutButton, &QPushButton::clicked, this, &CLASS_DEZA_ZIZOVI_WINDOW::SLOT_ShowAboutWindow,
-            Qt::QueuedConnection);
+    // The one about window, shown again (and brought to the front) on every
+    // click; it is not modal.
+    connect(
+        aboutButton, &QPushButton::clicked, this,
+        [this]()
+        {
+            aboutWindow.show();
+            aboutWindow.raise();
+            aboutWindow.activateWindow();
+        },
+        Qt::QueuedConnection);
     connect(&saveAsAction, &QAction::triggered, mainBackend, &CLASS_MAIN_BACKEND::SLOT_SaveModeAdvancedEdid,
             Qt::QueuedConnection);
     connect(&exitAction, &QAction::triggered, this, &QWidget::close, Qt::QueuedConnection);
@@ -82,6 +127,14 @@ CLASS_DEZA_ZIZOVI_WINDOW::CLASS_DEZA_ZIZOVI_WINDOW(QWidget* parent)
             setWindowTitle(fileName + QStringLiteral(" - ") + baseTitle);
         },
         Qt::QueuedConnection);
+
+    updater =
+        new CLASS_UPDATER_FROM_WEB(PROGRAM_VERSION, VersionFileUrl(), PRODUCT_ID, RELEASE_CHANNEL, this);
+    connect(updater, &CLASS_ABSTRACT_UPDATER::SIGNAL_VersionCheckingFinished, this,
+            &CLASS_DEZA_ZIZOVI_WINDOW::SLOT_VersionCheckingFinished, Qt::QueuedConnection);
+    // The one check of the run; its result arrives through the event loop.
+    automaticCheck = true;
+    updater->CheckIfNewVersionIsAvailable();
 
     setAcceptDrops(true);
 }
@@ -283,7 +336,13 @@ void CLASS_DEZA_ZIZOVI_WINDOW::ShowInsufficientSpaceWarning(Bool show)
     insufficientSpaceLabel->setVisible(show);
 }
 
-void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_ShowAboutWindow() {}
+void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_VersionCheckingFinished(Bool isSuccessfull, Bool moreRecentFound)
+{
+    AnnounceVersionCheckResult(
+        this, automaticCheck, isSuccessfull, moreRecentFound, updater->GetMostRecentVersionInfo(),
+        [this]() { return mainBackend->GetLastVersionChecked(); },
+        [this](const QString& version) { mainBackend->SetLastVersionChecked(version); });
+}
 
 void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_OpenFile()
 {

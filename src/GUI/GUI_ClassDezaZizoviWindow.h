@@ -3,7 +3,8 @@
 
 // The program's main window: menus, the header bar with the logos, the
 // insufficient-space icon and the about button, the scroll area with the mode
-// container, and the user's file actions (open, drop, new EDID, close).
+// container, the user's file actions (open, drop, new EDID, close), the about
+// window, and the version check made once at start-up.
 
 #include <QAction>
 #include <QFrame>
@@ -16,9 +17,11 @@
 #include <QString>
 
 #include "BACKEND/BACKEND_ClassMainBackend.h"
+#include "GUI/GUI_ClassAboutWindow.h"
 #include "GUI/GUI_ClassMainWidget.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "MODULES/QT_TYPES/TYPES_Global.h"
+#include "MODULES/QT_UPDATER/UPDATER_ClassUpdaterFromWeb.h"
 
 class CLASS_DEZA_ZIZOVI_WINDOW : public QMainWindow
 {
@@ -45,6 +48,8 @@ public:
     QFrame* GetHeaderBar() { return headerBar; }
     QLabel* GetInsufficientSpaceLabel() { return insufficientSpaceLabel; }
     QPushButton* GetAboutButton() { return aboutButton; }
+    CLASS_ABOUT_WINDOW* GetAboutWindow() { return &aboutWindow; }
+    CLASS_UPDATER_FROM_WEB* GetUpdater() { return updater; }
 
 signals:
     void SIGNAL_LoadEdidFile(QString filePath);
@@ -52,6 +57,9 @@ signals:
 public slots:
     void SLOT_NewEdid();
     void SLOT_OpenFile();
+    // The end of a version check: a newer version is announced once; the
+    // start-up check shows nothing else.
+    void SLOT_VersionCheckingFinished(Bool isSuccessfull, Bool moreRecentFound);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -61,11 +69,6 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
-
-private slots:
-    // The about window comes with the version check; until then the button
-    // shows nothing.
-    void SLOT_ShowAboutWindow();
 
 private:
     // Accepts a drag that carries at least one ".bin" file.
@@ -82,12 +85,14 @@ private:
     QAction wizardModeAction;
     QLabel* statusLabel;
     QPushButton* aboutButton;
+    CLASS_ABOUT_WINDOW aboutWindow;
     CLASS_MAIN_BACKEND* mainBackend;
     CLASS_MAIN_WIDGET* mainWidget;
     QFrame* headerBar;
     QString baseTitle;
     QString currentFileName;
     QLabel* insufficientSpaceLabel;
+    CLASS_UPDATER_FROM_WEB* updater;
     Bool automaticCheck;
     QSettings settings;
 };

@@ -1,10 +1,12 @@
 // DEZA_TEST_WITH_SHELL_FAKES: the advanced and wizard modes are fakes.
 //
 // The main window: menus and shortcuts, header bar, titles, geometry through
-// the configuration file, style sheet, and the file actions (open, drop, new
-// EDID, close question, splash keys).
+// the configuration file, style sheet, the file actions (open, drop, new
+// EDID, close question, splash keys), the about window and the start-up
+// version check against a version file served on the loopback interface.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -18,10 +20,14 @@
 #include "GUI/GUI_ClassDezaZizoviWindow.h"
 #include "GUI/GUI_Palette.h"
 #include "ShellTestSupport.h"
+#include "TraceCapture.h"
+#include "UPDATER/UPDATER_TestHttpsServer.h"
 
 namespace
 {
 const QString BASE_TITLE = QStringLiteral("QV DEZA Zizovi v3.0.20");
+const QString VERSION_PATH = QStringLiteral("/~ftp-xml/rorivedorevo.json");
+const QString LAST_VERSION_KEY = QStringLiteral("QV_DEZA_ZIZOVI_LAST_VERSION_CHECKED");
 const QString GREY_BUTTONS =
     QStringLiteral("QPushButton {background-color: #49535B;} QPushButton:hover {background-color: #53606A;}");
 
@@ -113,15 +119,29 @@ private slots:
     void closeQuestionBox();
     void keys_data();
     void keys();
+    void aboutButtonShowsTheAboutWindow();
+    void versionFileAddress_data();
+    void versionFileAddress();
+    void startupCheckAnnouncesOnce_data();
+    void startupCheckAnnouncesOnce();
 
 private:
     PrivateEnvironment* environment = nullptr;
     DialogResponder* dialogs = nullptr;
+    QTemporaryDir certificates;
+    TestCertificate trusted;
+    TestHttpsServer versionServer;
 };
 
 void tst_GUI_ClassDezaZizoviWindow::initTestCase()
 {
     DezaRegisterTypes();
+    // The version file server of the start-up check tests, trusted by this
+    // process only.
+    QVERIFY(certificates.isValid());
+    QVERIFY2(trusted.Generate(certificates.path(), QStringLiteral("trusted")), qPrintable(trusted.error));
+    TrustOnlyInThisProcess(trusted.certificate);
+    QVERIFY(versionServer.Start(trusted));
 }
 
 void tst_GUI_ClassDezaZizoviWindow::init()
@@ -135,6 +155,7 @@ void tst_GUI_ClassDezaZizoviWindow::init()
 
 void tst_GUI_ClassDezaZizoviWindow::cleanup()
 {
+    qunsetenv("DEZA_VERSION_FILE_URL");
     delete dialogs;
     dialogs = nullptr;
     delete environment;
@@ -282,13 +303,6 @@ void tst_GUI_ClassDezaZizoviWindow::headerBar()
     QVERIFY(aboutStyle.contains(
         QStringLiteral("no-repeat;}") + QString(34, QLatin1Char(' ')) +
         QStringLiteral("QPushButton:hover {background-image: url(\":/css_icons/about.svg\");")));
-    // The about button answers (the about window itself is not built yet).
-    QTest::mouseClick(window.GetAboutButton(), Qt::LeftButton);
-    QTest::qWait(10);
-    const QWidgetList topLevels = QApplication::topLevelWidgets();
-    QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(),
-                           [](QWidget* widget) { return widget->isVisible(); }),
-             1);
 }
 
 void tst_GUI_ClassDezaZizoviWindow::insufficientSpaceIcon()
@@ -798,6 +812,162 @@ void tst_GUI_ClassDezaZizoviWindow::keys()
     QApplication::sendEvent(&window, &press);
     QCOMPARE(wizard->skipCalls, skips ? 1 : 0);
     QCOMPARE(window.GetHeaderBar()->isVisible(), skips);
+}
+
+void tst_GUI_ClassDezaZizoviWindow::aboutButtonShowsTheAboutWindow()
+{
+    CLASS_DEZA_ZIZOVI_WINDOW window;
+    window.show();
+    window.GetMainWidget()->GetWizard()->EndSplash();
+    CLASS_ABOUT_WINDOW* about = window.GetAboutWindow();
+    QVERIFY(!about->isVisible());
+    // A window of its own, not a child of the main window.
+    QVERIFY(about->parentWidget() == nullptr);
+    QVERIFY(about->isWindow());
+
+    // Shown again after each close: always the same window, never modal.
+    for (int click = 0; click < 2; ++click)
+    {
+        QTest::mouseClick(window.GetAboutButton(), Qt::LeftButton);
+        QVERIFY(!about->isVisible()); // queued
+        QTRY_VERIFY(about->isVisible());
+        QCOMPARE(about->windowModality(), Qt::NonModal);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        const QWidgetList topLevels = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(),
+                               [](QWidget* widget) { return widget->isVisible(); }),
+                 2);
+        QVERIFY(about->close());
+        QVERIFY(!about->isVisible());
+        QVERIFY(window.isVisible());
+    }
+    QCOMPARE(window.findChildren<CLASS_ABOUT_WINDOW*>().size(), 0);
+    QVERIFY(dialogs->messages.isEmpty());
+}
+
+void tst_GUI_ClassDezaZizoviWindow::versionFileAddress_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("not set") << "" << false;
+    QTest::newRow("loopback address") << "https://127.0.0.1:4443/v.json" << true;
+    QTest::newRow("loopback name") << "https://localhost:4443/v.json" << true;
+    QTest::newRow("loopback IPv6") << "https://[::1]:4443/v.json" << true;
+    QTest::newRow("remote host refused") << "https://updates.example.com/v.json" << false;
+    QTest::newRow("host that starts like loopback") << "https://localhost.example.com/v.json" << false;
+    QTest::newRow("not an address") << "::not a url::" << false;
+}
+
+void tst_GUI_ClassDezaZizoviWindow::versionFileAddress()
+{
+    QFETCH(QString, variable);
+    QFETCH(bool, used);
+    if (!variable.isEmpty())
+    {
+        qputenv("DEZA_VERSION_FILE_URL", variable.toUtf8());
+    }
+    TraceCapture traces;
+    CLASS_DEZA_ZIZOVI_WINDOW window;
+    QCOMPARE(window.GetUpdater()->parent(), &window);
+    QCOMPARE(window.GetUpdater()->GetCurrentVersion(), QVersionNumber(3, 0, 20));
+    QCOMPARE(window.GetUpdater()->GetUrl(),
+             used ? variable : CLASS_UPDATER_FROM_WEB::GetDefaultVersionFileUrl());
+    const bool refused = !used && !variable.isEmpty();
+    QCOMPARE(
+        traces.Contains(QStringLiteral("GUI\\GUI_ClassDezaZizoviWindow.cpp VersionFileUrl() Line"),
+                        QStringLiteral("Version file address refused, not on this machine: ") + variable),
+        refused);
+}
+
+void tst_GUI_ClassDezaZizoviWindow::startupCheckAnnouncesOnce_data()
+{
+    // Each row starts the program twice in the same working directory, with
+    // the same version file: the message boxes of each start, then the INI
+    // value at the end.
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("storedBefore"); // empty: no INI file yet
+    QTest::addColumn<QList<int>>("boxes");
+    QTest::addColumn<QString>("storedAfter");
+
+    const QByteArray newer = "[{\"Version\":\"3.0.21\",\"ProductName\":\"P\",\"Url\":\"https://h/p\","
+                             "\"ProductId\":1003}]";
+    QTest::newRow("newer, first start") << VERSION_PATH << newer << "" << QList<int>{1, 0} << "3.0.21";
+    QTest::newRow("newer, already announced")
+        << VERSION_PATH << newer << "3.0.21" << QList<int>{0, 0} << "3.0.21";
+    QTest::newRow("newest is the running version")
+        << VERSION_PATH
+        << QByteArray("[{\"Version\":\"3.0.20\",\"ProductName\":\"P\",\"Url\":\"https://h/p\","
+                      "\"ProductId\":1003}]")
+        << "" << QList<int>{0, 0} << "3.0.20";
+    QTest::newRow("leading zero, stored as parsed")
+        << VERSION_PATH
+        << QByteArray("[{\"Version\":\"3.01\",\"ProductName\":\"P\",\"Url\":\"https://h/p\","
+                      "\"ProductId\":1003}]")
+        << "3.1" << QList<int>{0, 0} << "3.1";
+    QTest::newRow("not found") << "/missing.json" << QByteArray() << "" << QList<int>{0, 0} << "3.0.20";
+    QTest::newRow("not a version file")
+        << VERSION_PATH << QByteArray("<html>portal</html>") << "" << QList<int>{0, 0} << "3.0.20";
+    QTest::newRow("no server listening") << "CLOSED" << QByteArray() << "" << QList<int>{0, 0} << "3.0.20";
+}
+
+void tst_GUI_ClassDezaZizoviWindow::startupCheckAnnouncesOnce()
+{
+    QFETCH(QString, route);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, storedBefore);
+    QFETCH(QList<int>, boxes);
+    QFETCH(QString, storedAfter);
+
+    if (!body.isEmpty())
+    {
+        versionServer.SetRoute(route, TestRoute::Ok(body));
+    }
+    // Port 1 of this machine: nothing listens there.
+    const QString url = (route == QStringLiteral("CLOSED"))
+                            ? QStringLiteral("https://127.0.0.1:1") + VERSION_PATH
+                            : versionServer.Url(route);
+    qputenv("DEZA_VERSION_FILE_URL", url.toUtf8());
+    if (!storedBefore.isEmpty())
+    {
+        QSettings ini(QStringLiteral("rorivedorevoversionsconfig"), QSettings::IniFormat);
+        ini.setValue(LAST_VERSION_KEY, storedBefore);
+    }
+
+    for (int start = 0; start < boxes.size(); ++start)
+    {
+        dialogs->messages.clear();
+        QElapsedTimer clock;
+        clock.start();
+        CLASS_DEZA_ZIZOVI_WINDOW window;
+        window.show();
+        QCOMPARE(window.GetUpdater()->GetUrl(), url);
+        // Queued behind the window's own slot: when this runs, the result
+        // has been announced (or not).
+        bool handled = false;
+        connect(
+            window.GetUpdater(), &CLASS_ABSTRACT_UPDATER::SIGNAL_VersionCheckingFinished, this,
+            [&handled](Bool, Bool) { handled = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(handled, 10000);
+        // A failing check ends at once, it does not hold the start-up.
+        QVERIFY(clock.elapsed() < 5000);
+        QTest::qWait(20);
+
+        QCOMPARE(dialogs->messages.size(), boxes.at(start));
+        if (boxes.at(start) == 1)
+        {
+            const T_MESSAGE_REQUEST& box = dialogs->messages.at(0);
+            QCOMPARE(box.parent, &window);
+            QCOMPARE(box.icon, QMessageBox::Information);
+            QCOMPARE(box.title, QStringLiteral("QV DEZA Zizovi"));
+            QCOMPARE(box.text, QStringLiteral("P v3.0.21 is available on Quorvia website. Please click <a "
+                                              "href='https://h/p'>here</a> for more information."));
+            QCOMPARE(box.textFormat, Qt::RichText);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+    }
+    QSettings ini(QStringLiteral("rorivedorevoversionsconfig"), QSettings::IniFormat);
+    QCOMPARE(ini.value(LAST_VERSION_KEY).toString(), storedAfter);
 }
 
 QTEST_MAIN(tst_GUI_ClassDezaZizoviWindow)

@@ -58,6 +58,7 @@ private:
     Bool RunCheck(CLASS_UPDATER_FROM_WEB& updater, QSignalSpy& spy);
 
     QTemporaryDir certificates;
+    QTemporaryDir runtimeDirectory;
     TestCertificate trusted;
     TestCertificate untrusted;
     TestHttpsServer server;
@@ -68,6 +69,12 @@ private:
 
 void TST_UPDATER_FROM_WEB::initTestCase()
 {
+    // Without XDG_RUNTIME_DIR, Qt makes a "runtime-<user>" folder in the
+    // temporary folder of the moment it first needs one, which can be the
+    // private TMPDIR of a test. A runtime folder of the process's own (mode
+    // 0700, as Qt requires) keeps every TMPDIR for what the updater leaves.
+    QVERIFY(runtimeDirectory.isValid());
+    qputenv("XDG_RUNTIME_DIR", runtimeDirectory.path().toLocal8Bit());
     QVERIFY(certificates.isValid());
     QVERIFY2(trusted.Generate(certificates.path(), QStringLiteral("trusted")), qPrintable(trusted.error));
     QVERIFY2(untrusted.Generate(certificates.path(), QStringLiteral("untrusted")),
