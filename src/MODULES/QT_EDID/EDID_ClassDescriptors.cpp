@@ -326,6 +326,19 @@ void CLASS_EDID::SetDisplayRangeLimits(const T_RANGE_LIMITS& limits, const Byte&
             return;
         }
     }
+    // A reader applies a minimum's offset only together with its maximum's
+    // (flag pairs 11 or 10; 01 means no offset), so a minimum above 255 with a
+    // maximum of 255 or less has no encoding: it would lose 255 on reading.
+    for (int pair = 0; pair < 4; pair += 2)
+    {
+        if (rates[pair] > 255 && rates[pair + 1] <= 255)
+        {
+            TRACE_ERROR(QStringLiteral("Minimum rate above 255 with a maximum rate of 255 or less: ") +
+                        QString::number(rates[pair]) + QStringLiteral(" > ") +
+                        QString::number(rates[pair + 1]));
+            return;
+        }
+    }
     // Stored in 10 MHz steps rounded up, so that the limit is never lowered.
     const DWord clockCode = (DWord(limits.maxPixelClock) + 9u) / 10u;
     if (clockCode > 255u)

@@ -453,6 +453,46 @@ T_TIMING_STATUS ComputeGtfTiming(const T_GTF_PARAMETERS& request, T_TIMING& t, B
     return RatesFit(t) ? TIMING_OK : TIMING_SIZE_OUT_OF_RANGE;
 }
 
+// What the CVT and GTF generators trace when they give up; empty for TIMING_OK.
+QString TimingFailureText(T_TIMING_STATUS status)
+{
+    switch (status)
+    {
+    case TIMING_RATE_OUT_OF_RANGE:
+        return QStringLiteral("Refresh rate out of range");
+    case TIMING_SIZE_OUT_OF_RANGE:
+        return QStringLiteral("Format size out of range");
+    case TIMING_OK:
+        break;
+    }
+    return QString();
+}
+
+// A request without width, height or rate computes nothing and leaves the
+// record as it is.
+template <typename REQUEST> Bool AsksForNothing(const REQUEST& request)
+{
+    return request.hActive == 0 || request.vActive == 0 || request.refreshRate == 0;
+}
+
+// Runs a generator on a request and, when it succeeds, writes the record with
+// the aspect ratio of the requested size. The sync polarities are the caller's.
+template <typename REQUEST>
+T_TIMING_STATUS
+GenerateFormat(const REQUEST& request, T_TIMING_STATUS (*compute)(const REQUEST&, T_TIMING&, Bool&),
+               T_FORMAT_SOURCE source, const char* suffix, T_FORMAT_PARAMETERS* format, Bool& widthRounded)
+{
+    T_TIMING timing;
+    const T_TIMING_STATUS status = compute(request, timing, widthRounded);
+    if (status == TIMING_OK)
+    {
+        const T_ASPECT_RATIO aspect =
+            T_ASPECT_RATIO(GetAspectRatioIndex(request.hActive, request.vActive, true));
+        StoreTiming(timing, request.interlaced, aspect, source, suffix, format);
+    }
+    return status;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -466,26 +506,18 @@ Bool ComputeCvtFormat(const T_CVT_PARAMETERS* request, T_FORMAT_PARAMETERS* form
     {
         return false;
     }
-    if (request->hActive == 0 || request->vActive == 0 || request->refreshRate == 0)
+    if (AsksForNothing(*request))
     {
         return true;
     }
-    T_TIMING timing;
     Bool widthRounded = false;
-    switch (ComputeCvtTiming(*request, timing, widthRounded))
+    const T_TIMING_STATUS status =
+        GenerateFormat(*request, ComputeCvtTiming, FORMAT_SOURCE_CVT, " CVT", format, widthRounded);
+    if (status != TIMING_OK)
     {
-    case TIMING_RATE_OUT_OF_RANGE:
-        TRACE_ERROR(QStringLiteral("Refresh rate out of range"));
+        TRACE_ERROR(TimingFailureText(status));
         return false;
-    case TIMING_SIZE_OUT_OF_RANGE:
-        TRACE_ERROR(QStringLiteral("Format size out of range"));
-        return false;
-    case TIMING_OK:
-        break;
     }
-    const T_ASPECT_RATIO aspect =
-        T_ASPECT_RATIO(GetAspectRatioIndex(request->hActive, request->vActive, true));
-    StoreTiming(timing, request->interlaced, aspect, FORMAT_SOURCE_CVT, " CVT", format);
     format->hSyncPositive = (request->blankingType == CVT_CRT) ? 0 : 1;
     format->vSyncPositive = (request->blankingType == CVT_CRT) ? 1 : 0;
     return widthRounded;
@@ -663,26 +695,18 @@ Bool ComputeGtfFormat(const T_GTF_PARAMETERS* request, T_FORMAT_PARAMETERS* form
     {
         return false;
     }
-    if (request->hActive == 0 || request->vActive == 0 || request->refreshRate == 0)
+    if (AsksForNothing(*request))
     {
         return true;
     }
-    T_TIMING timing;
     Bool widthRounded = false;
-    switch (ComputeGtfTiming(*request, timing, widthRounded))
+    const T_TIMING_STATUS status =
+        GenerateFormat(*request, ComputeGtfTiming, FORMAT_SOURCE_GTF, " GTF", format, widthRounded);
+    if (status != TIMING_OK)
     {
-    case TIMING_RATE_OUT_OF_RANGE:
-        TRACE_ERROR(QStringLiteral("Refresh rate out of range"));
+        TRACE_ERROR(TimingFailureText(status));
         return false;
-    case TIMING_SIZE_OUT_OF_RANGE:
-        TRACE_ERROR(QStringLiteral("Format size out of range"));
-        return false;
-    case TIMING_OK:
-        break;
     }
-    const T_ASPECT_RATIO aspect =
-        T_ASPECT_RATIO(GetAspectRatioIndex(request->hActive, request->vActive, true));
-    StoreTiming(timing, request->interlaced, aspect, FORMAT_SOURCE_GTF, " GTF", format);
     format->hSyncPositive = 0;
     format->vSyncPositive = 1;
     return widthRounded;

@@ -470,6 +470,30 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
             e.SetDisplayRangeLimits(limits, 2);
         },
         WithDescriptor(base, 2, "00 00 00 FD 00 32 4B 1E 53 11 02 77 12 28 34 12 80 14"));
+    refused(
+        "range limits 1.4 min vertical 300 max 200", filled,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(300, 200, 30, 83, 170, 0), 2); },
+        "Minimum rate above 255 with a maximum rate of 255 or less: 300 > 200");
+    {
+        // Loaded bytes: flags 0C give minimum 257 kHz and maximum 255 kHz; written
+        // back, the record is refused and the descriptor keeps its bytes.
+        const QByteArray reversed =
+            WithDescriptor(base, 1, "00 00 00 FD 0C 30 A5 02 00 11 00 0A 20 20 20 20 20 20");
+        QTest::newRow("range limits loaded min horizontal 257 max 255")
+            << reversed
+            << EdidOperation(
+                   [](CLASS_EDID& e)
+                   {
+                       CLASS_EDID::T_RANGE_LIMITS limits;
+                       QVERIFY(e.GetDisplayRangeLimits(limits, 1));
+                       QCOMPARE(limits.minHorizontalRate, Word(257));
+                       QCOMPARE(limits.maxHorizontalRate, Word(255));
+                       e.SetDisplayRangeLimits(limits, 1);
+                   })
+            << reversed
+            << QStringList{"Min horizontal freq > max horizontal freq.",
+                           "Minimum rate above 255 with a maximum rate of 255 or less: 257 > 255"};
+    }
 
     // Colour point
     row(

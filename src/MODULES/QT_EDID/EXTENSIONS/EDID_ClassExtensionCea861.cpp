@@ -671,7 +671,8 @@ Bool CLASS_EXTENSION_CEA_861::AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>&
     payload.reserve(descriptors.size() * SAD_SIZE);
     for (const T_AUDIO_DESCRIPTOR& sad : descriptors)
     {
-        const SDWord channelCode = sad.channels - 1;
+        // Unsigned, so that any channel count (INT_MIN included) keeps its low bits.
+        const DWord channelCode = static_cast<DWord>(sad.channels) - 1u;
         const Byte channelBits = static_cast<Byte>(channelCode & 0x07);
         const Byte rates = ByteFromBits(sad.sampleRates, 7);
         const Byte depths = ByteFromBits(sad.bitDepths, 3);
@@ -997,6 +998,11 @@ QList<T_FORMAT_PARAMETERS> CLASS_EXTENSION_CEA_861::GetVideoFormatPreference(QLi
         {
             TRACE_ERROR(QStringLiteral("Format video identification code reserved by CEA: ") +
                         QString::number(svr) + QStringLiteral(" at octet: ") + QString::number(octet));
+            // Kept as a format holding only its raw code, so that each clear
+            // bit has its format and the block is written back unchanged.
+            T_FORMAT_PARAMETERS raw;
+            raw.vic = svr;
+            formats.append(raw);
         }
         else if (svr >= 129 && svr <= 144)
         {
@@ -1006,12 +1012,15 @@ QList<T_FORMAT_PARAMETERS> CLASS_EXTENSION_CEA_861::GetVideoFormatPreference(QLi
         else
         {
             Bool found = false;
-            formats.append(FindCeaFormatByVic(svr, &found));
+            T_FORMAT_PARAMETERS format = FindCeaFormatByVic(svr, &found);
             if (!found)
             {
                 TRACE_ERROR(QStringLiteral("Format unsupported by Quorvia. format video identification: ") +
                             QString::number(svr) + QStringLiteral(" at octet: ") + QString::number(octet));
+                // The zeroed format keeps the code it was read from.
+                format.vic = svr;
             }
+            formats.append(format);
         }
     }
     return formats;
@@ -1056,13 +1065,17 @@ QString CLASS_EXTENSION_CEA_861::GetPreferredFormatName() const
     QBitArray isDtd;
     const QList<T_FORMAT_PARAMETERS> formats = GetVideoFormatPreference(dtdIndexes, isDtd, 0);
     SDWord nextDtd = 0;
+    SDWord nextFormat = 0;
     for (SDWord k = 0; k < isDtd.size(); ++k)
     {
         if (!isDtd.testBit(k))
         {
-            // A clear bit is a VIC entry, or a reserved code that gave no
-            // format: the first format is the most preferred VIC either way.
-            return formats.isEmpty() ? QString() : FormatTimingName(formats.first());
+            // A clear bit has its format; a reserved code or a VIC without a
+            // table row (no active size) names no format: the next entry decides.
+            const T_FORMAT_PARAMETERS format = formats.value(nextFormat++);
+            if (format.hActive != 0)
+                return FormatTimingName(format);
+            continue;
         }
         // A DTD entry names the DTD its index designates (1 = the first).
         const SDWord dtdIndex = dtdIndexes.value(nextDtd++, 0);

@@ -832,9 +832,13 @@ Bool CLASS_EXTENSION_CEA_861::AddHdrDynamicMetadataDataBlock(const QList<T_HDR_D
     QByteArray body;
     for (const T_HDR_DYNAMIC_METADATA& entry : entries)
     {
-        // The length byte comes from the record; the editor counts it.
+        // The length byte counts the bytes written after it (type, version
+        // byte unless type 3, optional fields): a record whose length differs,
+        // such as an entry loaded with a length below 3, would otherwise shift
+        // the next entries on every save.
         const SDWord code = MapKey(hdrDynamicMetadataTypeMap, entry.type, 0);
-        body.append(static_cast<char>(LowByte(entry.length)));
+        const qsizetype lengthAt = body.size();
+        body.append(char(0));
         body.append(static_cast<char>(static_cast<DWord>(code) & 0x0Fu));
         body.append(static_cast<char>(LowByte(code >> 8)));
         if (entry.type != 3)
@@ -842,6 +846,9 @@ Bool CLASS_EXTENSION_CEA_861::AddHdrDynamicMetadataDataBlock(const QList<T_HDR_D
             body.append(static_cast<char>(entry.versionFlags));
         }
         body.append(entry.optionalFields);
+        // A count above 255 only arises with more bytes than a block holds,
+        // which the insertion refuses.
+        body[lengthAt] = static_cast<char>(LowByte(static_cast<SDWord>(body.size() - lengthAt - 1)));
     }
     // More than 30 bytes of entries do not fit the length field: refused there.
     return InsertExtendedDataBlock(CEA_EXT_HDR_DYNAMIC_METADATA, body, __func__);
@@ -1159,8 +1166,9 @@ Bool CLASS_EXTENSION_CEA_861::AddVesaDisplayTransferCharacteristicDataBlock(
         static_cast<DWord>(RoundedCode(characteristic.firstPoint / transferPointStep)) & 0x3Fu;
     payload[0] = static_cast<char>((curve << 6) | first);
 
-    const qsizetype pointCount = qMin<qsizetype>(qMin<qsizetype>(qMax(characteristic.byteCount - 2, 0), 30),
-                                                 characteristic.points.size());
+    // In 64 bits, so that a byte count near INT_MIN cannot overflow.
+    const qint64 pointBytes = qBound(qint64(0), qint64(characteristic.byteCount) - 2, qint64(30));
+    const qsizetype pointCount = qMin<qsizetype>(qsizetype(pointBytes), characteristic.points.size());
     SDWord written = 0;
     for (qsizetype k = 0; k < pointCount; ++k)
     {
@@ -1286,8 +1294,9 @@ Bool CLASS_EXTENSION_CEA_861::AddVesaDisplayDeviceDataBlock(const T_VESA_DISPLAY
     set(19, ((static_cast<DWord>(device.frameRateConversion) & 0x03u) << 6) |
                 (static_cast<DWord>(device.frameRateRange) & 0x3Fu));
     set(20, static_cast<DWord>(device.nominalRate));
-    set(21, ((static_cast<DWord>(device.interfaceColorDepth - 1) & 0x0Fu) << 4) |
-                (static_cast<DWord>(device.deviceColorDepth - 1) & 0x0Fu));
+    // "- 1" in unsigned arithmetic: no overflow for a depth of INT_MIN.
+    set(21, (((static_cast<DWord>(device.interfaceColorDepth) - 1u) & 0x0Fu) << 4) |
+                ((static_cast<DWord>(device.deviceColorDepth) - 1u) & 0x0Fu));
 
     // Additional primaries: high 8 bits in bytes 24-29, the two low bits of
     // each packed into bytes 22-23; only the primaries in use are written.

@@ -337,7 +337,9 @@ Bool CLASS_EXTENSION_DISPLAY_ID::MoveDataToCreateSpace(SDWord size, SDWord start
 {
     Bool passed = false;
     const SDWord end = WalkToUsedEnd(dataBlockArea, &passed);
-    if (size < 0 || size > FreeBytes(dataBlockArea) || start < 0 || start > end)
+    // A walk that left bytes 5-125 has no used end inside the area (its end
+    // may lie past the block), so nothing can be moved, not even 0 bytes.
+    if (passed || size < 0 || size > FreeBytes(dataBlockArea) || start < 0 || start > end)
     {
         TRACE_ERROR(QStringLiteral("Not enough free space"));
         return false;

@@ -593,6 +593,8 @@ private slots:
     void HdrDynamicDecode();
     void HdrDynamicEncode_data();
     void HdrDynamicEncode();
+    void HdrDynamicRewrite_data();
+    void HdrDynamicRewrite();
     void RoomConfigurationDecode_data();
     void RoomConfigurationDecode();
     void RoomConfigurationEncode();
@@ -1266,6 +1268,12 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrDynamicEncode_data()
     CEA::T_HDR_DYNAMIC_METADATA unknown{0, 0x07, 3, QByteArray()};
     QTest::newRow("type 0 as code 0000")
         << QList<CEA::T_HDR_DYNAMIC_METADATA>{unknown} << Hex("E5 07 03 00 00 07") << true;
+    // The length byte counts the bytes written, whatever the record says.
+    CEA::T_HDR_DYNAMIC_METADATA shortLength{2, 0x00, 1, QByteArray()};
+    CEA::T_HDR_DYNAMIC_METADATA longLength{3, 0x00, 9, Hex("BB")};
+    QTest::newRow("length byte counted, not taken from the record")
+        << QList<CEA::T_HDR_DYNAMIC_METADATA>{shortLength, longLength} << Hex("E9 07 03 02 00 00 03 03 00 BB")
+        << true;
     // 30 bytes of entries fill the length field; 31 do not fit it.
     CEA::T_HDR_DYNAMIC_METADATA big{2, 0x01, 29, QByteArray(26, '\x5A')};
     QByteArray bigBytes = Hex("FF 07 1D 02 00 01") + QByteArray(26, '\x5A');
@@ -1273,6 +1281,32 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrDynamicEncode_data()
     CEA::T_HDR_DYNAMIC_METADATA tooBig{2, 0x01, 30, QByteArray(27, '\x5A')};
     QTest::newRow("31 bytes of entries refused")
         << QList<CEA::T_HDR_DYNAMIC_METADATA>{tooBig} << QByteArray() << false;
+}
+
+// Entries loaded with a length byte below their fixed part are written with
+// the length of what is written, and that block is then written unchanged.
+void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrDynamicRewrite_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("length byte 1, then an empty entry")
+        << Hex("E4 07 01 02 00") << Hex("E9 07 03 02 00 00 03 00 00 00");
+    QTest::newRow("type 3 of length 2 kept; type 1 of length 2 gets its version byte")
+        << Hex("E7 07 02 03 00 02 01 00") << Hex("E8 07 02 03 00 03 01 00 00");
+}
+
+void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrDynamicRewrite()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, written);
+    bool found = false;
+    bool added = false;
+    const QByteArray first = DecodeAndAdd(HDR_DYNAMIC, block, &found, &added);
+    QVERIFY(found && added);
+    QCOMPARE(ToHex(first), ToHex(written));
+    const QByteArray second = DecodeAndAdd(HDR_DYNAMIC, first, &found, &added);
+    QVERIFY(found && added);
+    QCOMPARE(ToHex(second), ToHex(written));
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrDynamicEncode()
@@ -1664,6 +1698,9 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::VesaTransferEncode_data()
     CEA::T_VESA_TRANSFER_CHARACTERISTIC unknownCurve{7, 6.2f, 2, {1.0f}};
     QTest::newRow("curve without a code written 0, no point")
         << unknownCurve << Hex("BF 3F") + QByteArray(30, '\0');
+
+    CEA::T_VESA_TRANSFER_CHARACTERISTIC lowestCount{2, 0.49f, std::numeric_limits<SDWord>::min(), {0.98f}};
+    QTest::newRow("byteCount INT_MIN: no point") << lowestCount << Hex("BF 85") + QByteArray(30, '\0');
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::VesaTransferEncode()
@@ -1739,6 +1776,14 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::VesaDeviceEncode_data()
     QTest::newRow("delay -20 leaves bit 7 clear") << negative
                                                   << Hex("FF 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
                                                          "00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00");
+
+    // Depths of INT_MIN: each depth - 1 keeps its low four bits (all set).
+    CEA::T_VESA_DISPLAY_DEVICE lowestDepths = positive;
+    lowestDepths.interfaceColorDepth = std::numeric_limits<SDWord>::min();
+    lowestDepths.deviceColorDepth = std::numeric_limits<SDWord>::min();
+    QTest::newRow("colour depths INT_MIN") << lowestDepths
+                                           << Hex("FF 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 8A "
+                                                  "00 00 FF 00 00 00 00 00 00 00 00 00 00");
 
     // Only the primaries in use are written; the frame rate conversion code
     // is written as it is.

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <limits>
+
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
 #include "TestData.h"
 #include "TraceCapture.h"
@@ -117,6 +119,8 @@ private slots:
     void FormatPreferenceRead();
     void FormatPreferenceWritten();
     void FormatPreferenceShortLists();
+    void FormatPreferenceRoundTrip_data();
+    void FormatPreferenceRoundTrip();
     void PreferredFormatName_data();
     void PreferredFormatName();
     void AudioRead_data();
@@ -231,11 +235,17 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::FormatPreferenceRead()
     QBitArray isDtd(2, true);
     TraceCapture traces;
     const QList<T_FORMAT_PARAMETERS> formats = cea.GetVideoFormatPreference(dtdIndexes, isDtd, 0);
-    QCOMPARE(formats.size(), 2);
+    // One format per clear bit: reserved codes and VICs without a table row
+    // give a zeroed format that keeps the code.
+    QCOMPARE(formats.size(), 4);
     // The format of a VIC is its 1/1.001-rate row.
     QCOMPARE(formats.at(0).vic, Word(16));
     QCOMPARE(formats.at(0).refreshRate, DWord(59940));
-    QCOMPARE(formats.at(1).vic, Word(0)); // VIC 220 is not in the table
+    QCOMPARE(formats.at(1).vic, Word(192));
+    QCOMPARE(formats.at(1).hActive, Word(0));
+    QCOMPARE(formats.at(2).vic, Word(255));
+    QCOMPARE(formats.at(3).vic, Word(220)); // VIC 220 is not in the table
+    QCOMPARE(formats.at(3).hActive, Word(0));
     QCOMPARE(dtdIndexes, (QList<SDWord>{7, 1}));
     QCOMPARE(Bits(isDtd), QStringLiteral("01000"));
     QCOMPARE(traces.Texts(),
@@ -270,6 +280,28 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::FormatPreferenceShortLists()
     QCOMPARE(traces.Count(), 2);
 }
 
+// A loaded block, read and added to an empty extension, gives its bytes again.
+void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::FormatPreferenceRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("collection");
+    QTest::newRow("VIC 4 then reserved 0") << Hex("E3 0D 04 00");
+    QTest::newRow("reserved codes, a DTD and VIC 220") << Hex("E6 0D 10 81 C0 FF DC");
+    QTest::newRow("reserved 128 and 145 around VIC 97") << Hex("E4 0D 80 61 91");
+}
+
+void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::FormatPreferenceRoundTrip()
+{
+    QFETCH(QByteArray, collection);
+    TraceCapture quiet;
+    CEA loaded(CeaBlock(collection));
+    QList<SDWord> dtdIndexes;
+    QBitArray isDtd;
+    const QList<T_FORMAT_PARAMETERS> formats = loaded.GetVideoFormatPreference(dtdIndexes, isDtd, 0);
+    CEA cea(Template());
+    QVERIFY(cea.AddVideoFormatPreferenceDataBlock(formats, dtdIndexes, isDtd));
+    QCOMPARE(ToHex(Collection(cea)), ToHex(collection));
+}
+
 void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::PreferredFormatName_data()
 {
     QTest::addColumn<QByteArray>("block");
@@ -281,6 +313,9 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::PreferredFormatName_data()
     // The second DTD does not exist: the next entry decides.
     QTest::newRow("missing DTD skipped")
         << CeaBlock(Hex("E3 0D 82 04"), dtd) << QStringLiteral("1280x720 59.94Hz");
+    // A reserved code or a VIC without a table row names no format.
+    QTest::newRow("reserved and unknown codes skipped")
+        << CeaBlock(Hex("E4 0D 00 DC 04"), dtd) << QStringLiteral("1280x720 59.94Hz");
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::PreferredFormatName()
@@ -368,6 +403,15 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::AudioWritten_data()
     QTest::newRow("three descriptors")
         << QList<CEA::T_AUDIO_DESCRIPTOR>{ac3, ac3, ac3} << Hex("29 15 07 50 15 07 50 15 07 50");
     QTest::newRow("empty list") << QList<CEA::T_AUDIO_DESCRIPTOR>() << Hex("20");
+    // A channel count of INT_MIN: the count - 1 keeps its low bits (all set).
+    CEA::T_AUDIO_DESCRIPTOR lowest = ac3;
+    lowest.channels = std::numeric_limits<SDWord>::min();
+    QTest::newRow("AC-3 channel count INT_MIN")
+        << QList<CEA::T_AUDIO_DESCRIPTOR>{lowest} << Hex("23 17 07 50");
+    QList<CEA::T_AUDIO_DESCRIPTOR> fiveBits = CEA(CeaBlock(Hex("23 F8 FE 69"))).GetAudioData(0);
+    QVERIFY(!fiveBits.isEmpty());
+    fiveBits[0].channels = std::numeric_limits<SDWord>::min();
+    QTest::newRow("5-bit channel count INT_MIN") << fiveBits << Hex("23 FF FE 69");
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::AudioWritten()

@@ -569,6 +569,15 @@ void TST_EDID_CLASS_EXTENSION_DISPLAY_ID_BLOCKS::SectionEditing()
     QVERIFY(displayId.MoveDataToCreateSpace(2, 0));
     bytes = Bytes(displayId);
     QCOMPARE(ToHex(bytes.mid(7, 5)), QStringLiteral("0B 00 02 41 42"));
+
+    // A block whose length runs past byte 125 leaves no used end in the area:
+    // even a move of 0 bytes is refused, and the bytes stay as they were.
+    const QByteArray overrun = MakeExtension(121, Hex("00 01 FF"));
+    CLASS_EXTENSION_DISPLAY_ID overrunning(overrun);
+    traces.Clear();
+    QVERIFY(!overrunning.MoveDataToCreateSpace(0, 0));
+    QCOMPARE(traces.Texts(), QStringList{"Not enough free space"});
+    QCOMPARE(ToHex(Bytes(overrunning)), ToHex(overrun));
 }
 
 void TST_EDID_CLASS_EXTENSION_DISPLAY_ID_BLOCKS::WalksOfInvalidExtensionTrace()

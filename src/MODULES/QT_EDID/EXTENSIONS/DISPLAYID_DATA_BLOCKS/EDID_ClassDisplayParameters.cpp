@@ -71,11 +71,13 @@ void CLASS_DISPLAY_PARAMETERS_BLOCK::EncodeDisplayParametersData()
         (record.fixedPixelFormat ? 0x04 : 0) | (record.fixedTiming ? 0x08 : 0) |
         (record.displayPowerManagement ? 0x10 : 0) | (record.audioInputOverride ? 0x20 : 0) |
         (record.separateAudioInputs ? 0x40 : 0) | (record.audioSupportOnVideoInterface ? 0x80 : 0));
-    // Nearest hundredth: 1.13 x 100 is 112.99... in double precision.
-    b[9] = static_cast<Byte>(static_cast<DWord>(RoundToInteger(record.gamma * 100.0) - 100) & 0xFF);
-    b[10] = static_cast<Byte>(static_cast<DWord>(RoundToInteger(record.aspectRatio * 100.0) - 100) & 0xFF);
-    b[11] = static_cast<Byte>(((static_cast<DWord>(record.overallColorDepth - 1) << 4) |
-                               (static_cast<DWord>(record.deviceColorDepth - 1) & 0x0F)) &
+    // Nearest hundredth: 1.13 x 100 is 112.99... in double precision. The
+    // "- 100" and "- 1" are taken in unsigned arithmetic: the low bits are the
+    // same, and a value near INT_MIN (NaN or -inf rounded) cannot overflow.
+    b[9] = static_cast<Byte>((static_cast<DWord>(RoundToInteger(record.gamma * 100.0)) - 100u) & 0xFF);
+    b[10] = static_cast<Byte>((static_cast<DWord>(RoundToInteger(record.aspectRatio * 100.0)) - 100u) & 0xFF);
+    b[11] = static_cast<Byte>((((static_cast<DWord>(record.overallColorDepth) - 1u) << 4) |
+                               ((static_cast<DWord>(record.deviceColorDepth) - 1u) & 0x0F)) &
                               0xFF);
 }
 

@@ -140,8 +140,11 @@ void CLASS_STEREO_DISPlAY_INTERFACE::EncodeStereoDisplayInterfaceData()
 {
     storedHeader[1] = static_cast<Byte>((storedHeader[1] & 0x3F) |
                                         ((static_cast<DWord>(record.timingSupport) & 0x03) << 6));
-    storedHeader[3] = static_cast<Byte>(static_cast<DWord>(record.methodDataLength) & 0xFF);
     storedHeader[4] = static_cast<Byte>(static_cast<DWord>(record.methodCode) & 0xFF);
+    // Payload byte 0 counts the method code and the parameters written for it:
+    // a reader looks for the timing code descriptors right after them, so a
+    // length taken from the record as it is would shift them on every save.
+    storedHeader[3] = static_cast<Byte>(1 + ParameterCount(storedHeader[4]));
     switch (storedHeader[4])
     {
     case METHOD_PIXEL_INTERLEAVED:

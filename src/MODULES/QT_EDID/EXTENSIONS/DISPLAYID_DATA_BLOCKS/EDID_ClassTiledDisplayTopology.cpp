@@ -59,16 +59,18 @@ void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::EncodeTiledDisplayTopologyData()
         static_cast<Byte>((record.singleEnclosure ? 0x80 : 0) | (record.bezelInformationPresent ? 0x40 : 0) |
                           ((static_cast<DWord>(record.behaviourMoreThanOneTile) & 0x03) << 3) |
                           (static_cast<DWord>(record.behaviourOneTile) & 0x07));
-    const DWord horizontalCount = static_cast<DWord>(record.horizontalTileCount - 1);
-    const DWord verticalCount = static_cast<DWord>(record.verticalTileCount - 1);
-    const DWord horizontalLocation = static_cast<DWord>(record.horizontalTileLocation - 1);
-    const DWord verticalLocation = static_cast<DWord>(record.verticalTileLocation - 1);
+    // Each "- 1" is taken in unsigned arithmetic: same low bits, and no
+    // overflow for a value of INT_MIN.
+    const DWord horizontalCount = static_cast<DWord>(record.horizontalTileCount) - 1u;
+    const DWord verticalCount = static_cast<DWord>(record.verticalTileCount) - 1u;
+    const DWord horizontalLocation = static_cast<DWord>(record.horizontalTileLocation) - 1u;
+    const DWord verticalLocation = static_cast<DWord>(record.verticalTileLocation) - 1u;
     b[1] = static_cast<Byte>(((horizontalCount & 0x0F) << 4) | (verticalCount & 0x0F));
     b[2] = static_cast<Byte>(((horizontalLocation & 0x0F) << 4) | (verticalLocation & 0x0F));
     b[3] = static_cast<Byte>((((horizontalCount >> 4) & 0x03) << 6) | (((verticalCount >> 4) & 0x03) << 4) |
                              (((horizontalLocation >> 4) & 0x03) << 2) | ((verticalLocation >> 4) & 0x03));
-    const DWord horizontalSize = static_cast<DWord>(record.horizontalTileSize - 1);
-    const DWord verticalSize = static_cast<DWord>(record.verticalTileSize - 1);
+    const DWord horizontalSize = static_cast<DWord>(record.horizontalTileSize) - 1u;
+    const DWord verticalSize = static_cast<DWord>(record.verticalTileSize) - 1u;
     b[4] = static_cast<Byte>(horizontalSize & 0xFF);
     b[5] = static_cast<Byte>((horizontalSize >> 8) & 0xFF);
     b[6] = static_cast<Byte>(verticalSize & 0xFF);

@@ -3,22 +3,10 @@
 #include <cmath>
 
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_DataBlockConversions.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_DisplayIdTimingCommon.h"
 
 namespace
 {
-// A horizontal value in pixels to its field: the nearest multiple of 8,
-// counted in eights, minus 1 (unsigned; the caller masks it to its bits).
-DWord EightsLess1(SDWord pixels)
-{
-    const SDWord eights = pixels >= 0 ? (pixels / 8 + (pixels % 8 >= 4 ? 1 : 0)) : 0;
-    return static_cast<DWord>(eights) - 1U;
-}
-
-DWord Less1(SDWord value)
-{
-    return static_cast<DWord>(value) - 1U;
-}
-
 // A clock held as a double to whole hertz (truncated), 0 when it is negative
 // or not a number.
 QWord ClockToHertz(double clock)
@@ -59,18 +47,7 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE2::CLASS_VIDEO_TIMING_BLOCK_TYPE2(const QByteArray&
         valid = false;
         return;
     }
-    const SDWord count = GetAvailablePayloadSize() / DESCRIPTOR_SIZE;
-    for (SDWord k = 0; k < count; ++k)
-    {
-        T_DESCRIPTOR descriptor;
-        const QByteArray bytes = PayloadBytes(k * DESCRIPTOR_SIZE, DESCRIPTOR_SIZE);
-        for (SDWord i = 0; i < DESCRIPTOR_SIZE; ++i)
-        {
-            descriptor.bytes[i] = static_cast<Byte>(bytes.at(i));
-        }
-        descriptors.append(descriptor);
-        timings.append(DecodeTimingDescriptor(descriptor));
-    }
+    DecodeDescriptorList(*this, PayloadBytes(0, GetAvailablePayloadSize()), descriptors, timings);
 }
 
 CLASS_VIDEO_TIMING_BLOCK_TYPE2::~CLASS_VIDEO_TIMING_BLOCK_TYPE2() = default;
@@ -100,9 +77,7 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE2::DecodeTimingDescriptor(const T_DESCRIPTOR& descr
 {
     const Byte* d = descriptor.bytes;
     T_TIMING timing;
-    // 64-bit arithmetic: the 24-bit field reaches 167,772,160,000 Hz.
-    const QWord rawClock = QWord(d[0]) | (QWord(d[1]) << 8) | (QWord(d[2]) << 16);
-    timing.pixelClock = static_cast<double>((rawClock + 1) * 10000);
+    timing.pixelClock = static_cast<double>(Clock10kHzToHertz(d));
     timing.preferred = (d[3] & 0x80) != 0;
     timing.stereo3dSupport = (d[3] >> 5) & 0x03;
     timing.interlaced = (d[3] & 0x10) != 0;
@@ -129,97 +104,51 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE2::EncodeTimingDescriptor(const T_TIMING& timing) c
     T_DESCRIPTOR descriptor;
     Byte* d = descriptor.bytes;
     const DWord rawClock = static_cast<DWord>(RoundToInteger(timing.pixelClock / 10000.0)) - 1U;
-    d[0] = static_cast<Byte>(rawClock & 0xFF);
-    d[1] = static_cast<Byte>((rawClock >> 8) & 0xFF);
-    d[2] = static_cast<Byte>((rawClock >> 16) & 0xFF);
+    WriteLe24(d, rawClock);
     d[3] = static_cast<Byte>((timing.preferred ? 0x80 : 0) |
                              ((static_cast<DWord>(timing.stereo3dSupport) & 0x03) << 5) |
                              (timing.interlaced ? 0x10 : 0) | (timing.hSyncPositive ? 0x08 : 0) |
                              (timing.vSyncPositive ? 0x04 : 0));
 
-    const DWord hActive = EightsLess1(timing.hActive);
-    const SDWord hBlankPixels =
-        static_cast<SDWord>(static_cast<DWord>(timing.hFrontPorch) + static_cast<DWord>(timing.hSyncWidth) +
-                            static_cast<DWord>(timing.hBackPorch));
+    const DWord hActive = NearestEightsLess1(timing.hActive);
+    const SDWord hBlankPixels = static_cast<SDWord>(HorizontalBlank(timing));
     d[4] = static_cast<Byte>(hActive & 0xFF);
-    d[5] = static_cast<Byte>(((hActive >> 8) & 0x01) | ((EightsLess1(hBlankPixels) & 0x7F) << 1));
-    d[6] = static_cast<Byte>((EightsLess1(timing.hSyncWidth) & 0x0F) |
-                             ((EightsLess1(timing.hFrontPorch) & 0x0F) << 4));
+    d[5] = static_cast<Byte>(((hActive >> 8) & 0x01) | ((NearestEightsLess1(hBlankPixels) & 0x7F) << 1));
+    d[6] = static_cast<Byte>((NearestEightsLess1(timing.hSyncWidth) & 0x0F) |
+                             ((NearestEightsLess1(timing.hFrontPorch) & 0x0F) << 4));
 
-    const DWord vActive = Less1(timing.vActive);
-    const DWord vBlank = static_cast<DWord>(timing.vFrontPorch) + static_cast<DWord>(timing.vSyncWidth) +
-                         static_cast<DWord>(timing.vBackPorch) - 1U;
+    const DWord vActive = FieldLess1(timing.vActive);
+    const DWord vBlank = VerticalBlank(timing) - 1U;
     d[7] = static_cast<Byte>(vActive & 0xFF);
     d[8] = static_cast<Byte>((vActive >> 8) & 0x0F);
     d[9] = static_cast<Byte>(vBlank & 0xFF);
-    d[10] = static_cast<Byte>((Less1(timing.vSyncWidth) & 0x0F) | ((Less1(timing.vFrontPorch) & 0x0F) << 4));
+    d[10] = static_cast<Byte>((FieldLess1(timing.vSyncWidth) & 0x0F) |
+                              ((FieldLess1(timing.vFrontPorch) & 0x0F) << 4));
     return descriptor;
 }
 
 void CLASS_VIDEO_TIMING_BLOCK_TYPE2::UpdateRawData()
 {
-    descriptors.clear();
-    QByteArray payload;
-    payload.reserve(timings.size() * DESCRIPTOR_SIZE);
-    for (const T_TIMING& timing : std::as_const(timings))
-    {
-        const T_DESCRIPTOR descriptor = EncodeTimingDescriptor(timing);
-        descriptors.append(descriptor);
-        payload.append(reinterpret_cast<const char*>(descriptor.bytes), DESCRIPTOR_SIZE);
-    }
-    SetPayloadLength(static_cast<SDWord>(payload.size()));
-    SetTag(TAG);
-    BuildRawData(payload);
+    StoreTimingPayload(*this, TAG, EncodeDescriptorList(*this, timings, descriptors));
 }
 
 void CLASS_VIDEO_TIMING_BLOCK_TYPE2::GetPreferredFormat(T_FORMAT_PARAMETERS& format) const
 {
-    for (const T_TIMING& timing : timings)
+    const T_TIMING* timing = FirstPreferredTiming(timings);
+    if (timing == nullptr)
     {
-        if (!timing.preferred)
-        {
-            continue;
-        }
-        const DWord hTotal = static_cast<DWord>(timing.hActive) + static_cast<DWord>(timing.hSyncWidth) +
-                             static_cast<DWord>(timing.hFrontPorch) + static_cast<DWord>(timing.hBackPorch);
-        const DWord vTotal = static_cast<DWord>(timing.vActive) + static_cast<DWord>(timing.vSyncWidth) +
-                             static_cast<DWord>(timing.vFrontPorch) + static_cast<DWord>(timing.vBackPorch);
-        format.pixelClock = ClockToHertz(timing.pixelClock);
-        format.hTotal = static_cast<Word>(hTotal);
-        format.vTotal = static_cast<Word>(vTotal);
-        // Rate in double arithmetic, truncated to millihertz; a zero total
-        // gives rate 0 instead of a division by zero.
-        double rate = 0.0;
-        if (hTotal != 0 && vTotal != 0)
-        {
-            rate = std::trunc(static_cast<double>(format.pixelClock) / hTotal / vTotal * 1000.0);
-        }
-        format.refreshRate = rate >= 4294967295.0 ? 0xFFFFFFFFU : static_cast<DWord>(rate);
-        format.lineRate = static_cast<DWord>(vTotal * format.refreshRate / 1000);
-        format.vSync = static_cast<Byte>(timing.vSyncWidth);
-        format.vBackPorch = static_cast<Word>(timing.vBackPorch);
-        format.vActive = static_cast<Word>(timing.vActive);
-        format.vFrontPorch = static_cast<Word>(timing.vFrontPorch);
-        format.vBackPorch2 = 0;
-        format.vActive2 = 0;
-        format.vFrontPorch2 = 0;
-        format.hSync = static_cast<Word>(timing.hSyncWidth);
-        format.hBackPorch = static_cast<Word>(timing.hBackPorch);
-        format.hActive = static_cast<Word>(timing.hActive);
-        format.hFrontPorch = static_cast<Word>(timing.hFrontPorch);
-        format.broadcastWord1 = 0;
-        format.broadcastWord2 = 0;
-        format.interlaced = 0;
-        format.field2StartLine = 0;
-        format.aspectRatio = ASPECT_UNDEFINED;
-        format.scanType = timing.interlaced ? SCAN_TYPE_INTERLACED_1 : SCAN_TYPE_PROGRESSIVE;
-        format.source = FORMAT_SOURCE_DISPLAYID;
-        format.family = FORMAT_FAMILY_COMPUTER;
-        format.broadcastFlag1 = 0;
-        format.broadcastFlag2 = 0;
-        format.vSyncPositive = timing.vSyncPositive ? 1 : 0;
-        format.hSyncPositive = timing.hSyncPositive ? 1 : 0;
-        format.pixelRepetition = 1;
         return;
     }
+    const QWord pixelClock = ClockToHertz(timing->pixelClock);
+    const DWord hTotal = HorizontalTotal(*timing);
+    const DWord vTotal = VerticalTotal(*timing);
+    // Rate in double arithmetic, truncated to millihertz; a zero total
+    // gives rate 0 instead of a division by zero.
+    double rate = 0.0;
+    if (hTotal != 0 && vTotal != 0)
+    {
+        rate = std::trunc(static_cast<double>(pixelClock) / hTotal / vTotal * 1000.0);
+    }
+    const DWord refreshRate = rate >= 4294967295.0 ? 0xFFFFFFFFU : static_cast<DWord>(rate);
+    FillDetailedTimingFormat(*timing, pixelClock, refreshRate, ASPECT_UNDEFINED, format);
 }

@@ -1,5 +1,7 @@
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType4.h"
 
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_DisplayIdTimingCommon.h"
+
 CLASS_VIDEO_TIMING_BLOCK_TYPE4::CLASS_VIDEO_TIMING_BLOCK_TYPE4() : codeType(0)
 {
     SetTag(TAG);
@@ -50,9 +52,7 @@ void CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetTimingCodes(const QList<SDWord>& codes)
     {
         payload.append(static_cast<char>(static_cast<DWord>(code) & 0xFF));
     }
-    SetPayloadLength(static_cast<SDWord>(payload.size()));
-    SetTag(TAG);
-    BuildRawData(payload);
+    StoreTimingPayload(*this, TAG, payload);
 }
 
 void CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetCodeType(DWord type)

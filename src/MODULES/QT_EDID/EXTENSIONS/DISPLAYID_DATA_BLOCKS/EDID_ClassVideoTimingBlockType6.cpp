@@ -1,12 +1,6 @@
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType6.h"
 
-namespace
-{
-DWord Less1(SDWord value)
-{
-    return static_cast<DWord>(value) - 1U;
-}
-} // namespace
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_DisplayIdTimingCommon.h"
 
 bool CLASS_VIDEO_TIMING_BLOCK_TYPE6::T_TIMING::operator==(const T_TIMING& other) const
 {
@@ -47,12 +41,8 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE6::CLASS_VIDEO_TIMING_BLOCK_TYPE6(const QByteArray&
         {
             break;
         }
-        T_DESCRIPTOR descriptor;
-        const QByteArray bytes = PayloadBytes(offset, size);
-        for (SDWord i = 0; i < size; ++i)
-        {
-            descriptor.bytes[i] = static_cast<Byte>(bytes.at(i));
-        }
+        const T_DESCRIPTOR descriptor =
+            DescriptorFromBytes<T_DESCRIPTOR>(PayloadBytes(offset, size), 0, size);
         descriptors.append(descriptor);
         timings.append(DecodeTimingDescriptor(descriptor));
         offset += size;
@@ -137,35 +127,34 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE6::EncodeTiming(const T_TIMING& timing) const
     d[2] = static_cast<Byte>(((rawClock >> 16) & 0x3F) | (timing.extraBytesPresent ? 0x40 : 0) |
                              (timing.preferred ? 0x80 : 0));
 
-    const DWord hActive = Less1(timing.hActive);
+    const DWord hActive = FieldLess1(timing.hActive);
     d[3] = static_cast<Byte>(hActive & 0xFF);
     d[4] = static_cast<Byte>(((hActive >> 8) & 0x3F) | (timing.hSyncPositive ? 0x80 : 0));
-    const DWord vActive = Less1(timing.vActive);
+    const DWord vActive = FieldLess1(timing.vActive);
     d[5] = static_cast<Byte>(vActive & 0xFF);
     d[6] = static_cast<Byte>(((vActive >> 8) & 0x3F) | (timing.vSyncPositive ? 0x80 : 0));
 
-    const DWord hBlank = static_cast<DWord>(timing.hFrontPorch) + static_cast<DWord>(timing.hSyncWidth) +
-                         static_cast<DWord>(timing.hBackPorch) - 1U;
-    const DWord hFrontPorch = Less1(timing.hFrontPorch);
+    const DWord hBlank = HorizontalBlank(timing) - 1U;
+    const DWord hFrontPorch = FieldLess1(timing.hFrontPorch);
     d[7] = static_cast<Byte>(hBlank & 0xFF);
     d[8] = static_cast<Byte>(hFrontPorch & 0xFF);
     d[9] = static_cast<Byte>(((hBlank >> 8) & 0x0F) | (((hFrontPorch >> 8) & 0x0F) << 4));
-    d[10] = static_cast<Byte>(Less1(timing.hSyncWidth) & 0xFF);
+    d[10] = static_cast<Byte>(FieldLess1(timing.hSyncWidth) & 0xFF);
 
-    const DWord vBlank = static_cast<DWord>(timing.vFrontPorch) + static_cast<DWord>(timing.vSyncWidth) +
-                         static_cast<DWord>(timing.vBackPorch) - 1U;
+    const DWord vBlank = VerticalBlank(timing) - 1U;
     d[11] = static_cast<Byte>(vBlank & 0xFF);
-    d[12] = static_cast<Byte>(Less1(timing.vFrontPorch) & 0xFF);
-    d[13] = static_cast<Byte>((Less1(timing.vSyncWidth) & 0x0F) |
+    d[12] = static_cast<Byte>(FieldLess1(timing.vFrontPorch) & 0xFF);
+    d[13] = static_cast<Byte>((FieldLess1(timing.vSyncWidth) & 0x0F) |
                               ((static_cast<DWord>(timing.stereo3dSupport) & 0x03) << 5) |
                               (timing.interlaced ? 0x80 : 0));
 
     if (timing.extraBytesPresent)
     {
-        const DWord imageSize = Less1(timing.verticalImageBaseSize);
+        const DWord imageSize = FieldLess1(timing.verticalImageBaseSize);
         d[14] = static_cast<Byte>(static_cast<DWord>(timing.aspectMultiplier) & 0xFF);
         d[15] = static_cast<Byte>(imageSize & 0xFF);
-        d[16] = static_cast<Byte>(((imageSize >> 8) & 0x0F) | ((Less1(timing.sizeMultiplier) & 0x0F) << 4));
+        d[16] =
+            static_cast<Byte>(((imageSize >> 8) & 0x0F) | ((FieldLess1(timing.sizeMultiplier) & 0x0F) << 4));
     }
     return descriptor;
 }
@@ -190,55 +179,19 @@ void CLASS_VIDEO_TIMING_BLOCK_TYPE6::UpdateRawData()
         const SDWord size = timings.at(k).extraBytesPresent ? DESCRIPTOR_SIZE : SHORT_DESCRIPTOR_SIZE;
         payload.append(reinterpret_cast<const char*>(descriptors.at(k).bytes), size);
     }
-    SetPayloadLength(static_cast<SDWord>(payload.size()));
-    SetTag(TAG);
-    BuildRawData(payload);
+    StoreTimingPayload(*this, TAG, payload);
 }
 
 void CLASS_VIDEO_TIMING_BLOCK_TYPE6::GetPreferredFormat(T_FORMAT_PARAMETERS& format) const
 {
-    for (const T_TIMING& timing : timings)
+    const T_TIMING* timing = FirstPreferredTiming(timings);
+    if (timing == nullptr)
     {
-        if (!timing.preferred)
-        {
-            continue;
-        }
-        const DWord hTotal = static_cast<DWord>(timing.hActive) + static_cast<DWord>(timing.hSyncWidth) +
-                             static_cast<DWord>(timing.hFrontPorch) + static_cast<DWord>(timing.hBackPorch);
-        const DWord vTotal = static_cast<DWord>(timing.vActive) + static_cast<DWord>(timing.vSyncWidth) +
-                             static_cast<DWord>(timing.vFrontPorch) + static_cast<DWord>(timing.vBackPorch);
-        format.pixelClock = timing.pixelClock;
-        format.hTotal = static_cast<Word>(hTotal);
-        format.vTotal = static_cast<Word>(vTotal);
-        // Whole hertz; a zero total gives rate 0 instead of a division by zero.
-        const DWord refreshHz = (hTotal == 0 || vTotal == 0) ? 0 : timing.pixelClock / hTotal / vTotal;
-        format.refreshRate = refreshHz * 1000;
-        format.lineRate = vTotal * format.refreshRate / 1000;
-        format.vSync = static_cast<Byte>(timing.vSyncWidth);
-        format.vBackPorch = static_cast<Word>(timing.vBackPorch);
-        format.vActive = static_cast<Word>(timing.vActive);
-        format.vFrontPorch = static_cast<Word>(timing.vFrontPorch);
-        format.vBackPorch2 = 0;
-        format.vActive2 = 0;
-        format.vFrontPorch2 = 0;
-        format.hSync = static_cast<Word>(timing.hSyncWidth);
-        format.hBackPorch = static_cast<Word>(timing.hBackPorch);
-        format.hActive = static_cast<Word>(timing.hActive);
-        format.hFrontPorch = static_cast<Word>(timing.hFrontPorch);
-        format.broadcastWord1 = 0;
-        format.broadcastWord2 = 0;
-        format.interlaced = 0;
-        format.field2StartLine = 0;
-        format.aspectRatio = static_cast<T_ASPECT_RATIO>(
-            GetAspectRatioIndex(static_cast<Word>(timing.hActive), static_cast<Word>(timing.vActive), true));
-        format.scanType = timing.interlaced ? SCAN_TYPE_INTERLACED_1 : SCAN_TYPE_PROGRESSIVE;
-        format.source = FORMAT_SOURCE_DISPLAYID;
-        format.family = FORMAT_FAMILY_COMPUTER;
-        format.broadcastFlag1 = 0;
-        format.broadcastFlag2 = 0;
-        format.vSyncPositive = timing.vSyncPositive ? 1 : 0;
-        format.hSyncPositive = timing.hSyncPositive ? 1 : 0;
-        format.pixelRepetition = 1;
         return;
     }
+    const DWord refreshRate =
+        WholeHertzRefreshRate(timing->pixelClock, HorizontalTotal(*timing), VerticalTotal(*timing));
+    const T_ASPECT_RATIO aspectRatio = static_cast<T_ASPECT_RATIO>(
+        GetAspectRatioIndex(static_cast<Word>(timing->hActive), static_cast<Word>(timing->vActive), true));
+    FillDetailedTimingFormat(*timing, timing->pixelClock, refreshRate, aspectRatio, format);
 }

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <limits>
+
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassDisplayParameters.h"
 #include "TestData.h"
 
@@ -127,6 +129,11 @@ void TST_EDID_CLASS_DISPLAY_PARAMETERS::Encode_data()
         << 123.4F << 2.2 << 1.78 << 8 << 10 << Hex("D2 04 00 00 00 00 00 00 00 78 4E 79");
     QTest::newRow("nearest step: 2.204 and 6553.54 mm")
         << 6553.54F << 2.204 << 1.776 << 16 << 1 << Hex("FF FF 00 00 00 00 00 00 00 78 4E F0");
+    // -inf rounds to INT_MIN and NaN to 0; "- 100" and "- 1" keep the low bits.
+    QTest::newRow("gamma -inf, aspect NaN, depths INT_MIN")
+        << 0.1F << -std::numeric_limits<double>::infinity() << std::numeric_limits<double>::quiet_NaN()
+        << std::numeric_limits<int>::min() << std::numeric_limits<int>::min()
+        << Hex("01 00 00 00 00 00 00 00 00 9C 9C FF");
 }
 
 void TST_EDID_CLASS_DISPLAY_PARAMETERS::Encode()

@@ -37,9 +37,16 @@ void TST_EDID_CLASS_STEREO_DISPLAY_INTERFACE::Decode_data()
     const QByteArray multiView = Hex("10 40 08 03 04 02 05 81 07 00 00");
     QTest::newRow("multi-view, two descriptors")
         << multiView << true << 1 << 4 << 0 << 0 << "2/1:7;0/0:;0/0:" << multiView;
+    // Read as loaded, then written with the length that its method calls for,
+    // so that the descriptors written are the ones read again.
     QTest::newRow("descriptors shifted by a wrong method length")
         << Hex("10 40 05 01 03 01 41 01") << true << 1 << 3 << 1 << 0
-        << "0/1:65;0/1:" << Hex("10 40 07 01 03 01 01 41 01 00");
+        << "0/1:65;0/1:" << Hex("10 40 07 02 03 01 01 41 01 00");
+    QTest::newRow("method data length 1 for one parameter")
+        << Hex("10 40 03 01 00 01") << true << 1 << 0 << 1 << 0 << "0/1:" << Hex("10 40 05 02 00 01 01 00");
+    QTest::newRow("that block read again is written unchanged")
+        << Hex("10 40 05 02 00 01 01 00") << true << 1 << 0 << 1 << 0 << "0/1:0"
+        << Hex("10 40 05 02 00 01 01 00");
     QTest::newRow("descriptor codes past the payload")
         << Hex("10 40 06 02 03 01 45 01 02") << true << 1 << 3 << 1 << 0 << "1/5:1,2"
         << Hex("10 40 09 02 03 01 45 01 02 00 00 00");
@@ -97,6 +104,8 @@ void TST_EDID_CLASS_STEREO_DISPLAY_INTERFACE::Encode_data()
 
     QTest::newRow("method 255 writes no parameter")
         << 1 << 1 << 255 << true << Hex("10 40 05 01 FF 42 01 02");
+    QTest::newRow("method length follows the method, not the record")
+        << 1 << 7 << 3 << true << Hex("10 40 06 02 03 01 42 01 02");
     QTest::newRow("timing support 0 writes no descriptor")
         << 0 << 2 << 0 << false << Hex("10 00 03 02 00 01");
     QTest::newRow("method 4: two parameters") << 3 << 3 << 4 << true << Hex("10 C0 07 03 04 05 06 42 01 02");
@@ -144,7 +153,8 @@ void TST_EDID_CLASS_STEREO_DISPLAY_INTERFACE::MethodParameters()
     stereo.SetStereoDisplayInterfaceData(data);
     stereo.UpdateRawData();
     QCOMPARE(stereo.GetInterfaceMethodParameters(), Q_UINT64_C(0x0807060504030201));
-    QCOMPARE(ToHex(stereo.GetRawData()), QStringLiteral("10 01 02 09 06"));
+    // No parameter is written for method 6, so its data length is 1.
+    QCOMPARE(ToHex(stereo.GetRawData()), QStringLiteral("10 01 02 01 06"));
     data.methodCode = 2;
     data.pixelPattern = Hex("11 22 33 44 55 66 77 88");
     stereo.SetStereoDisplayInterfaceData(data);

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <limits>
+
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassTiledDisplayTopology.h"
 #include "TestData.h"
 
@@ -61,19 +63,24 @@ void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Encode_data()
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<bool>("bezel");
     QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("lowest"); // counts, locations and sizes INT_MIN
 
     QTest::newRow("empty vendor ID is written as blanks")
         << QByteArray() << "" << false
-        << Hex("00 10 10 00 7F 07 6F 08 00 00 00 00 00 20 20 20 34 12 78 56 34 12");
+        << Hex("00 10 10 00 7F 07 6F 08 00 00 00 00 00 20 20 20 34 12 78 56 34 12") << false;
     QTest::newRow("short vendor ID is padded with blanks")
         << QByteArray() << "A" << false
-        << Hex("00 10 10 00 7F 07 6F 08 00 00 00 00 00 41 20 20 34 12 78 56 34 12");
+        << Hex("00 10 10 00 7F 07 6F 08 00 00 00 00 00 41 20 20 34 12 78 56 34 12") << false;
     QTest::newRow("bezel information absent clears bytes 8-12")
         << Hex("12 00 16 40 00 00 00 00 00 00 00 05 01 02 03 04 41 42 43 00 00 00 00 00 00") << "GSMX"
-        << false << Hex("00 10 10 00 7F 07 6F 08 00 00 00 00 00 47 53 4D 34 12 78 56 34 12");
+        << false << Hex("00 10 10 00 7F 07 6F 08 00 00 00 00 00 47 53 4D 34 12 78 56 34 12") << false;
     QTest::newRow("bezel information present")
         << QByteArray() << "GSM" << true
-        << Hex("40 10 10 00 7F 07 6F 08 03 09 08 07 06 47 53 4D 34 12 78 56 34 12");
+        << Hex("40 10 10 00 7F 07 6F 08 03 09 08 07 06 47 53 4D 34 12 78 56 34 12") << false;
+    // Each "- 1" of INT_MIN keeps the low bits of its field: all set.
+    QTest::newRow("counts, locations and sizes INT_MIN")
+        << QByteArray() << "GSM" << false
+        << Hex("00 FF FF FF FF FF FF FF 00 00 00 00 00 47 53 4D 34 12 78 56 34 12") << true;
 }
 
 void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Encode()
@@ -82,6 +89,7 @@ void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Encode()
     QFETCH(QString, vendor);
     QFETCH(bool, bezel);
     QFETCH(QByteArray, payload);
+    QFETCH(bool, lowest);
     CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY tiled = loaded.isEmpty()
                                                        ? CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY()
                                                        : CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY(loaded);
@@ -101,6 +109,13 @@ void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Encode()
     data.bezelSizes[1] = 8;
     data.bezelSizes[2] = 7;
     data.bezelSizes[3] = 6;
+    if (lowest)
+    {
+        const SDWord minimum = std::numeric_limits<SDWord>::min();
+        data.horizontalTileCount = data.verticalTileCount = minimum;
+        data.horizontalTileLocation = data.verticalTileLocation = minimum;
+        data.horizontalTileSize = data.verticalTileSize = minimum;
+    }
     tiled.SetTiledDisplayTopologyData(data);
     tiled.UpdateRawData();
     QCOMPARE(ToHex(tiled.GetRawData()), ToHex(Hex("12 00 16") + payload));

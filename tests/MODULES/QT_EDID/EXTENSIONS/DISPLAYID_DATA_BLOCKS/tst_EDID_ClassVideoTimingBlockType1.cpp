@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType1.h"
+#include "DisplayIdTimingTestSupport.h"
 #include "TestData.h"
 
 typedef CLASS_VIDEO_TIMING_BLOCK_TYPE1::T_TIMING T_TIMING;
@@ -8,24 +9,13 @@ Q_DECLARE_METATYPE(T_TIMING)
 
 char* toString(const T_TIMING& t)
 {
-    return QTest::toString(
-        QStringLiteral("clock %1 pref %2 stereo %3 int %4 aspect %5 H %6/%7/%8/%9 V %10/%11/%12/%13 "
-                       "pol V%14 H%15")
-            .arg(t.pixelClock)
-            .arg(t.preferred)
-            .arg(t.stereo3dSupport)
-            .arg(t.interlaced)
-            .arg(int(t.aspectRatio))
-            .arg(t.hActive)
-            .arg(t.hSyncWidth)
-            .arg(t.hFrontPorch)
-            .arg(t.hBackPorch)
-            .arg(t.vActive)
-            .arg(t.vSyncWidth)
-            .arg(t.vFrontPorch)
-            .arg(t.vBackPorch)
-            .arg(t.vSyncPositive)
-            .arg(t.hSyncPositive));
+    return QTest::toString(QStringLiteral("clock %1 pref %2 stereo %3 int %4 aspect %5 ")
+                               .arg(t.pixelClock)
+                               .arg(t.preferred)
+                               .arg(t.stereo3dSupport)
+                               .arg(t.interlaced)
+                               .arg(int(t.aspectRatio)) +
+                           DetailedSizesText(t));
 }
 
 namespace
@@ -33,30 +23,13 @@ namespace
 // 1920 x 1080 at 148.5 MHz, preferred, 16:9, both polarities positive.
 const char* const FHD = "01 3A 00 84 7F 07 17 01 57 80 2B 00 37 04 2C 00 03 80 04 00";
 
-// A whole block: tag, header byte 1, the payload length, the payload.
-QByteArray Block(Byte tag, Byte byte1, const QByteArray& payload)
-{
-    QByteArray block;
-    block.append(char(tag));
-    block.append(char(byte1));
-    block.append(char(payload.size() & 0xFF));
-    return block + payload;
-}
-
 T_TIMING FhdTiming()
 {
     T_TIMING t;
     t.pixelClock = 148500000;
     t.preferred = true;
     t.aspectRatio = ASPECT_16_9;
-    t.hActive = 1920;
-    t.hSyncWidth = 44;
-    t.hFrontPorch = 88;
-    t.hBackPorch = 148;
-    t.vActive = 1080;
-    t.vSyncWidth = 5;
-    t.vFrontPorch = 4;
-    t.vBackPorch = 36;
+    SetDetailedSizes(t, 1920, 44, 88, 148, 1080, 5, 4, 36);
     t.vSyncPositive = true;
     t.hSyncPositive = true;
     return t;
@@ -113,14 +86,8 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::Decode_data()
     T_TIMING big;
     big.pixelClock = 10000;
     big.aspectRatio = ASPECT_5_4;
-    big.hActive = 65536;
-    big.hFrontPorch = 32768;
-    big.hSyncWidth = 65536;
-    big.hBackPorch = 65536 - 32768 - 65536;
-    big.vActive = 65536;
-    big.vFrontPorch = 32768;
-    big.vSyncWidth = 65536;
-    big.vBackPorch = 65536 - 32768 - 65536;
+    SetDetailedSizes(big, 65536, 65536, 32768, 65536 - 32768 - 65536, 65536, 65536, 32768,
+                     65536 - 32768 - 65536);
     big.hSyncPositive = true;
     big.vSyncPositive = true;
     QTest::newRow("largest sizes, negative back porch")
@@ -131,7 +98,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::Decode()
 {
     QFETCH(QByteArray, descriptor);
     QFETCH(T_TIMING, timing);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE1 block(Block(0x03, 0x01, descriptor));
+    CLASS_VIDEO_TIMING_BLOCK_TYPE1 block(DataBlock(0x03, 0x01, descriptor));
     QVERIFY(block.IsValid());
     const QList<T_TIMING> timings = block.GetTimings();
     QCOMPARE(timings.size(), 1);
@@ -142,13 +109,13 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::Decode()
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::RoundTrip_data()
 {
     QTest::addColumn<QByteArray>("data");
-    QTest::newRow("1920x1080") << Block(0x03, 0x01, Hex(FHD));
+    QTest::newRow("1920x1080") << DataBlock(0x03, 0x01, Hex(FHD));
     // The revision and the flags stay as they were read.
-    QTest::newRow("two descriptors, header byte 0xA9")
-        << Block(0x03, 0xA9, Hex(FHD) + Hex("FF FF FF 78 7F 07 17 01 57 00 2B 00 37 04 2C 00 03 00 04 00"));
-    QTest::newRow("largest values") << Block(
+    QTest::newRow("two descriptors, header byte 0xA9") << DataBlock(
+        0x03, 0xA9, Hex(FHD) + Hex("FF FF FF 78 7F 07 17 01 57 00 2B 00 37 04 2C 00 03 00 04 00"));
+    QTest::newRow("largest values") << DataBlock(
         0x03, 0x00, Hex("FF FF FF 87 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF"));
-    QTest::newRow("no descriptor") << Block(0x03, 0x02, QByteArray());
+    QTest::newRow("no descriptor") << DataBlock(0x03, 0x02, QByteArray());
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::RoundTrip()
@@ -180,7 +147,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::EncodeClockToNearestStep()
     T_TIMING t = FhdTiming();
     t.pixelClock = clock;
     const CLASS_VIDEO_TIMING_BLOCK_TYPE1::T_DESCRIPTOR d = block.EncodeTimingDescriptor(t);
-    QCOMPARE(ToHex(QByteArray(reinterpret_cast<const char*>(d.bytes), 3)), ToHex(bytes));
+    QCOMPARE(ToHex(DescriptorBytes(d).left(3)), ToHex(bytes));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::EncodeAspectWithoutCode()
@@ -201,13 +168,13 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::DescriptorCount_data()
     QTest::addColumn<int>("lengthAfterUpdate");
     QByteArray two = Hex(FHD) + Hex(FHD);
     QTest::newRow("45-byte payload: trailing bytes dropped")
-        << Block(0x03, 0x01, two + Hex("01 02 03 04 05")) << 2 << 40;
+        << DataBlock(0x03, 0x01, two + Hex("01 02 03 04 05")) << 2 << 40;
     // The length byte claims two descriptors, the data holds one: only what
     // the block holds is decoded.
-    QByteArray cut = Block(0x03, 0x01, Hex(FHD));
+    QByteArray cut = DataBlock(0x03, 0x01, Hex(FHD));
     cut[2] = char(40);
     QTest::newRow("length beyond the data") << cut << 1 << 20;
-    QByteArray partial = Block(0x03, 0x01, two.left(30));
+    QByteArray partial = DataBlock(0x03, 0x01, two.left(30));
     partial[2] = char(40);
     QTest::newRow("second descriptor cut short") << partial << 1 << 20;
 }
@@ -227,12 +194,9 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::DescriptorCount()
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::WrongTagIsInvalid()
 {
-    const QByteArray data = Block(0x04, 0x01, Hex(FHD));
-    CLASS_VIDEO_TIMING_BLOCK_TYPE1 block(data);
-    QVERIFY(!block.IsValid());
-    QVERIFY(block.GetTimings().isEmpty());
-    QCOMPARE(block.GetRawData(), data);
-    QCOMPARE(block.GetTag(), Byte(0x04));
+    const QByteArray data = DataBlock(0x04, 0x01, Hex(FHD));
+    QCOMPARE(CLASS_VIDEO_TIMING_BLOCK_TYPE1(data).GetTag(), Byte(0x04));
+    VerifyWrongTag<CLASS_VIDEO_TIMING_BLOCK_TYPE1>(data);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::DefaultBlock()
@@ -247,7 +211,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::DefaultBlock()
     block.SetTimings({FhdTiming()});
     QVERIFY(block.GetRawData().isEmpty());
     block.UpdateRawData();
-    QCOMPARE(ToHex(block.GetRawData()), ToHex(Block(0x03, 0x01, Hex(FHD))));
+    QCOMPARE(ToHex(block.GetRawData()), ToHex(DataBlock(0x03, 0x01, Hex(FHD))));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::ThirteenTimingsWrapLengthByte()

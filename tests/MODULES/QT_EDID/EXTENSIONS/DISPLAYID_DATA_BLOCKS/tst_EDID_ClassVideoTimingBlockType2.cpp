@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType2.h"
+#include "DisplayIdTimingTestSupport.h"
 #include "TestData.h"
 
 typedef CLASS_VIDEO_TIMING_BLOCK_TYPE2::T_TIMING T_TIMING;
@@ -8,22 +9,12 @@ Q_DECLARE_METATYPE(T_TIMING)
 
 char* toString(const T_TIMING& t)
 {
-    return QTest::toString(
-        QStringLiteral("clock %1 pref %2 stereo %3 int %4 H %5/%6/%7/%8 V %9/%10/%11/%12 pol V%13 H%14")
-            .arg(t.pixelClock, 0, 'f', 1)
-            .arg(t.preferred)
-            .arg(t.stereo3dSupport)
-            .arg(t.interlaced)
-            .arg(t.hActive)
-            .arg(t.hSyncWidth)
-            .arg(t.hFrontPorch)
-            .arg(t.hBackPorch)
-            .arg(t.vActive)
-            .arg(t.vSyncWidth)
-            .arg(t.vFrontPorch)
-            .arg(t.vBackPorch)
-            .arg(t.vSyncPositive)
-            .arg(t.hSyncPositive));
+    return QTest::toString(QStringLiteral("clock %1 pref %2 stereo %3 int %4 ")
+                               .arg(t.pixelClock, 0, 'f', 1)
+                               .arg(t.preferred)
+                               .arg(t.stereo3dSupport)
+                               .arg(t.interlaced) +
+                           DetailedSizesText(t));
 }
 
 namespace
@@ -32,37 +23,15 @@ namespace
 // positive.
 const char* const FHD = "01 3A 00 4C EF 26 53 37 04 2C 34";
 
-QByteArray Block(Byte tag, Byte byte1, const QByteArray& payload)
-{
-    QByteArray block;
-    block.append(char(tag));
-    block.append(char(byte1));
-    block.append(char(payload.size() & 0xFF));
-    return block + payload;
-}
-
 T_TIMING FhdTiming()
 {
     T_TIMING t;
     t.pixelClock = 148500000.0;
     t.stereo3dSupport = 2;
-    t.hActive = 1920;
-    t.hSyncWidth = 32;
-    t.hFrontPorch = 48;
-    t.hBackPorch = 80;
-    t.vActive = 1080;
-    t.vSyncWidth = 5;
-    t.vFrontPorch = 4;
-    t.vBackPorch = 36;
+    SetDetailedSizes(t, 1920, 32, 48, 80, 1080, 5, 4, 36);
     t.vSyncPositive = true;
     t.hSyncPositive = true;
     return t;
-}
-
-QByteArray Bytes(const CLASS_VIDEO_TIMING_BLOCK_TYPE2::T_DESCRIPTOR& d)
-{
-    return QByteArray(reinterpret_cast<const char*>(d.bytes),
-                      CLASS_VIDEO_TIMING_BLOCK_TYPE2::DESCRIPTOR_SIZE);
 }
 } // namespace
 
@@ -100,14 +69,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE2::Decode_data()
 
     T_TIMING big;
     big.pixelClock = 10000.0;
-    big.hActive = 512 * 8;
-    big.hSyncWidth = 16 * 8;
-    big.hFrontPorch = 16 * 8;
-    big.hBackPorch = 128 * 8 - 32 * 8;
-    big.vActive = 4096;
-    big.vSyncWidth = 16;
-    big.vFrontPorch = 16;
-    big.vBackPorch = 256 - 32;
+    SetDetailedSizes(big, 512 * 8, 16 * 8, 16 * 8, 128 * 8 - 32 * 8, 4096, 16, 16, 256 - 32);
     QTest::newRow("largest sizes") << Hex("00 00 00 00 FF FF FF FF 0F FF FF") << big;
 }
 
@@ -115,10 +77,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE2::Decode()
 {
     QFETCH(QByteArray, descriptor);
     QFETCH(T_TIMING, timing);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE2 block(Block(0x04, 0x00, descriptor));
-    QVERIFY(block.IsValid());
-    QCOMPARE(block.GetTimings().size(), 1);
-    QCOMPARE(block.GetTimings().first(), timing);
+    VerifySingleTiming<CLASS_VIDEO_TIMING_BLOCK_TYPE2>(DataBlock(0x04, 0x00, descriptor), timing);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE2::Encode_data()
@@ -144,50 +103,40 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE2::Encode()
 {
     QFETCH(T_TIMING, timing);
     QFETCH(QByteArray, descriptor);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE2 block;
-    QCOMPARE(ToHex(Bytes(block.EncodeTimingDescriptor(timing))), ToHex(descriptor));
+    VerifyEncoding<CLASS_VIDEO_TIMING_BLOCK_TYPE2>(timing, descriptor);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE2::RoundTrip_data()
 {
     QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("timings");
     QTest::addColumn<QByteArray>("expected");
-    const QByteArray two = Block(0x04, 0x0A, Hex(FHD) + Hex("FF FF FF 90 EF 26 53 37 04 2C 34"));
-    QTest::newRow("two descriptors, header kept") << two << two;
+    const QByteArray two = DataBlock(0x04, 0x0A, Hex(FHD) + Hex("FF FF FF 90 EF 26 53 37 04 2C 34"));
+    QTest::newRow("two descriptors, header kept") << two << 2 << two;
     QTest::newRow("trailing byte dropped")
-        << Block(0x04, 0x00, Hex(FHD) + Hex("77")) << Block(0x04, 0x00, Hex(FHD));
+        << DataBlock(0x04, 0x00, Hex(FHD) + Hex("77")) << 1 << DataBlock(0x04, 0x00, Hex(FHD));
     // Bytes the block does not hold give no timing.
-    QByteArray cut = Block(0x04, 0x00, Hex(FHD) + Hex("01 02 03"));
+    QByteArray cut = DataBlock(0x04, 0x00, Hex(FHD) + Hex("01 02 03"));
     cut[2] = char(22);
-    QTest::newRow("length beyond the data") << cut << Block(0x04, 0x00, Hex(FHD));
+    QTest::newRow("length beyond the data") << cut << 1 << DataBlock(0x04, 0x00, Hex(FHD));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE2::RoundTrip()
 {
     QFETCH(QByteArray, data);
+    QFETCH(int, timings);
     QFETCH(QByteArray, expected);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE2 block(data);
-    block.UpdateRawData();
-    QCOMPARE(ToHex(block.GetRawData()), ToHex(expected));
+    VerifyRebuild<CLASS_VIDEO_TIMING_BLOCK_TYPE2>(data, timings, expected);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE2::WrongTagIsInvalid()
 {
-    const QByteArray data = Block(0x03, 0x00, Hex(FHD));
-    CLASS_VIDEO_TIMING_BLOCK_TYPE2 block(data);
-    QVERIFY(!block.IsValid());
-    QVERIFY(block.GetTimings().isEmpty());
-    QCOMPARE(block.GetRawData(), data);
+    VerifyWrongTag<CLASS_VIDEO_TIMING_BLOCK_TYPE2>(DataBlock(0x03, 0x00, Hex(FHD)));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE2::DefaultBlock()
 {
-    CLASS_VIDEO_TIMING_BLOCK_TYPE2 block;
-    QCOMPARE(block.GetTag(), Byte(0x04));
-    QCOMPARE(block.GetRevision(), Byte(0));
-    QVERIFY(block.GetRawData().isEmpty());
-    block.UpdateRawData();
-    QCOMPARE(block.GetRawData(), Hex("04 00 00"));
+    VerifyEmptyDefaultBlock<CLASS_VIDEO_TIMING_BLOCK_TYPE2>(0x04, 0, Hex("04 00 00"));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE2::PreferredFormat()

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType3.h"
+#include "DisplayIdTimingTestSupport.h"
 #include "TestData.h"
 
 typedef CLASS_VIDEO_TIMING_BLOCK_TYPE3::T_TIMING T_TIMING;
@@ -21,11 +22,7 @@ namespace
 {
 QByteArray Block(Byte byte1, const QByteArray& payload)
 {
-    QByteArray block;
-    block.append(char(0x05));
-    block.append(char(byte1));
-    block.append(char(payload.size() & 0xFF));
-    return block + payload;
+    return DataBlock(0x05, byte1, payload);
 }
 
 T_TIMING Timing(Bool preferred, Bool reducedBlanking, T_ASPECT_RATIO aspect, SDWord hActive, Bool interlaced,
@@ -39,12 +36,6 @@ T_TIMING Timing(Bool preferred, Bool reducedBlanking, T_ASPECT_RATIO aspect, SDW
     t.interlaced = interlaced;
     t.refreshRate = rate;
     return t;
-}
-
-QByteArray Bytes(const CLASS_VIDEO_TIMING_BLOCK_TYPE3::T_DESCRIPTOR& d)
-{
-    return QByteArray(reinterpret_cast<const char*>(d.bytes),
-                      CLASS_VIDEO_TIMING_BLOCK_TYPE3::DESCRIPTOR_SIZE);
 }
 } // namespace
 
@@ -83,10 +74,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE3::Decode()
 {
     QFETCH(QByteArray, descriptor);
     QFETCH(T_TIMING, timing);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE3 block(Block(0x01, descriptor));
-    QVERIFY(block.IsValid());
-    QCOMPARE(block.GetTimings().size(), 1);
-    QCOMPARE(block.GetTimings().first(), timing);
+    VerifySingleTiming<CLASS_VIDEO_TIMING_BLOCK_TYPE3>(Block(0x01, descriptor), timing);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE3::Encode_data()
@@ -110,8 +98,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE3::Encode()
 {
     QFETCH(T_TIMING, timing);
     QFETCH(QByteArray, descriptor);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE3 block;
-    QCOMPARE(ToHex(Bytes(block.EncodeTimingDescriptor(timing))), ToHex(descriptor));
+    VerifyEncoding<CLASS_VIDEO_TIMING_BLOCK_TYPE3>(timing, descriptor);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE3::PayloadBounds_data()
@@ -130,20 +117,12 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE3::PayloadBounds()
 {
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, afterUpdate);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE3 block(data);
-    QCOMPARE(block.GetTimings().size(), (afterUpdate.size() - 3) / 3);
-    block.UpdateRawData();
-    QCOMPARE(ToHex(block.GetRawData()), ToHex(afterUpdate));
+    VerifyRebuild<CLASS_VIDEO_TIMING_BLOCK_TYPE3>(data, (afterUpdate.size() - 3) / 3, afterUpdate);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE3::WrongTagIsInvalid()
 {
-    QByteArray data = Block(0x01, Hex("84 EF 3B"));
-    data[0] = char(0x11);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE3 block(data);
-    QVERIFY(!block.IsValid());
-    QVERIFY(block.GetTimings().isEmpty());
-    QCOMPARE(block.GetRawData(), data);
+    VerifyWrongTag<CLASS_VIDEO_TIMING_BLOCK_TYPE3>(DataBlock(0x11, 0x01, Hex("84 EF 3B")));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE3::DefaultBlock()

@@ -1,19 +1,8 @@
 #include <QtTest>
 
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType4.h"
+#include "DisplayIdTimingTestSupport.h"
 #include "TestData.h"
-
-namespace
-{
-QByteArray Block(Byte tag, Byte byte1, const QByteArray& payload)
-{
-    QByteArray block;
-    block.append(char(tag));
-    block.append(char(byte1));
-    block.append(char(payload.size() & 0xFF));
-    return block + payload;
-}
-} // namespace
 
 class TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE4 : public QObject
 {
@@ -37,17 +26,17 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE4::FromBytes_data()
     QTest::addColumn<QList<SDWord>>("codes");
     QTest::addColumn<uint>("codeType");
     QTest::addColumn<int>("revision");
-    QTest::newRow("CTA VICs") << Block(0x06, 0x41, Hex("10 52 C1 04")) << true
+    QTest::newRow("CTA VICs") << DataBlock(0x06, 0x41, Hex("10 52 C1 04")) << true
                               << QList<SDWord>{16, 82, 193, 4} << 1u << 1;
     QTest::newRow("HDMI VICs, flags bits 5-3 ignored")
-        << Block(0x06, 0xBA, Hex("01")) << true << QList<SDWord>{1} << 2u << 2;
+        << DataBlock(0x06, 0xBA, Hex("01")) << true << QList<SDWord>{1} << 2u << 2;
     QTest::newRow("payload length 0")
-        << Block(0x06, 0x41, QByteArray()) << false << QList<SDWord>{} << 0u << 1;
+        << DataBlock(0x06, 0x41, QByteArray()) << false << QList<SDWord>{} << 0u << 1;
     QTest::newRow("payload length 248")
-        << Block(0x06, 0x41, QByteArray(248, char(1))) << false << QList<SDWord>{} << 0u << 1;
-    QTest::newRow("wrong tag") << Block(0x05, 0x41, Hex("10")) << false << QList<SDWord>{} << 0u << 1;
+        << DataBlock(0x06, 0x41, QByteArray(248, char(1))) << false << QList<SDWord>{} << 0u << 1;
+    QTest::newRow("wrong tag") << DataBlock(0x05, 0x41, Hex("10")) << false << QList<SDWord>{} << 0u << 1;
     // Codes only for the bytes the block holds.
-    QByteArray cut = Block(0x06, 0x01, Hex("10 52"));
+    QByteArray cut = DataBlock(0x06, 0x01, Hex("10 52"));
     cut[2] = char(5);
     QTest::newRow("length beyond the data") << cut << true << QList<SDWord>{16, 82} << 0u << 1;
 }
@@ -83,7 +72,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetTimingCodes()
     QFETCH(int, size);
     QFETCH(QByteArray, start);
     // Starts invalid: setting codes that fit makes it valid again.
-    CLASS_VIDEO_TIMING_BLOCK_TYPE4 block(Block(0x06, 0x41, QByteArray()));
+    CLASS_VIDEO_TIMING_BLOCK_TYPE4 block(DataBlock(0x06, 0x41, QByteArray()));
     QVERIFY(!block.IsValid());
     block.SetTimingCodes(codes);
     QVERIFY(block.IsValid());
@@ -95,7 +84,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetTimingCodes()
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE4::TooManyCodesKeepRawBytes()
 {
-    const QByteArray data = Block(0x06, 0x01, Hex("10 52"));
+    const QByteArray data = DataBlock(0x06, 0x01, Hex("10 52"));
     CLASS_VIDEO_TIMING_BLOCK_TYPE4 block(data);
     const QList<SDWord> many(248, 7);
     block.SetTimingCodes(many);
@@ -119,7 +108,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetCodeType()
     QFETCH(int, byte1);
     QFETCH(uint, type);
     QFETCH(int, expected);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE4 block(Block(0x06, static_cast<Byte>(byte1), Hex("10")));
+    CLASS_VIDEO_TIMING_BLOCK_TYPE4 block(DataBlock(0x06, static_cast<Byte>(byte1), Hex("10")));
     block.SetCodeType(type);
     QCOMPARE(block.GetCodeType(), DWord(type));
     // The raw bytes follow at the next SetTimingCodes.

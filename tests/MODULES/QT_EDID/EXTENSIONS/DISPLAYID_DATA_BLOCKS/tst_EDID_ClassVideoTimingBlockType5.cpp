@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType5.h"
+#include "DisplayIdTimingTestSupport.h"
 #include "TestData.h"
 
 typedef CLASS_VIDEO_TIMING_BLOCK_TYPE5::T_TIMING T_TIMING;
@@ -22,11 +23,7 @@ namespace
 {
 QByteArray Block(Byte byte1, const QByteArray& payload)
 {
-    QByteArray block;
-    block.append(char(0x11));
-    block.append(char(byte1));
-    block.append(char(payload.size() & 0xFF));
-    return block + payload;
+    return DataBlock(0x11, byte1, payload);
 }
 
 T_TIMING Timing(SDWord formula, Bool fractional, SDWord stereo, Bool preferred, SDWord h, SDWord v,
@@ -41,12 +38,6 @@ T_TIMING Timing(SDWord formula, Bool fractional, SDWord stereo, Bool preferred, 
     t.vActive = v;
     t.refreshRate = rate;
     return t;
-}
-
-QByteArray Bytes(const CLASS_VIDEO_TIMING_BLOCK_TYPE5::T_DESCRIPTOR& d)
-{
-    return QByteArray(reinterpret_cast<const char*>(d.bytes),
-                      CLASS_VIDEO_TIMING_BLOCK_TYPE5::DESCRIPTOR_SIZE);
 }
 } // namespace
 
@@ -82,10 +73,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE5::Decode()
 {
     QFETCH(QByteArray, descriptor);
     QFETCH(T_TIMING, timing);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE5 block(Block(0x00, descriptor));
-    QVERIFY(block.IsValid());
-    QCOMPARE(block.GetTimings().size(), 1);
-    QCOMPARE(block.GetTimings().first(), timing);
+    VerifySingleTiming<CLASS_VIDEO_TIMING_BLOCK_TYPE5>(Block(0x00, descriptor), timing);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE5::Encode_data()
@@ -101,8 +89,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE5::Encode()
 {
     QFETCH(T_TIMING, timing);
     QFETCH(QByteArray, descriptor);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE5 block;
-    QCOMPARE(ToHex(Bytes(block.EncodeTimingDescriptor(timing))), ToHex(descriptor));
+    VerifyEncoding<CLASS_VIDEO_TIMING_BLOCK_TYPE5>(timing, descriptor);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE5::PayloadBounds_data()
@@ -125,30 +112,17 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE5::PayloadBounds()
     QFETCH(QByteArray, data);
     QFETCH(int, timings);
     QFETCH(QByteArray, afterUpdate);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE5 block(data);
-    QCOMPARE(block.GetTimings().size(), timings);
-    block.UpdateRawData();
-    QCOMPARE(ToHex(block.GetRawData()), ToHex(afterUpdate));
+    VerifyRebuild<CLASS_VIDEO_TIMING_BLOCK_TYPE5>(data, timings, afterUpdate);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE5::WrongTagIsInvalid()
 {
-    QByteArray data = Block(0x00, Hex("02 00 7F 07 37 04 3B"));
-    data[0] = char(0x05);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE5 block(data);
-    QVERIFY(!block.IsValid());
-    QVERIFY(block.GetTimings().isEmpty());
-    QCOMPARE(block.GetRawData(), data);
+    VerifyWrongTag<CLASS_VIDEO_TIMING_BLOCK_TYPE5>(DataBlock(0x05, 0x00, Hex("02 00 7F 07 37 04 3B")));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE5::DefaultBlock()
 {
-    CLASS_VIDEO_TIMING_BLOCK_TYPE5 block;
-    QCOMPARE(block.GetTag(), Byte(0x11));
-    QCOMPARE(block.GetRevision(), Byte(0));
-    QVERIFY(block.GetRawData().isEmpty());
-    block.UpdateRawData();
-    QCOMPARE(block.GetRawData(), Hex("11 00 00"));
+    VerifyEmptyDefaultBlock<CLASS_VIDEO_TIMING_BLOCK_TYPE5>(0x11, 0, Hex("11 00 00"));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE5::PreferredFormat()

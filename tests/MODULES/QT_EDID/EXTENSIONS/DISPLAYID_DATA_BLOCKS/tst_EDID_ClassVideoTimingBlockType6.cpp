@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType6.h"
+#include "DisplayIdTimingTestSupport.h"
 #include "TestData.h"
 
 typedef CLASS_VIDEO_TIMING_BLOCK_TYPE6::T_TIMING T_TIMING;
@@ -8,29 +9,18 @@ Q_DECLARE_METATYPE(T_TIMING)
 
 char* toString(const T_TIMING& t)
 {
-    return QTest::toString(
-        QStringLiteral(
-            "clock %1 pref %2 stereo %3 int %4 aspect %5 H %6/%7/%8/%9 V %10/%11/%12/%13 pol V%14 H%15 "
-            "extra %16 size %17 image %18 multiplier %19")
-            .arg(t.pixelClock)
-            .arg(t.preferred)
-            .arg(t.stereo3dSupport)
-            .arg(t.interlaced)
-            .arg(double(t.aspectRatio))
-            .arg(t.hActive)
-            .arg(t.hSyncWidth)
-            .arg(t.hFrontPorch)
-            .arg(t.hBackPorch)
-            .arg(t.vActive)
-            .arg(t.vSyncWidth)
-            .arg(t.vFrontPorch)
-            .arg(t.vBackPorch)
-            .arg(t.vSyncPositive)
-            .arg(t.hSyncPositive)
-            .arg(t.extraBytesPresent)
-            .arg(t.sizeMultiplier)
-            .arg(t.verticalImageBaseSize)
-            .arg(t.aspectMultiplier));
+    return QTest::toString(QStringLiteral("clock %1 pref %2 stereo %3 int %4 aspect %5 ")
+                               .arg(t.pixelClock)
+                               .arg(t.preferred)
+                               .arg(t.stereo3dSupport)
+                               .arg(t.interlaced)
+                               .arg(double(t.aspectRatio)) +
+                           DetailedSizesText(t) +
+                           QStringLiteral(" extra %1 size %2 image %3 multiplier %4")
+                               .arg(t.extraBytesPresent)
+                               .arg(t.sizeMultiplier)
+                               .arg(t.verticalImageBaseSize)
+                               .arg(t.aspectMultiplier));
 }
 
 namespace
@@ -43,11 +33,7 @@ const char* const FHD = "13 44 02 7F 07 37 04 17 57 01 2B 2C 03 84";
 
 QByteArray Block(Byte byte1, const QByteArray& payload)
 {
-    QByteArray block;
-    block.append(char(0x13));
-    block.append(char(byte1));
-    block.append(char(payload.size() & 0xFF));
-    return block + payload;
+    return DataBlock(0x13, byte1, payload);
 }
 
 T_TIMING UhdTiming()
@@ -57,14 +43,7 @@ T_TIMING UhdTiming()
     t.preferred = true;
     t.stereo3dSupport = 1;
     t.aspectRatio = 1.734375f;
-    t.hActive = 3840;
-    t.hSyncWidth = 88;
-    t.hFrontPorch = 176;
-    t.hBackPorch = 296;
-    t.vActive = 2160;
-    t.vSyncWidth = 10;
-    t.vFrontPorch = 8;
-    t.vBackPorch = 72;
+    SetDetailedSizes(t, 3840, 88, 176, 296, 2160, 10, 8, 72);
     t.vSyncPositive = true;
     t.hSyncPositive = true;
     t.sizeMultiplier = 3;
@@ -80,14 +59,7 @@ T_TIMING FhdTiming()
     t.pixelClock = 148500000;
     t.interlaced = true;
     t.aspectRatio = -1.0f;
-    t.hActive = 1920;
-    t.hSyncWidth = 44;
-    t.hFrontPorch = 88;
-    t.hBackPorch = 148;
-    t.vActive = 1080;
-    t.vSyncWidth = 5;
-    t.vFrontPorch = 4;
-    t.vBackPorch = 36;
+    SetDetailedSizes(t, 1920, 44, 88, 148, 1080, 5, 4, 36);
     t.sizeMultiplier = -1;
     t.verticalImageBaseSize = -1;
     t.aspectMultiplier = -1;
@@ -153,27 +125,27 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE6::Decode()
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE6::RoundTrip_data()
 {
     QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("timings");
     QTest::addColumn<QByteArray>("expected");
     const QByteArray both = Block(0xA8, Hex(UHD) + Hex(FHD));
-    QTest::newRow("31-byte payload") << both << both;
+    QTest::newRow("31-byte payload") << both << 2 << both;
     // Every field at its largest.
     const QByteArray big = Block(0x00, Hex("FF FF FF FF BF FF BF FF FF FF FF FF FF EF FF FF FF"));
-    QTest::newRow("every bit set") << big
+    QTest::newRow("every bit set") << big << 1
                                    << Block(0x00, Hex("FF FF FF FF BF FF BF FF FF FF FF FF FF EF FF FF FF"));
     // Byte 4 and 6 bit 6 and byte 13 bit 4 are not read and written as 0.
-    QTest::newRow("bits written as 0") << Block(0x00, Hex("13 44 02 7F 47 37 44 17 57 01 2B 2C 03 94"))
+    QTest::newRow("bits written as 0") << Block(0x00, Hex("13 44 02 7F 47 37 44 17 57 01 2B 2C 03 94")) << 1
                                        << Block(0x00, Hex("13 44 02 7F 07 37 04 17 57 01 2B 2C 03 84"));
     QTest::newRow("trailing bytes dropped")
-        << Block(0x00, Hex(FHD) + Hex("01 02 03")) << Block(0x00, Hex(FHD));
+        << Block(0x00, Hex(FHD) + Hex("01 02 03")) << 1 << Block(0x00, Hex(FHD));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE6::RoundTrip()
 {
     QFETCH(QByteArray, data);
+    QFETCH(int, timings);
     QFETCH(QByteArray, expected);
-    CLASS_VIDEO_TIMING_BLOCK_TYPE6 block(data);
-    block.UpdateRawData();
-    QCOMPARE(ToHex(block.GetRawData()), ToHex(expected));
+    VerifyRebuild<CLASS_VIDEO_TIMING_BLOCK_TYPE6>(data, timings, expected);
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE6::Encode_data()
@@ -233,12 +205,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE6::Validity()
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE6::DefaultBlock()
 {
-    CLASS_VIDEO_TIMING_BLOCK_TYPE6 block;
-    QCOMPARE(block.GetTag(), Byte(0x13));
-    QCOMPARE(block.GetRevision(), Byte(0));
-    QVERIFY(block.GetRawData().isEmpty());
-    block.UpdateRawData();
-    QCOMPARE(block.GetRawData(), Hex("13 00 00"));
+    VerifyEmptyDefaultBlock<CLASS_VIDEO_TIMING_BLOCK_TYPE6>(0x13, 0, Hex("13 00 00"));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE6::PreferredFormat()
