@@ -2,6 +2,33 @@
 
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_DisplayIdTimingCommon.h"
 
+namespace
+{
+// The horizontal (bytes 4-11) and the vertical (bytes 12-19) halves of a
+// descriptor share one layout of four little-endian words: active - 1,
+// blank - 1, front porch - 1 in bits 14-0 with the sync polarity in bit 15,
+// sync width - 1. The back porch is what the blank leaves.
+void DecodeDirection(const Byte* d, SDWord& active, SDWord& frontPorch, Bool& syncPositive, SDWord& syncWidth,
+                     SDWord& backPorch)
+{
+    active = static_cast<SDWord>(ReadLe16(d) + 1);
+    const SDWord blank = static_cast<SDWord>(ReadLe16(d + 2) + 1);
+    frontPorch = static_cast<SDWord>((ReadLe16(d + 4) & 0x7FFF) + 1);
+    syncPositive = (ReadLe16(d + 4) & 0x8000) != 0;
+    syncWidth = static_cast<SDWord>(ReadLe16(d + 6) + 1);
+    backPorch = blank - frontPorch - syncWidth;
+}
+
+void EncodeDirection(Byte* d, SDWord active, DWord blank, SDWord frontPorch, Bool syncPositive,
+                     SDWord syncWidth)
+{
+    WriteLe16(d, FieldLess1(active));
+    WriteLe16(d + 2, blank - 1U);
+    WriteLe16(d + 4, (FieldLess1(frontPorch) & 0x7FFF) | (syncPositive ? 0x8000 : 0));
+    WriteLe16(d + 6, FieldLess1(syncWidth));
+}
+} // namespace
+
 bool CLASS_VIDEO_TIMING_BLOCK_TYPE1::T_TIMING::operator==(const T_TIMING& other) const
 {
     return pixelClock == other.pixelClock && preferred == other.preferred &&
@@ -73,20 +100,10 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE1::DecodeTimingDescriptor(const T_DESCRIPTOR& descr
     timing.stereo3dSupport = (d[3] >> 5) & 0x03;
     timing.interlaced = (d[3] & 0x10) != 0;
     timing.aspectRatio = AspectRatioOfCode(static_cast<Byte>(d[3] & 0x0F));
-
-    timing.hActive = static_cast<SDWord>(ReadLe16(d + 4) + 1);
-    const SDWord hBlank = static_cast<SDWord>(ReadLe16(d + 6) + 1);
-    timing.hFrontPorch = static_cast<SDWord>((ReadLe16(d + 8) & 0x7FFF) + 1);
-    timing.hSyncPositive = (ReadLe16(d + 8) & 0x8000) != 0;
-    timing.hSyncWidth = static_cast<SDWord>(ReadLe16(d + 10) + 1);
-    timing.hBackPorch = hBlank - timing.hFrontPorch - timing.hSyncWidth;
-
-    timing.vActive = static_cast<SDWord>(ReadLe16(d + 12) + 1);
-    const SDWord vBlank = static_cast<SDWord>(ReadLe16(d + 14) + 1);
-    timing.vFrontPorch = static_cast<SDWord>((ReadLe16(d + 16) & 0x7FFF) + 1);
-    timing.vSyncPositive = (ReadLe16(d + 16) & 0x8000) != 0;
-    timing.vSyncWidth = static_cast<SDWord>(ReadLe16(d + 18) + 1);
-    timing.vBackPorch = vBlank - timing.vFrontPorch - timing.vSyncWidth;
+    DecodeDirection(d + 4, timing.hActive, timing.hFrontPorch, timing.hSyncPositive, timing.hSyncWidth,
+                    timing.hBackPorch);
+    DecodeDirection(d + 12, timing.vActive, timing.vFrontPorch, timing.vSyncPositive, timing.vSyncWidth,
+                    timing.vBackPorch);
     return timing;
 }
 
@@ -102,18 +119,10 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE1::EncodeTimingDescriptor(const T_TIMING& timing) c
     d[3] = static_cast<Byte>((timing.preferred ? 0x80 : 0) |
                              ((static_cast<DWord>(timing.stereo3dSupport) & 0x03) << 5) |
                              (timing.interlaced ? 0x10 : 0) | CodeOfAspectRatio(timing.aspectRatio));
-
-    const DWord hBlank = HorizontalBlank(timing);
-    WriteLe16(d + 4, FieldLess1(timing.hActive));
-    WriteLe16(d + 6, hBlank - 1U);
-    WriteLe16(d + 8, (FieldLess1(timing.hFrontPorch) & 0x7FFF) | (timing.hSyncPositive ? 0x8000 : 0));
-    WriteLe16(d + 10, FieldLess1(timing.hSyncWidth));
-
-    const DWord vBlank = VerticalBlank(timing);
-    WriteLe16(d + 12, FieldLess1(timing.vActive));
-    WriteLe16(d + 14, vBlank - 1U);
-    WriteLe16(d + 16, (FieldLess1(timing.vFrontPorch) & 0x7FFF) | (timing.vSyncPositive ? 0x8000 : 0));
-    WriteLe16(d + 18, FieldLess1(timing.vSyncWidth));
+    EncodeDirection(d + 4, timing.hActive, HorizontalBlank(timing), timing.hFrontPorch, timing.hSyncPositive,
+                    timing.hSyncWidth);
+    EncodeDirection(d + 12, timing.vActive, VerticalBlank(timing), timing.vFrontPorch, timing.vSyncPositive,
+                    timing.vSyncWidth);
     return descriptor;
 }
 
