@@ -5,8 +5,8 @@
 CLASS_ABSTRACT_EXTENSION::CLASS_ABSTRACT_EXTENSION(const QByteArray& data)
     : inputData(data),
       // An empty input has no last byte: its checksum byte is taken as 0.
-      checksumByte(data.isEmpty() ? Byte(0) : static_cast<Byte>(data.at(data.size() - 1))),
-      valid(false), errorCode(EXTENSION_ERROR_SIZE)
+      checksumByte(data.isEmpty() ? Byte(0) : static_cast<Byte>(data.at(data.size() - 1))), valid(false),
+      errorCode(EXTENSION_ERROR_SIZE)
 {
 }
 

@@ -54,12 +54,13 @@ void TST_EDID_CLASS_ABSTRACT_EXTENSION::ChecksumByteIsLastInputByte()
 void TST_EDID_CLASS_ABSTRACT_EXTENSION::InvalidChecksumTraces()
 {
     TraceCapture traces;
-    CLASS_TEST_EXTENSION extension(QByteArray(128, '\0'), false, CLASS_ABSTRACT_EXTENSION::EXTENSION_ERROR_TAG);
+    CLASS_TEST_EXTENSION extension(QByteArray(128, '\0'), false,
+                                   CLASS_ABSTRACT_EXTENSION::EXTENSION_ERROR_TAG);
     QCOMPARE(extension.GetChecksum(), -1);
     QCOMPARE(extension.GetErrorCode(), 2);
     QCOMPARE(traces.Count(), 1);
-    QVERIFY2(traces.Messages().first().startsWith(
-                 QStringLiteral("MODULES\\QT_EDID\\EXTENSIONS\\EDID_ClassAbstractExtension.cpp GetChecksum() Line ")),
+    QVERIFY2(traces.Messages().first().startsWith(QStringLiteral(
+                 "MODULES\\QT_EDID\\EXTENSIONS\\EDID_ClassAbstractExtension.cpp GetChecksum() Line ")),
              qPrintable(traces.Dump()));
     QVERIFY(traces.Messages().first().endsWith(QStringLiteral(" Invalid block.")));
 }
