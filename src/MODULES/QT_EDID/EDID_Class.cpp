@@ -762,9 +762,30 @@ void CLASS_EDID::DecodeDetailedTimingDescriptor(T_DETAILED_TIMING& timing, const
         TRACE_ERROR(QStringLiteral("Descriptor index out of range: ") + QString::number(index));
         return;
     }
-    DecodeDetailedTimingBytes(Descriptor(index),
-                              GetManufacturerName() + GetProductCodeString() + QStringLiteral("_PREFERRED"),
-                              timing);
+    // The name is the manufacturer ID, the product code in upper-case hex and
+    // "_PREFERRED" (as GetManufacturerName() + GetProductCodeString() give
+    // them). It is built in one buffer: this runs for every EDID that is read.
+    static const char hexDigits[] = "0123456789ABCDEF";
+    QString name;
+    name.reserve(3 + 4 + 10);
+    const DWord word = (DWord(baseBlock[8]) << 8) | baseBlock[9];
+    for (int shift : {10, 5, 0})
+    {
+        name += QChar(char16_t(64u + ((word >> shift) & 0x1Fu)));
+    }
+    const DWord code = baseBlock[10] | (DWord(baseBlock[11]) << 8);
+    Bool leading = true;
+    for (int shift = 12; shift >= 0; shift -= 4)
+    {
+        const DWord digit = (code >> shift) & 0xFu;
+        if (digit != 0 || !leading || shift == 0)
+        {
+            name += QLatin1Char(hexDigits[digit]);
+            leading = false;
+        }
+    }
+    name += QLatin1String("_PREFERRED");
+    DecodeDetailedTimingBytes(Descriptor(index), name, timing);
 }
 
 QString CLASS_EDID::GetPreferredFormatName()
