@@ -22,7 +22,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool poisonRecords = std::getenv("DEZA_FUZZ_RECORDS") != nullptr;
-    EdidWalk::SetEmptyMoves(poisonRecords);
+    EdidWalk::SetEmptyMoves(true);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     EdidWalk::WalkEdidBytes(bytes);
     const QByteArray repaired = EdidWalk::RepairEdid(bytes);

@@ -23,8 +23,8 @@ constexpr int DESCRIPTOR_COUNT = 4;
 constexpr int ESTABLISHED_TIMING_COUNT = 17;
 constexpr int STANDARD_TIMING_COUNT = 8;
 
-// Whether the fuzz walk also asks the DisplayID section for moves of 0 bytes.
-Bool emptyMoves = false;
+// Whether the walk also asks the DisplayID section for moves of 0 bytes.
+Bool emptyMoves = true;
 
 Byte At(const QByteArray& bytes, qsizetype i)
 {
@@ -32,10 +32,11 @@ Byte At(const QByteArray& bytes, qsizetype i)
 }
 
 // Keeps an optimiser from dropping a getter whose result is unused.
-volatile SDWord sink = 0;
+volatile DWord sink = 0;
 void Use(SDWord value)
 {
-    sink = sink + value;
+    // Unsigned, so a long run only wraps.
+    sink = sink + static_cast<DWord>(value);
 }
 void Use(const QString& text)
 {

@@ -103,8 +103,7 @@ QByteArray Repeat(const char* hex, int count)
 
 // Every input the fuzz target ever failed on (fuzz/regressions), one row each.
 // Those named unstable-* failed its write-back stability oracle, records-*
-// its poisoned-records mode, oob-* its moves of 0 bytes (fuzz/FINDINGS.md;
-// this walk makes no such move).
+// its poisoned-records mode, oob-* its moves of 0 bytes (fuzz/FINDINGS.md).
 void AddRegressionRows()
 {
     const QDir regressions(QStringLiteral(DEZA_SOURCE_DIR "/fuzz/regressions"));

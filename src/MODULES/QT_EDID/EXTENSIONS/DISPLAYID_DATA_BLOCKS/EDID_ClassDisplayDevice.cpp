@@ -194,8 +194,10 @@ void CLASS_DISPLAY_DEVICE_BLOCK::EncodeDisplayDeviceData()
     b[4] = static_cast<Byte>(record.verticalPixelCount & 0xFF);
     b[5] = static_cast<Byte>(record.verticalPixelCount >> 8);
 
-    // Nearest hundredth, in single precision as the record holds it.
-    b[6] = static_cast<Byte>(static_cast<DWord>(RoundToInteger(record.aspectRatio * 100.0F) - 100) & 0xFF);
+    // Nearest hundredth, in single precision as the record holds it. The
+    // "- 100" is unsigned: same low bits, and no overflow when NaN or -inf
+    // rounds to INT_MIN.
+    b[6] = static_cast<Byte>((static_cast<DWord>(RoundToInteger(record.aspectRatio * 100.0F)) - 100u) & 0xFF);
 
     Byte rotationBits = static_cast<Byte>((b[7] >> 4) & 0x03);
     switch (record.rotationCapability)

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <limits>
+
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassDisplayDevice.h"
 #include "TestData.h"
 
@@ -127,6 +129,10 @@ void TST_EDID_CLASS_DISPLAY_DEVICE::Encode_data()
     QTest::newRow("mode 14 on a loaded mode 3 is written as 14")
         << Hex("00 33 00 00 00 00 00 00 00 00 00 00 00") << 0 << 0 << 14 << 0 << 0 << 0.0 << 1.0F
         << Hex("00 E3 00 00 00 00 00 00 00 00 00 00 00");
+    // -inf rounds to INT_MIN; its "- 100" keeps the low bits.
+    QTest::newRow("aspect -inf") << zero << 0 << 0 << 0 << 0 << 0 << 0.0
+                                 << -std::numeric_limits<float>::infinity()
+                                 << Hex("00 00 00 00 00 00 9C 00 00 00 00 00 00");
 }
 
 void TST_EDID_CLASS_DISPLAY_DEVICE::Encode()
