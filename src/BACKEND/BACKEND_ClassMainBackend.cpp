@@ -92,6 +92,18 @@ void CLASS_MAIN_BACKEND::LoadEdidInAdvancedMode(const CLASS_EDID& EDID)
 {
     advancedBackend->LoadEdid(EDID);
     mainWidget->SetMode(MODE_ADVANCED);
+    // The reference for unsaved changes is what the editors give back, not
+    // the file's bytes (the editors may carry less than the file held):
+    // taken once the queued slots of the load (two passes deep) have run, so
+    // closing an unedited file asks nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [this]()
+        {
+            QMetaObject::invokeMethod(
+                this, [this]() { lastSavedEdid = advancedBackend->GetEdidData(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 Bool CLASS_MAIN_BACKEND::HasUnsavedChanges()

@@ -4,17 +4,27 @@
 // The advanced mode's back-end: fills the advanced pane from an EDID or from
 // the wizard's configuration, rebuilds the EDID bytes from the pane, checks
 // that they fit their blocks and saves them.
+//
+// It keeps no EDID bytes of its own: every rebuild starts from fixed
+// templates and passes every editor's values through the data model.
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
 #include "GUI/WIDGETS/WIZARD/GUI_WizardConfiguration.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "MODULES/QT_TYPES/TYPES_Global.h"
+
+class CLASS_ABSTRACT_EXTENSION;
+class CLASS_EXTENSION_CEA_861;
+class CLASS_EXTENSION_DISPLAY_ID;
+class CLASS_ADVANCED_CEA_WIDGET;
+class CLASS_ADVANCED_DISPLAYID_WIDGET;
 
 class CLASS_BACKEND_ADVANCED_MODE : public QObject
 {
@@ -22,31 +32,55 @@ class CLASS_BACKEND_ADVANCED_MODE : public QObject
 
 public:
     explicit CLASS_BACKEND_ADVANCED_MODE(QObject* parent = nullptr);
+    ~CLASS_BACKEND_ADVANCED_MODE() override;
 
     // The pane every later operation reads or fills; not owned.
     void SetAdvancedWidget(CLASS_ADVANCED_MODE_WIDGET* advancedWidget);
     // Clears the pane and fills it from the EDID, used only during the call.
+    // What the editors cannot carry is told to the user once, in one message
+    // (see GetLoadLosses).
     void LoadEdid(const CLASS_EDID& edid);
+    // The second half of LoadEdid: one extension per CEA-861 or DisplayID
+    // object, with one editor per block the editors can show.
+    void LoadExtensions(const QList<CLASS_ABSTRACT_EXTENSION*>& extensions);
     // Clears the given pane and fills it as the wizard's generator would
     // build the EDID from the configuration (the caller's copy).
     void LoadWizardInfo(CLASS_ADVANCED_MODE_WIDGET* advancedWidget, T_WIZARD_CONFIGURATION* configuration);
+
+    // The 128-byte base block rebuilt from the base-block pane.
+    QByteArray GetBaseBlockData();
+    // 128 bytes per CEA-861 pane, in creation order; sets the CEA fit flag.
+    QByteArray GetCeaExtensionsData();
+    // 128 bytes per DisplayID pane, in creation order; sets the DisplayID fit
+    // flag.
+    QByteArray GetDisplayIdExtensionsData();
     // The bytes rebuilt from the pane: base block, CEA-861 extensions, then
     // DisplayID extensions.
     QByteArray GetEdidData();
     // True when every CEA-861 (DisplayID) extension fits its block and there
-    // are at most four of them.
+    // are at most four of them. Each check assembles afresh.
     Bool CheckCeaSpace();
     Bool CheckDisplayIdSpace();
     // Asks for a path and writes GetEdidData there; true only when the file
     // was written. A cancelled dialog, a refused extension or a failed write
-    // give false.
+    // give false; a failure is shown and leaves any old file as it was.
     Bool SaveEdid();
+
+    // The parts of the last loaded EDID that will not be saved as they were,
+    // one line each; empty when everything is carried.
+    QStringList GetLoadLosses() const { return loadLosses; }
 
 signals:
     // A file was written; its name without directory.
     void SIGNAL_ChangeFileName(QString fileName);
 
 private:
+    void LoadCeaExtension(CLASS_EXTENSION_CEA_861* extension, SDWord position, SDWord index, SDWord number);
+    void LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY_ID* extension, SDWord position, SDWord index,
+                                SDWord number);
+    QByteArray AssembleCea(CLASS_ADVANCED_CEA_WIDGET* pane, Bool& fits);
+    QByteArray AssembleDisplayId(CLASS_ADVANCED_DISPLAYID_WIDGET* pane, Bool& fits);
+
     // The main widget replaces its pane with deleteLater: a pane that is
     // gone reads as null, never as a dangling pointer.
     QPointer<CLASS_ADVANCED_MODE_WIDGET> advancedWidget;
@@ -54,6 +88,7 @@ private:
     Bool ceaFits;
     Bool displayIdFits;
     QSettings settings;
+    QStringList loadLosses;
 };
 
 #endif // BACKEND_CLASSBACKENDADVANCEDMODE_H

@@ -1,0 +1,252 @@
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
+
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassAudioDataWidgets.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassColorimetryWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassHdmi14bVendorSpecific.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassHdmiForumVendorSpecificWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassHdrDynamicMetadataWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassHdrStaticMetadataWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassInfoFrameWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassMonitorSupportWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassRoomConfigurationWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassSpeakerAllocationWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassSpeakerLocationWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVendorSpecificAudioWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVendorSpecificCeaWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVendorSpecificVideoWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoCapabilityWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoFormatPreferencesWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassYcc420CapabilityMapWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassYcc420VideoWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassDetailedTimingWidget.h"
+
+namespace
+{
+template <class EDITOR> CLASS_ABSTRACT_EDID_WIDGET* Make(QWidget* parent)
+{
+    return new EDITOR(parent);
+}
+
+CLASS_ABSTRACT_EDID_WIDGET* MakeDetailedTiming(QWidget* parent)
+{
+    return new CLASS_DETAILED_TIMING_WIDGET(GetCeaBlockName(GUI_CEA_DETAILED_TIMING_DESCRIPTOR), parent);
+}
+
+// One row per kind: the editor it creates and whether the editor's changes
+// are relayed to the space check.
+struct T_CEA_KIND
+{
+    T_GUI_CEA_BLOCKS kind;
+    CLASS_ABSTRACT_EDID_WIDGET* (*create)(QWidget* parent);
+    Bool relayed;
+};
+
+const T_CEA_KIND CEA_KINDS[GUI_CEA_BLOCK_COUNT] = {
+    {GUI_CEA_HEADER, &Make<CLASS_MONITOR_SUPPORT_WIDGET>, false},
+    {GUI_CEA_VIDEO_DATA, &Make<CLASS_VIDEO_DATA_WIDGET>, true},
+    {GUI_CEA_AUDIO_DATA, &Make<CLASS_AUDIO_DATA_WIDGETS>, true},
+    {GUI_CEA_SPEAKER_ALLOCATION, &Make<CLASS_SPEAKER_ALLOCATION_WIDGET>, false},
+    {GUI_CEA_COLORIMETRY, &Make<CLASS_COLORIMETRY_WIDGET>, false},
+    {GUI_CEA_VENDOR_SPECIFIC, &Make<CLASS_VENDOR_SPECIFIC_CEA_WIDGET>, true},
+    {GUI_CEA_VIDEO_CAPABILITY, &Make<CLASS_VIDEO_CAPABILITY_WIDGET>, false},
+    {GUI_CEA_INFOFRAME, &Make<CLASS_INFOFRAME_WIDGET>, true},
+    {GUI_CEA_YCC_420_VIDEO, &Make<CLASS_YCC_420_VIDEO_WIDGET>, true},
+    {GUI_CEA_YCC_420_CAPABILITY_MAP, &Make<CLASS_YCC_420_CAPABILITY_MAP_WIDGET>, true},
+    {GUI_CEA_VIDEO_FORMAT_PREFERENCE, &Make<CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET>, true},
+    {GUI_CEA_HDR_STATIC_METADATA, &Make<CLASS_HDR_STATIC_METADATA_WIDGET>, false},
+    {GUI_CEA_HDR_DYNAMIC_METADATA, &Make<CLASS_HDR_DYNAMIC_METADATA_WIDGET>, true},
+    {GUI_CEA_ROOM_CONFIGURATION, &Make<CLASS_ROOM_CONFIGURATION_WIDGET>, false},
+    {GUI_CEA_SPEAKER_LOCATION, &Make<CLASS_SPEAKER_LOCATION_WIDGET>, true},
+    {GUI_CEA_VENDOR_SPECIFIC_VIDEO, &Make<CLASS_VENDOR_SPECIFIC_VIDEO_WIDGET>, true},
+    {GUI_CEA_VENDOR_SPECIFIC_AUDIO, &Make<CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET>, true},
+    {GUI_CEA_HDMI_14B_VENDOR_SPECIFIC, &Make<CLASS_HDMI_14B_VENDOR_SPECIFIC>, true},
+    {GUI_CEA_HDMI_FORUM_VENDOR_SPECIFIC, &Make<CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET>, false},
+    {GUI_CEA_DETAILED_TIMING_DESCRIPTOR, &MakeDetailedTiming, false},
+};
+
+Bool IsKind(SDWord type)
+{
+    return static_cast<DWord>(type) < static_cast<DWord>(GUI_CEA_BLOCK_COUNT);
+}
+} // namespace
+
+CLASS_ADVANCED_CEA_WIDGET::CLASS_ADVANCED_CEA_WIDGET(QWidget* parent)
+    : QWidget(parent), layout(new QVBoxLayout()), headerWidget(nullptr)
+{
+    layout->setContentsMargins(12, 12, 12, 12);
+    setLayout(layout);
+}
+
+CLASS_ADVANCED_CEA_WIDGET::~CLASS_ADVANCED_CEA_WIDGET() = default;
+
+Bool CLASS_ADVANCED_CEA_WIDGET::IsRelayedKind(T_GUI_CEA_BLOCKS type)
+{
+    return IsKind(type) && CEA_KINDS[type].relayed;
+}
+
+Bool CLASS_ADVANCED_CEA_WIDGET::CreateBlock(T_GUI_CEA_BLOCKS type)
+{
+    if (!IsKind(type))
+    {
+        return false;
+    }
+    CLASS_ABSTRACT_EDID_WIDGET* editor = CEA_KINDS[type].create(this);
+    if (type == GUI_CEA_HEADER)
+    {
+        headerWidget = static_cast<CLASS_MONITOR_SUPPORT_WIDGET*>(editor);
+    }
+    else
+    {
+        editors[type].append(editor);
+        if (CEA_KINDS[type].relayed)
+        {
+            connect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
+                    &CLASS_ADVANCED_CEA_WIDGET::SIGNAL_ConfigurationChanged, Qt::QueuedConnection);
+        }
+        blockTypes.append(type);
+    }
+    layout->addWidget(editor, 0, Qt::AlignTop);
+    widgets.append(editor);
+    return true;
+}
+
+void CLASS_ADVANCED_CEA_WIDGET::DeleteBlock(T_GUI_CEA_BLOCKS type, SDWord index)
+{
+    if (!IsKind(type) || type == GUI_CEA_HEADER || index < 0 || index >= editors[type].size())
+    {
+        return;
+    }
+    CLASS_ABSTRACT_EDID_WIDGET* editor = editors[type].at(index);
+    widgets.removeOne(editor);
+    if (CEA_KINDS[type].relayed)
+    {
+        disconnect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
+                   &CLASS_ADVANCED_CEA_WIDGET::SIGNAL_ConfigurationChanged);
+    }
+    editor->hide();
+    editor->deleteLater();
+    editors[type].removeAt(index);
+    DeleteBlockfromList(type, index);
+}
+
+void CLASS_ADVANCED_CEA_WIDGET::DeleteBlockfromList(T_GUI_CEA_BLOCKS type, SDWord position)
+{
+    SDWord count = 0;
+    for (int i = 0; i < blockTypes.size(); ++i)
+    {
+        if (blockTypes.at(i) == type)
+        {
+            if (count == position)
+            {
+                blockTypes.removeAt(i);
+                return;
+            }
+            ++count;
+        }
+    }
+}
+
+void CLASS_ADVANCED_CEA_WIDGET::SLOT_ChangeWidget(SDWord currentWidgetIndex)
+{
+    if (widgets.isEmpty() || currentWidgetIndex < 0 || currentWidgetIndex >= widgets.size())
+    {
+        return;
+    }
+    for (CLASS_ABSTRACT_EDID_WIDGET* editor : widgets)
+    {
+        editor->hide();
+    }
+    widgets.at(currentWidgetIndex)->show();
+}
+
+QList<CLASS_ABSTRACT_EDID_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetWidgetsOfKind(T_GUI_CEA_BLOCKS type) const
+{
+    if (!IsKind(type))
+    {
+        return {};
+    }
+    if (type == GUI_CEA_HEADER)
+    {
+        return headerWidget != nullptr ? QList<CLASS_ABSTRACT_EDID_WIDGET*>{headerWidget}
+                                       : QList<CLASS_ABSTRACT_EDID_WIDGET*>{};
+    }
+    return editors[type];
+}
+
+QList<CLASS_VIDEO_DATA_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetVideoDataWidgets() const
+{
+    return Typed<CLASS_VIDEO_DATA_WIDGET>(GUI_CEA_VIDEO_DATA);
+}
+QList<CLASS_AUDIO_DATA_WIDGETS*> CLASS_ADVANCED_CEA_WIDGET::GetAudioDataWidgets() const
+{
+    return Typed<CLASS_AUDIO_DATA_WIDGETS>(GUI_CEA_AUDIO_DATA);
+}
+QList<CLASS_SPEAKER_ALLOCATION_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetSpeakerAllocationWidgets() const
+{
+    return Typed<CLASS_SPEAKER_ALLOCATION_WIDGET>(GUI_CEA_SPEAKER_ALLOCATION);
+}
+QList<CLASS_COLORIMETRY_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetColorimetryWidgets() const
+{
+    return Typed<CLASS_COLORIMETRY_WIDGET>(GUI_CEA_COLORIMETRY);
+}
+QList<CLASS_VENDOR_SPECIFIC_CEA_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetVendorSpecificWidgets() const
+{
+    return Typed<CLASS_VENDOR_SPECIFIC_CEA_WIDGET>(GUI_CEA_VENDOR_SPECIFIC);
+}
+QList<CLASS_VIDEO_CAPABILITY_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetVideoCapabilityWidgets() const
+{
+    return Typed<CLASS_VIDEO_CAPABILITY_WIDGET>(GUI_CEA_VIDEO_CAPABILITY);
+}
+QList<CLASS_INFOFRAME_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetInfoFrameWidgets() const
+{
+    return Typed<CLASS_INFOFRAME_WIDGET>(GUI_CEA_INFOFRAME);
+}
+QList<CLASS_YCC_420_VIDEO_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetYcc420VideoWidgets() const
+{
+    return Typed<CLASS_YCC_420_VIDEO_WIDGET>(GUI_CEA_YCC_420_VIDEO);
+}
+QList<CLASS_YCC_420_CAPABILITY_MAP_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetYcc420CapabilityMapWidgets() const
+{
+    return Typed<CLASS_YCC_420_CAPABILITY_MAP_WIDGET>(GUI_CEA_YCC_420_CAPABILITY_MAP);
+}
+QList<CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetVideoFormatPreferenceWidgets() const
+{
+    return Typed<CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET>(GUI_CEA_VIDEO_FORMAT_PREFERENCE);
+}
+QList<CLASS_HDR_STATIC_METADATA_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetHdrStaticMetadataWidgets() const
+{
+    return Typed<CLASS_HDR_STATIC_METADATA_WIDGET>(GUI_CEA_HDR_STATIC_METADATA);
+}
+QList<CLASS_HDR_DYNAMIC_METADATA_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetHdrDynamicMetadataWidgets() const
+{
+    return Typed<CLASS_HDR_DYNAMIC_METADATA_WIDGET>(GUI_CEA_HDR_DYNAMIC_METADATA);
+}
+QList<CLASS_ROOM_CONFIGURATION_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetRoomConfigurationWidgets() const
+{
+    return Typed<CLASS_ROOM_CONFIGURATION_WIDGET>(GUI_CEA_ROOM_CONFIGURATION);
+}
+QList<CLASS_SPEAKER_LOCATION_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetSpeakerLocationWidgets() const
+{
+    return Typed<CLASS_SPEAKER_LOCATION_WIDGET>(GUI_CEA_SPEAKER_LOCATION);
+}
+QList<CLASS_VENDOR_SPECIFIC_VIDEO_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetVendorSpecificVideoWidgets() const
+{
+    return Typed<CLASS_VENDOR_SPECIFIC_VIDEO_WIDGET>(GUI_CEA_VENDOR_SPECIFIC_VIDEO);
+}
+QList<CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetVendorSpecificAudioWidgets() const
+{
+    return Typed<CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET>(GUI_CEA_VENDOR_SPECIFIC_AUDIO);
+}
+QList<CLASS_HDMI_14B_VENDOR_SPECIFIC*> CLASS_ADVANCED_CEA_WIDGET::GetHdmi14bVendorSpecificWidgets() const
+{
+    return Typed<CLASS_HDMI_14B_VENDOR_SPECIFIC>(GUI_CEA_HDMI_14B_VENDOR_SPECIFIC);
+}
+QList<CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetHdmiForumVendorSpecificWidgets() const
+{
+    return Typed<CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET>(GUI_CEA_HDMI_FORUM_VENDOR_SPECIFIC);
+}
+QList<CLASS_DETAILED_TIMING_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetDetailedTimingWidgets() const
+{
+    return Typed<CLASS_DETAILED_TIMING_WIDGET>(GUI_CEA_DETAILED_TIMING_DESCRIPTOR);
+}

@@ -1,0 +1,300 @@
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
+
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdHeader.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassAdditionalCeaData.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassCeaTimingStandard.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassColorCharacteristics.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDetailedTimingType1.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDetailedTimingType2.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDetailedTimingType6.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayDeviceData.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdProductIdentification.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdTiledDescriptor.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayInterface.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayParameters.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassGeneralPurposeAsciiString.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassInterfacePowerSequencing.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassProductSerialNumber.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassShortTimingType3.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassShortTimingType4.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassShortTimingType5.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassStereoDisplayInterface.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassTransferCharacteristics.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVendorSpecific.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVesaTimingStandardDmt.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVideoTimingRange.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassAdditionalCeaDataBlocks.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassCeaTimingStandard.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassColorCharacteristics.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassDisplayDevice.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassDisplayInterface.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassDisplayParameters.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassInterfacePowerSequencing.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassProductIdentification.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassSerialNumberAndGeneralPurposeAscii.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassStereoDisplayInterface.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassTiledDisplayTopology.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassTransferCharacteristics.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVendorSpecificData.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVesaTimingStandard.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType1.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType2.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType3.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType4.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType5.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType6.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingRange.h"
+
+namespace
+{
+template <class EDITOR, class BLOCK> CLASS_ABSTRACT_EDID_WIDGET* Make(QWidget* parent)
+{
+    return new EDITOR(new BLOCK(), parent);
+}
+
+// The serial number and the general-purpose string share one block class,
+// told apart by the flag given at construction (tags 0x0A and 0x0B).
+template <class EDITOR, bool SERIAL_NUMBER> CLASS_ABSTRACT_EDID_WIDGET* MakeText(QWidget* parent)
+{
+    return new EDITOR(new CLASS_SERIAL_NUMBER_AND_GENERAL_PURPOSE_ASCII(SERIAL_NUMBER), parent);
+}
+
+// One row per data block kind (1 to 22): the editor it creates on a new
+// default block, and whether the editor's changes are relayed.
+struct T_DISPLAY_ID_KIND
+{
+    T_GUI_DISPLAY_ID_BLOCKS kind;
+    CLASS_ABSTRACT_EDID_WIDGET* (*create)(QWidget* parent);
+    Bool relayed;
+};
+
+const T_DISPLAY_ID_KIND DISPLAY_ID_KINDS[GUI_DISPLAY_ID_BLOCK_COUNT] = {
+    {GUI_DISPLAY_ID_HEADER, nullptr, false},
+    {GUI_DISPLAY_ID_PRODUCT_IDENTIFICATION, &Make<CLASS_DISPLAYID_PRODUCT_IDENTIFICATION, CLASS_PRODUCT_IDENTIFICATION_BLOCK>, true},
+    {GUI_DISPLAY_ID_DISPLAY_PARAMETERS, &Make<CLASS_GUI_DISPLAY_PARAMETERS, CLASS_DISPLAY_PARAMETERS_BLOCK>, false},
+    {GUI_DISPLAY_ID_COLOR_CHARACTERISTICS, &Make<CLASS_GUI_COLOR_CHARACTERISTICS, CLASS_COLOR_CHARACTERISTICS>, true},
+    {GUI_DISPLAY_ID_TIMING_TYPE_I, &Make<CLASS_DETAILED_TIMING_TYPE1, CLASS_VIDEO_TIMING_BLOCK_TYPE1>, true},
+    {GUI_DISPLAY_ID_TIMING_TYPE_II, &Make<CLASS_DETAILED_TIMING_TYPE2, CLASS_VIDEO_TIMING_BLOCK_TYPE2>, true},
+    {GUI_DISPLAY_ID_TIMING_TYPE_III, &Make<CLASS_SHORT_TIMING_TYPE3, CLASS_VIDEO_TIMING_BLOCK_TYPE3>, true},
+    {GUI_DISPLAY_ID_TIMING_TYPE_IV, &Make<CLASS_SHORT_TIMING_TYPE4, CLASS_VIDEO_TIMING_BLOCK_TYPE4>, true},
+    {GUI_DISPLAY_ID_VESA_TIMING_STANDARD, &Make<CLASS_VESA_TIMING_STANDARD_DMT, CLASS_VESA_TIMING_STANDARD>, true},
+    {GUI_DISPLAY_ID_CEA_TIMING_STANDARD, &Make<CLASS_CEA_TIMING_STANDARD_GUI, CLASS_CEA_TIMING_STANDARD>, true},
+    {GUI_DISPLAY_ID_VIDEO_TIMING_RANGE_LIMITS, &Make<CLASS_VIDEO_TIMING_RANGE_GUI, CLASS_VIDEO_TIMING_RANGE>, false},
+    {GUI_DISPLAY_ID_PRODUCT_SERIAL_NUMBER, &MakeText<CLASS_PRODUCT_SERIAL_NUMBER_GUI, true>, true},
+    {GUI_DISPLAY_ID_GENERAL_PURPOSE_ASCII_STRING, &MakeText<CLASS_GENERAL_PURPOSE_ASCII_STRING_GUI, false>, true},
+    {GUI_DISPLAY_ID_DISPLAY_DEVICE, &Make<CLASS_GUI_DISPLAY_DEVICE, CLASS_DISPLAY_DEVICE_BLOCK>, false},
+    {GUI_DISPLAY_ID_INTERFACE_POWER_SEQUENCING, &Make<CLASS_INTERFACE_POWER_SEQUENCING_GUI, CLASS_INTERFACE_POWER_SEQUENCING>, false},
+    {GUI_DISPLAY_ID_TRANSFER_CHARACTERISTICS, &Make<CLASS_TRANSFER_CHARACTERISTICS_GUI, CLASS_TRANSFER_CHARACTERISTICS>, true},
+    {GUI_DISPLAY_ID_DISPLAY_INTERFACE, &Make<CLASS_GUI_DISPLAY_INTERFACE, CLASS_DISPLAY_INTERFACE>, false},
+    {GUI_DISPLAY_ID_STEREO_DISPLAY_INTERFACE, &Make<CLASS_STEREO_DISPLAY_INTERFACE_GUI, CLASS_STEREO_DISPlAY_INTERFACE>, true},
+    {GUI_DISPLAY_ID_TIMING_TYPE_V, &Make<CLASS_SHORT_TIMING_TYPE5, CLASS_VIDEO_TIMING_BLOCK_TYPE5>, true},
+    {GUI_DISPLAY_ID_TILED_DISPLAY_TOPOLOGY, &Make<CLASS_DISPLAY_ID_TILED_DESCRIPTOR, CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY>, false},
+    {GUI_DISPLAY_ID_TIMING_TYPE_VI, &Make<CLASS_DETAILED_TIMING_TYPE6, CLASS_VIDEO_TIMING_BLOCK_TYPE6>, true},
+    {GUI_DISPLAY_ID_VENDOR_SPECIFIC, &Make<CLASS_VENDOR_SPECIFIC_GUI, CLASS_VENDOR_SPECIFIC_DATA>, true},
+    {GUI_DISPLAY_ID_ADDITIONAL_CEA_DATA, &Make<CLASS_ADDITIONAL_CEA_DATA_GUI, CLASS_ADDITIONAL_CEA_DATA_BLOCKS>, true},
+};
+
+Bool IsKind(SDWord type)
+{
+    return static_cast<DWord>(type) < static_cast<DWord>(GUI_DISPLAY_ID_BLOCK_COUNT);
+}
+} // namespace
+
+CLASS_ADVANCED_DISPLAYID_WIDGET::CLASS_ADVANCED_DISPLAYID_WIDGET(QWidget* parent)
+    : QWidget(parent), layout(new QVBoxLayout()), headerWidget(nullptr)
+{
+    layout->setContentsMargins(12, 12, 12, 12);
+    setLayout(layout);
+}
+
+// The editors go with the pane as its children, each deleting the block it
+// holds.
+CLASS_ADVANCED_DISPLAYID_WIDGET::~CLASS_ADVANCED_DISPLAYID_WIDGET() = default;
+
+Bool CLASS_ADVANCED_DISPLAYID_WIDGET::IsRelayedKind(T_GUI_DISPLAY_ID_BLOCKS type)
+{
+    return IsKind(type) && DISPLAY_ID_KINDS[type].relayed;
+}
+
+void CLASS_ADVANCED_DISPLAYID_WIDGET::CreateBlock(T_GUI_DISPLAY_ID_BLOCKS type)
+{
+    if (!IsKind(type))
+    {
+        return;
+    }
+    CLASS_ABSTRACT_EDID_WIDGET* editor = nullptr;
+    if (type == GUI_DISPLAY_ID_HEADER)
+    {
+        headerWidget = new CLASS_DISPLAY_ID_HEADER(this);
+        editor = headerWidget;
+    }
+    else
+    {
+        editor = DISPLAY_ID_KINDS[type].create(this);
+        editors[type].append(editor);
+        if (DISPLAY_ID_KINDS[type].relayed)
+        {
+            connect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
+                    &CLASS_ADVANCED_DISPLAYID_WIDGET::SIGNAL_ConfigurationChanged, Qt::QueuedConnection);
+        }
+        blockTypes.append(type);
+    }
+    layout->addWidget(editor, 0, Qt::AlignTop);
+    widgets.append(editor);
+}
+
+void CLASS_ADVANCED_DISPLAYID_WIDGET::DeleteBlock(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index)
+{
+    if (!IsKind(type) || type == GUI_DISPLAY_ID_HEADER || index < 0 || index >= editors[type].size())
+    {
+        return;
+    }
+    CLASS_ABSTRACT_EDID_WIDGET* editor = editors[type].at(index);
+    widgets.removeOne(editor);
+    if (DISPLAY_ID_KINDS[type].relayed)
+    {
+        disconnect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
+                   &CLASS_ADVANCED_DISPLAYID_WIDGET::SIGNAL_ConfigurationChanged);
+    }
+    // The editor owns its block and deletes it with itself: nothing reaches
+    // the editor again, so the block goes with it on the deferred deletion.
+    editor->hide();
+    editor->deleteLater();
+    editors[type].removeAt(index);
+    DeleteBlockfromList(type, index);
+}
+
+void CLASS_ADVANCED_DISPLAYID_WIDGET::DeleteBlockfromList(T_GUI_DISPLAY_ID_BLOCKS blockType, SDWord blockPosition)
+{
+    SDWord count = 0;
+    for (int i = 0; i < blockTypes.size(); ++i)
+    {
+        if (blockTypes.at(i) == blockType)
+        {
+            if (count == blockPosition)
+            {
+                blockTypes.removeAt(i);
+                return;
+            }
+            ++count;
+        }
+    }
+}
+
+void CLASS_ADVANCED_DISPLAYID_WIDGET::SLOT_ChangeWidget(SDWord currentWidgetIndex)
+{
+    if (widgets.isEmpty() || currentWidgetIndex < 0 || currentWidgetIndex >= widgets.size())
+    {
+        return;
+    }
+    for (CLASS_ABSTRACT_EDID_WIDGET* editor : widgets)
+    {
+        editor->hide();
+    }
+    widgets.at(currentWidgetIndex)->show();
+}
+
+QList<CLASS_ABSTRACT_EDID_WIDGET*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetWidgetsOfKind(T_GUI_DISPLAY_ID_BLOCKS type) const
+{
+    if (!IsKind(type))
+    {
+        return {};
+    }
+    if (type == GUI_DISPLAY_ID_HEADER)
+    {
+        QList<CLASS_ABSTRACT_EDID_WIDGET*> header;
+        if (headerWidget != nullptr)
+            header.append(headerWidget);
+        return header;
+    }
+    return editors[type];
+}
+
+QList<CLASS_DISPLAYID_PRODUCT_IDENTIFICATION*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetProductIdentificationWidgets() const
+{
+    return Typed<CLASS_DISPLAYID_PRODUCT_IDENTIFICATION>(GUI_DISPLAY_ID_PRODUCT_IDENTIFICATION);
+}
+QList<CLASS_GUI_DISPLAY_PARAMETERS*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetDisplayParametersWidgets() const
+{
+    return Typed<CLASS_GUI_DISPLAY_PARAMETERS>(GUI_DISPLAY_ID_DISPLAY_PARAMETERS);
+}
+QList<CLASS_GUI_COLOR_CHARACTERISTICS*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetColorCharacteristicsWidgets() const
+{
+    return Typed<CLASS_GUI_COLOR_CHARACTERISTICS>(GUI_DISPLAY_ID_COLOR_CHARACTERISTICS);
+}
+QList<CLASS_DETAILED_TIMING_TYPE1*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetTimingTypeIWidgets() const
+{
+    return Typed<CLASS_DETAILED_TIMING_TYPE1>(GUI_DISPLAY_ID_TIMING_TYPE_I);
+}
+QList<CLASS_DETAILED_TIMING_TYPE2*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetTimingTypeIIWidgets() const
+{
+    return Typed<CLASS_DETAILED_TIMING_TYPE2>(GUI_DISPLAY_ID_TIMING_TYPE_II);
+}
+QList<CLASS_SHORT_TIMING_TYPE3*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetTimingTypeIIIWidgets() const
+{
+    return Typed<CLASS_SHORT_TIMING_TYPE3>(GUI_DISPLAY_ID_TIMING_TYPE_III);
+}
+QList<CLASS_SHORT_TIMING_TYPE4*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetTimingTypeIVWidgets() const
+{
+    return Typed<CLASS_SHORT_TIMING_TYPE4>(GUI_DISPLAY_ID_TIMING_TYPE_IV);
+}
+QList<CLASS_VESA_TIMING_STANDARD_DMT*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetVesaTimingStandardWidgets() const
+{
+    return Typed<CLASS_VESA_TIMING_STANDARD_DMT>(GUI_DISPLAY_ID_VESA_TIMING_STANDARD);
+}
+QList<CLASS_CEA_TIMING_STANDARD_GUI*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetCeaTimingStandardWidgets() const
+{
+    return Typed<CLASS_CEA_TIMING_STANDARD_GUI>(GUI_DISPLAY_ID_CEA_TIMING_STANDARD);
+}
+QList<CLASS_VIDEO_TIMING_RANGE_GUI*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetVideoTimingRangeLimitsWidgets() const
+{
+    return Typed<CLASS_VIDEO_TIMING_RANGE_GUI>(GUI_DISPLAY_ID_VIDEO_TIMING_RANGE_LIMITS);
+}
+QList<CLASS_PRODUCT_SERIAL_NUMBER_GUI*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetProductSerialNumberWidgets() const
+{
+    return Typed<CLASS_PRODUCT_SERIAL_NUMBER_GUI>(GUI_DISPLAY_ID_PRODUCT_SERIAL_NUMBER);
+}
+QList<CLASS_GENERAL_PURPOSE_ASCII_STRING_GUI*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetGeneralPurposeAsciiStringWidgets() const
+{
+    return Typed<CLASS_GENERAL_PURPOSE_ASCII_STRING_GUI>(GUI_DISPLAY_ID_GENERAL_PURPOSE_ASCII_STRING);
+}
+QList<CLASS_GUI_DISPLAY_DEVICE*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetDisplayDeviceWidgets() const
+{
+    return Typed<CLASS_GUI_DISPLAY_DEVICE>(GUI_DISPLAY_ID_DISPLAY_DEVICE);
+}
+QList<CLASS_INTERFACE_POWER_SEQUENCING_GUI*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetInterfacePowerSequencingWidgets() const
+{
+    return Typed<CLASS_INTERFACE_POWER_SEQUENCING_GUI>(GUI_DISPLAY_ID_INTERFACE_POWER_SEQUENCING);
+}
+QList<CLASS_TRANSFER_CHARACTERISTICS_GUI*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetTransferCharacteristicsWidgets() const
+{
+    return Typed<CLASS_TRANSFER_CHARACTERISTICS_GUI>(GUI_DISPLAY_ID_TRANSFER_CHARACTERISTICS);
+}
+QList<CLASS_GUI_DISPLAY_INTERFACE*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetDisplayInterfaceWidgets() const
+{
+    return Typed<CLASS_GUI_DISPLAY_INTERFACE>(GUI_DISPLAY_ID_DISPLAY_INTERFACE);
+}
+QList<CLASS_STEREO_DISPLAY_INTERFACE_GUI*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetStereoDisplayInterfaceWidgets() const
+{
+    return Typed<CLASS_STEREO_DISPLAY_INTERFACE_GUI>(GUI_DISPLAY_ID_STEREO_DISPLAY_INTERFACE);
+}
+QList<CLASS_SHORT_TIMING_TYPE5*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetTimingTypeVWidgets() const
+{
+    return Typed<CLASS_SHORT_TIMING_TYPE5>(GUI_DISPLAY_ID_TIMING_TYPE_V);
+}
+QList<CLASS_DISPLAY_ID_TILED_DESCRIPTOR*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetTiledDisplayTopologyWidgets() const
+{
+    return Typed<CLASS_DISPLAY_ID_TILED_DESCRIPTOR>(GUI_DISPLAY_ID_TILED_DISPLAY_TOPOLOGY);
+}
+QList<CLASS_DETAILED_TIMING_TYPE6*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetTimingTypeVIWidgets() const
+{
+    return Typed<CLASS_DETAILED_TIMING_TYPE6>(GUI_DISPLAY_ID_TIMING_TYPE_VI);
+}
+QList<CLASS_VENDOR_SPECIFIC_GUI*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetVendorSpecificWidgets() const
+{
+    return Typed<CLASS_VENDOR_SPECIFIC_GUI>(GUI_DISPLAY_ID_VENDOR_SPECIFIC);
+}
+QList<CLASS_ADDITIONAL_CEA_DATA_GUI*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetAdditionalCeaDataWidgets() const
+{
+    return Typed<CLASS_ADDITIONAL_CEA_DATA_GUI>(GUI_DISPLAY_ID_ADDITIONAL_CEA_DATA);
+}

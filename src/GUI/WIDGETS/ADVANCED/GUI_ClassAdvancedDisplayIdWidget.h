@@ -1,0 +1,118 @@
+#ifndef GUI_CLASSADVANCEDDISPLAYIDWIDGET_H
+#define GUI_CLASSADVANCEDDISPLAYIDWIDGET_H
+
+// The pane of one DisplayID extension: the section header editor and one
+// editor per data block, stacked, one shown at a time. Each data block editor
+// works on a data block object that it owns (a new default block when the
+// pane creates it); deleting the editor deletes its block. blockTypes holds
+// the kind of every data block editor in row order, so the n-th entry of kind
+// k stands for the n-th editor of kind k.
+
+#include <QList>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "GUI/WIDGETS/ADVANCED/GUI_BlockKinds.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassAbstractEdidWidget.h"
+#include "MODULES/QT_TYPES/TYPES_Global.h"
+
+class CLASS_DISPLAY_ID_HEADER;
+class CLASS_ADDITIONAL_CEA_DATA_GUI;
+class CLASS_CEA_TIMING_STANDARD_GUI;
+class CLASS_DETAILED_TIMING_TYPE1;
+class CLASS_DETAILED_TIMING_TYPE2;
+class CLASS_DETAILED_TIMING_TYPE6;
+class CLASS_DISPLAYID_PRODUCT_IDENTIFICATION;
+class CLASS_DISPLAY_ID_TILED_DESCRIPTOR;
+class CLASS_GENERAL_PURPOSE_ASCII_STRING_GUI;
+class CLASS_GUI_COLOR_CHARACTERISTICS;
+class CLASS_GUI_DISPLAY_DEVICE;
+class CLASS_GUI_DISPLAY_INTERFACE;
+class CLASS_GUI_DISPLAY_PARAMETERS;
+class CLASS_INTERFACE_POWER_SEQUENCING_GUI;
+class CLASS_PRODUCT_SERIAL_NUMBER_GUI;
+class CLASS_SHORT_TIMING_TYPE3;
+class CLASS_SHORT_TIMING_TYPE4;
+class CLASS_SHORT_TIMING_TYPE5;
+class CLASS_STEREO_DISPLAY_INTERFACE_GUI;
+class CLASS_TRANSFER_CHARACTERISTICS_GUI;
+class CLASS_VENDOR_SPECIFIC_GUI;
+class CLASS_VESA_TIMING_STANDARD_DMT;
+class CLASS_VIDEO_TIMING_RANGE_GUI;
+
+class CLASS_ADVANCED_DISPLAYID_WIDGET : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CLASS_ADVANCED_DISPLAYID_WIDGET(QWidget* parent = nullptr);
+    ~CLASS_ADVANCED_DISPLAYID_WIDGET() override;
+
+    // Creates the editor of a kind, on a new default block of the kind's
+    // class, as the pane's last editor; nothing for a value that is no kind.
+    void CreateBlock(T_GUI_DISPLAY_ID_BLOCKS type);
+    // Deletes the index-th editor of a kind (later) with the block it holds;
+    // nothing for the header, a value that is no kind or an index with no
+    // editor.
+    void DeleteBlock(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index);
+
+    QList<T_GUI_DISPLAY_ID_BLOCKS> GetBlockTypes() const { return blockTypes; }
+    CLASS_DISPLAY_ID_HEADER* GetHeaderWidget() const { return headerWidget; }
+    // Every editor in row order, the header first.
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> GetWidgets() const { return widgets; }
+    // The editors of one kind, in creation order.
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> GetWidgetsOfKind(T_GUI_DISPLAY_ID_BLOCKS type) const;
+
+    QList<CLASS_DISPLAYID_PRODUCT_IDENTIFICATION*> GetProductIdentificationWidgets() const;
+    QList<CLASS_GUI_DISPLAY_PARAMETERS*> GetDisplayParametersWidgets() const;
+    QList<CLASS_GUI_COLOR_CHARACTERISTICS*> GetColorCharacteristicsWidgets() const;
+    QList<CLASS_DETAILED_TIMING_TYPE1*> GetTimingTypeIWidgets() const;
+    QList<CLASS_DETAILED_TIMING_TYPE2*> GetTimingTypeIIWidgets() const;
+    QList<CLASS_SHORT_TIMING_TYPE3*> GetTimingTypeIIIWidgets() const;
+    QList<CLASS_SHORT_TIMING_TYPE4*> GetTimingTypeIVWidgets() const;
+    QList<CLASS_VESA_TIMING_STANDARD_DMT*> GetVesaTimingStandardWidgets() const;
+    QList<CLASS_CEA_TIMING_STANDARD_GUI*> GetCeaTimingStandardWidgets() const;
+    QList<CLASS_VIDEO_TIMING_RANGE_GUI*> GetVideoTimingRangeLimitsWidgets() const;
+    QList<CLASS_PRODUCT_SERIAL_NUMBER_GUI*> GetProductSerialNumberWidgets() const;
+    QList<CLASS_GENERAL_PURPOSE_ASCII_STRING_GUI*> GetGeneralPurposeAsciiStringWidgets() const;
+    QList<CLASS_GUI_DISPLAY_DEVICE*> GetDisplayDeviceWidgets() const;
+    QList<CLASS_INTERFACE_POWER_SEQUENCING_GUI*> GetInterfacePowerSequencingWidgets() const;
+    QList<CLASS_TRANSFER_CHARACTERISTICS_GUI*> GetTransferCharacteristicsWidgets() const;
+    QList<CLASS_GUI_DISPLAY_INTERFACE*> GetDisplayInterfaceWidgets() const;
+    QList<CLASS_STEREO_DISPLAY_INTERFACE_GUI*> GetStereoDisplayInterfaceWidgets() const;
+    QList<CLASS_SHORT_TIMING_TYPE5*> GetTimingTypeVWidgets() const;
+    QList<CLASS_DISPLAY_ID_TILED_DESCRIPTOR*> GetTiledDisplayTopologyWidgets() const;
+    QList<CLASS_DETAILED_TIMING_TYPE6*> GetTimingTypeVIWidgets() const;
+    QList<CLASS_VENDOR_SPECIFIC_GUI*> GetVendorSpecificWidgets() const;
+    QList<CLASS_ADDITIONAL_CEA_DATA_GUI*> GetAdditionalCeaDataWidgets() const;
+
+    // True for the kinds whose editors' changes reach the space check.
+    static Bool IsRelayedKind(T_GUI_DISPLAY_ID_BLOCKS type);
+
+public slots:
+    // Removes the blockPosition-th entry equal to blockType from the kind list.
+    void DeleteBlockfromList(T_GUI_DISPLAY_ID_BLOCKS blockType, SDWord blockPosition);
+    // Shows the editor of one row (the header's row is 0) and hides the rest.
+    void SLOT_ChangeWidget(SDWord currentWidgetIndex);
+
+signals:
+    void SIGNAL_ConfigurationChanged();
+
+private:
+    template <class EDITOR> QList<EDITOR*> Typed(T_GUI_DISPLAY_ID_BLOCKS type) const
+    {
+        QList<EDITOR*> typed;
+        for (CLASS_ABSTRACT_EDID_WIDGET* editor : editors[type])
+            typed.append(static_cast<EDITOR*>(editor));
+        return typed;
+    }
+
+    QVBoxLayout* layout;
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> widgets;
+    CLASS_DISPLAY_ID_HEADER* headerWidget;
+    // The editors of each kind in creation order (index = kind; 0 unused).
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> editors[GUI_DISPLAY_ID_BLOCK_COUNT];
+    QList<T_GUI_DISPLAY_ID_BLOCKS> blockTypes;
+};
+
+#endif // GUI_CLASSADVANCEDDISPLAYIDWIDGET_H

@@ -1,0 +1,367 @@
+// The advanced back-end on the real panes and editors: loading an EDID,
+// assembling the bytes from the editors (base block, CEA-861 and DisplayID
+// templates), the space checks and saving through the dialog seam, and the
+// whole road open -> bytes over the real EDIDs.
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "BACKEND/Backend_ClassBackendAdvancedMode.h"
+#include "EditorTestSupport.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedEdidWidget.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassVendorProductWidget.h"
+#include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
+#include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
+#include "TestData.h"
+
+namespace
+{
+const QByteArray BASE_TEMPLATE = Hex("00FFFFFFFFFFFF0046D20000000000000000010400000000000000000000000000000000000000000000000000"
+                                     "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                                     "000000000000000000000000000000000000000000000000000000000000000000E9");
+const QByteArray CEA_TEMPLATE = Hex("02030470") + QByteArray(123, '\0') + Hex("87");
+const QByteArray DISPLAY_ID_TEMPLATE = Hex("701379") + QByteArray(2, '\0') + QByteArray(121, '\0') + Hex("7490");
+
+// The bytes the advanced mode can hold of a file: the base block, then the
+// CEA-861 blocks, then the DisplayID blocks, each in file order.
+QByteArray CarriedBytes(const QByteArray& file)
+{
+    QByteArray cea;
+    QByteArray displayId;
+    for (int offset = 128; offset + 128 <= file.size(); offset += 128)
+    {
+        const QByteArray block = file.mid(offset, 128);
+        if (static_cast<Byte>(block.at(0)) == 0x02)
+            cea.append(block);
+        else if (static_cast<Byte>(block.at(0)) == 0x70)
+            displayId.append(block);
+    }
+    return file.left(128) + cea + displayId;
+}
+
+struct T_MODE
+{
+    CLASS_ADVANCED_MODE_WIDGET widget;
+    CLASS_BACKEND_ADVANCED_MODE backend;
+    T_MODE() { backend.SetAdvancedWidget(&widget); }
+};
+} // namespace
+
+class TestBackendAdvancedMode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void emptyPaneGivesTemplates();
+    void extensionTemplates();
+    void extensionOrderAndCount();
+    void loadSteps();
+    void loadDropsAndTells();
+    void spaceChecks();
+    void savePaths_data();
+    void savePaths();
+    void saveFailureKeepsOldFile();
+    void corpusRoundTrip();
+
+private:
+    PrivateEnvironment* environment = nullptr;
+};
+
+void TestBackendAdvancedMode::initTestCase()
+{
+    environment = new PrivateEnvironment();
+}
+
+void TestBackendAdvancedMode::emptyPaneGivesTemplates()
+{
+    T_MODE mode;
+    QCOMPARE(mode.backend.GetBaseBlockData(), BASE_TEMPLATE);
+    QCOMPARE(mode.backend.GetEdidData(), BASE_TEMPLATE);
+    QVERIFY(mode.backend.GetCeaExtensionsData().isEmpty());
+    QVERIFY(mode.backend.GetDisplayIdExtensionsData().isEmpty());
+    QVERIFY(mode.backend.CheckCeaSpace());
+    QVERIFY(mode.backend.CheckDisplayIdSpace());
+    // Two calls with unchanged editors give the same bytes.
+    QCOMPARE(mode.backend.GetEdidData(), mode.backend.GetEdidData());
+}
+
+void TestBackendAdvancedMode::extensionTemplates()
+{
+    T_MODE mode;
+    mode.widget.SLOT_CreateCeaExtension();
+    mode.widget.SLOT_CreateDisplayIdExtension();
+    Pump();
+    QCOMPARE(mode.backend.GetCeaExtensionsData(), CEA_TEMPLATE);
+    QCOMPARE(mode.backend.GetDisplayIdExtensionsData(), DISPLAY_ID_TEMPLATE);
+    const QByteArray all = mode.backend.GetEdidData();
+    QCOMPARE(all.size(), 384);
+    QCOMPARE(int(static_cast<Byte>(all.at(126))), 2);
+    // A descriptor row above a video row: the data block still comes first.
+    CLASS_ADVANCED_CEA_WIDGET* pane = mode.widget.GetCeaWidgets().at(0);
+    mode.widget.AddCeaBlock(1, 0, GUI_CEA_DETAILED_TIMING_DESCRIPTOR);
+    mode.widget.AddCeaBlock(1, 0, GUI_CEA_VIDEO_DATA);
+    QList<CLASS_EXTENSION_CEA_861::T_VIDEO_DESCRIPTOR> videos;
+    CLASS_EXTENSION_CEA_861::T_VIDEO_DESCRIPTOR vic16;
+    vic16.vic = 16;
+    vic16.format = FindCeaFormatByVicAlternate(16, nullptr);
+    videos << vic16;
+    pane->GetVideoDataWidgets().at(0)->SetVideoData(videos);
+    const QByteArray cea = mode.backend.GetCeaExtensionsData();
+    QCOMPARE(cea.mid(4, 2), Hex("4110"));
+    QCOMPARE(int(static_cast<Byte>(cea.at(2))), 6);
+}
+
+void TestBackendAdvancedMode::extensionOrderAndCount()
+{
+    T_MODE mode;
+    // DisplayID created first is still written after the CEA-861 block.
+    mode.widget.SLOT_CreateDisplayIdExtension();
+    mode.widget.SLOT_CreateCeaExtension();
+    const QByteArray all = mode.backend.GetEdidData();
+    QCOMPARE(all.size(), 384);
+    QCOMPARE(all.mid(128, 128), CEA_TEMPLATE);
+    QCOMPARE(all.mid(256, 128), DISPLAY_ID_TEMPLATE);
+}
+
+void TestBackendAdvancedMode::loadSteps()
+{
+    DialogResponder dialogs;
+    // A 1.3 base block with a product name and a detailed timing, and a CEA
+    // block with a video and an audio block.
+    const QStringList files = CorpusFiles();
+    QVERIFY(!files.isEmpty());
+    T_MODE mode;
+    for (const QString& path : files)
+    {
+        const QByteArray bytes = ReadFileBytes(path);
+        if (bytes.size() != 256 || static_cast<Byte>(bytes.at(128)) != 0x02)
+            continue;
+        CLASS_EDID edid(bytes);
+        mode.backend.LoadEdid(edid);
+        Pump();
+        QCOMPARE(mode.widget.GetExtensionCount(), 1);
+        QCOMPARE(mode.widget.GetCeaWidgets().size(), 1);
+        CLASS_VENDOR_PRODUCT_WIDGET* vendor = mode.widget.GetEdidWidget()->GetVendorProductWidget();
+        QCOMPARE(vendor->GetManufacturerId(), edid.GetManufacturerName());
+        // Loading again leaves only the new extensions.
+        mode.backend.LoadEdid(edid);
+        Pump();
+        QCOMPARE(mode.widget.GetExtensionCount(), 1);
+        return;
+    }
+    QSKIP("no 256-byte CEA-861 EDID in the corpus");
+}
+
+void TestBackendAdvancedMode::loadDropsAndTells()
+{
+    DialogResponder dialogs;
+    // A CEA block with an unknown extended tag (0x12), a VESA transfer
+    // characteristic block (tag 5) and a video block; revision 2.
+    QByteArray cea = Hex("020200F0") + Hex("E21200") + Hex("A100") + Hex("4110");
+    cea[2] = char(4 + 7);
+    cea.append(QByteArray(128 - 1 - cea.size(), '\0'));
+    cea.append('\0');
+    cea = WithChecksum(cea);
+    QByteArray base = BASE_TEMPLATE;
+    base[126] = 1;
+    base = WithChecksum(base);
+    CLASS_EDID edid(base + cea);
+    T_MODE mode;
+    mode.backend.LoadEdid(edid);
+    Pump();
+    // Only the video block has a row.
+    QCOMPARE(mode.widget.GetCeaWidgets().at(0)->GetBlockTypes(), QList<T_GUI_CEA_BLOCKS>({GUI_CEA_VIDEO_DATA}));
+    QCOMPARE(dialogs.messages.size(), 1);
+    const QString text = dialogs.messages.at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("extended tag 18")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("VESA display transfer characteristic")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("revision 2")), qPrintable(text));
+    QCOMPARE(mode.backend.GetLoadLosses().size(), 3);
+}
+
+void TestBackendAdvancedMode::spaceChecks()
+{
+    T_MODE mode;
+    for (int i = 0; i < 4; ++i)
+        mode.widget.SLOT_CreateCeaExtension();
+    QVERIFY(mode.backend.CheckCeaSpace());
+    mode.widget.SLOT_CreateCeaExtension();
+    QVERIFY(!mode.backend.CheckCeaSpace()); // five extensions: 640 bytes
+    mode.widget.ClearAll();
+    Pump();
+
+    // Video blocks of 31 VICs (32 bytes each): three fit (5 + 96), four do not.
+    mode.widget.SLOT_CreateCeaExtension();
+    CLASS_ADVANCED_CEA_WIDGET* pane = mode.widget.GetCeaWidgets().at(0);
+    QList<CLASS_EXTENSION_CEA_861::T_VIDEO_DESCRIPTOR> videos;
+    for (int vic = 1; vic <= 31; ++vic)
+    {
+        CLASS_EXTENSION_CEA_861::T_VIDEO_DESCRIPTOR descriptor;
+        descriptor.vic = static_cast<DWord>(vic);
+        descriptor.format = FindCeaFormatByVicAlternate(static_cast<Word>(vic), nullptr);
+        videos << descriptor;
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        mode.widget.AddCeaBlock(1, 0, GUI_CEA_VIDEO_DATA);
+        pane->GetVideoDataWidgets().at(i)->SetVideoData(videos);
+    }
+    QVERIFY(mode.backend.CheckCeaSpace());
+    mode.widget.AddCeaBlock(1, 0, GUI_CEA_VIDEO_DATA);
+    pane->GetVideoDataWidgets().at(3)->SetVideoData(videos);
+    QVERIFY(!mode.backend.CheckCeaSpace());
+    // Deleting the pane makes the next check pass again.
+    mode.widget.DeleteCeaExtension(1, 0);
+    QVERIFY(mode.backend.CheckCeaSpace());
+}
+
+void TestBackendAdvancedMode::savePaths_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written"); // empty: nothing written
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cancel") << "" << "" << false << "";
+    QTest::newRow("no suffix") << "monitor" << "monitor.bin" << true << "";
+    QTest::newRow("trailing dot") << "monitor." << "monitor.bin" << true << "";
+    QTest::newRow("dat") << "monitor.dat" << "monitor.dat" << true << "";
+    QTest::newRow("edid") << "monitor.edid" << "monitor.edid" << true << "";
+    QTest::newRow("upper case") << "monitor.BIN" << "" << false
+                                << "Couldn't save this EDID, file extension is invalid.";
+    QTest::newRow("txt") << "monitor.txt" << "" << false << "Couldn't save this EDID, file extension is invalid.";
+}
+
+void TestBackendAdvancedMode::savePaths()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(bool, result);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    DialogResponder dialogs;
+    dialogs.files = {chosen.isEmpty() ? QString() : folder.filePath(chosen)};
+    T_MODE mode;
+    mode.widget.SLOT_CreateCeaExtension();
+    QSignalSpy fileName(&mode.backend, &CLASS_BACKEND_ADVANCED_MODE::SIGNAL_ChangeFileName);
+    QCOMPARE(mode.backend.SaveEdid(), result);
+    QCOMPARE(dialogs.fileRequests.size(), 1);
+    QCOMPARE(dialogs.fileRequests.at(0).caption, QStringLiteral("Save Edid"));
+    QCOMPARE(dialogs.fileRequests.at(0).filter, QStringLiteral("Binary (*.bin *.dat *.edid)"));
+    QCOMPARE(dialogs.fileRequests.at(0).defaultSuffix, QStringLiteral("bin"));
+    if (written.isEmpty())
+    {
+        QCOMPARE(fileName.count(), 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 0);
+    }
+    else
+    {
+        QCOMPARE(fileName.count(), 1);
+        QCOMPARE(fileName.at(0).at(0).toString(), written);
+        QCOMPARE(ReadFileBytes(folder.filePath(written)), mode.backend.GetEdidData());
+    }
+    if (message.isEmpty())
+    {
+        QCOMPARE(dialogs.messages.size(), 0);
+    }
+    else
+    {
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Save EDID failed "));
+        QCOMPARE(dialogs.messages.at(0).text, message);
+    }
+}
+
+void TestBackendAdvancedMode::saveFailureKeepsOldFile()
+{
+    QTemporaryDir folder;
+    // A longer old file is replaced by exactly the new bytes.
+    const QString path = folder.filePath(QStringLiteral("old.bin"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(1000, 'x'));
+    }
+    DialogResponder dialogs;
+    dialogs.files = {path};
+    T_MODE mode;
+    QVERIFY(mode.backend.SaveEdid());
+    QCOMPARE(ReadFileBytes(path), BASE_TEMPLATE);
+
+    // A folder that does not exist: the write fails, is shown, returns false.
+    dialogs.files = {folder.filePath(QStringLiteral("missing/monitor.bin"))};
+    QSignalSpy fileName(&mode.backend, &CLASS_BACKEND_ADVANCED_MODE::SIGNAL_ChangeFileName);
+    QVERIFY(!mode.backend.SaveEdid());
+    QCOMPARE(fileName.count(), 0);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Save EDID failed "));
+    // A file in place of the folder: the same.
+    dialogs.files = {path + QStringLiteral("/monitor.bin")};
+    QVERIFY(!mode.backend.SaveEdid());
+    QCOMPARE(dialogs.messages.size(), 2);
+    QCOMPARE(ReadFileBytes(path), BASE_TEMPLATE);
+}
+
+void TestBackendAdvancedMode::corpusRoundTrip()
+{
+    DialogResponder dialogs;
+    T_MODE mode;
+    int identical = 0;
+    int differingTold = 0;
+    QStringList untold;
+    QMap<QString, int> reasons;
+    for (const QString& path : CorpusFiles())
+    {
+        const QByteArray file = ReadFileBytes(path);
+        CLASS_EDID edid(file);
+        dialogs.messages.clear();
+        mode.backend.LoadEdid(edid);
+        Pump();
+        const QByteArray carried = CarriedBytes(file);
+        const QByteArray rebuilt = mode.backend.GetEdidData();
+        if (rebuilt == carried)
+        {
+            ++identical;
+            continue;
+        }
+        const QStringList losses = mode.backend.GetLoadLosses();
+        if (!losses.isEmpty() && dialogs.messages.size() == 1)
+        {
+            ++differingTold;
+            for (const QString& loss : losses)
+                reasons[loss.section(QLatin1Char(':'), 1).trimmed().left(60)]++;
+            continue;
+        }
+        // Which blocks differ, for the report.
+        QStringList blocks;
+        for (int b = 0; b * 128 < qMax(rebuilt.size(), carried.size()); ++b)
+        {
+            if (rebuilt.mid(b * 128, 128) != carried.mid(b * 128, 128))
+            {
+                QStringList bytes;
+                for (int i = 0; i < 128; ++i)
+                    if (rebuilt.mid(b * 128 + i, 1) != carried.mid(b * 128 + i, 1))
+                        bytes << QString::number(i);
+                blocks << QStringLiteral("block %1 bytes %2").arg(b).arg(bytes.join(QLatin1Char(',')));
+            }
+        }
+        untold << QFileInfo(path).fileName() + QStringLiteral(": ") + blocks.join(QStringLiteral("; "));
+    }
+    qInfo("corpus round trip: %d identical, %d differing and told, %d differing untold", identical, differingTold,
+          int(untold.size()));
+    for (auto it = reasons.constBegin(); it != reasons.constEnd(); ++it)
+        qInfo("  told %3d x %s", it.value(), qPrintable(it.key()));
+    for (const QString& line : untold)
+        qInfo("  untold %s", qPrintable(line));
+    QVERIFY2(untold.isEmpty(), "a file came back changed without a load message");
+}
+
+QTEST_MAIN(TestBackendAdvancedMode)
+#include "tst_BACKEND_ClassBackendAdvancedMode.moc"

@@ -1,0 +1,295 @@
+// The three panes of the advanced mode: the base-block pane (pages, version
+// question, descriptor hosts), the CEA-861 pane and the DisplayID pane
+// (factories for every kind, relays, deletion and block ownership).
+
+#include <QSignalSpy>
+#include <QVersionNumber>
+#include <QtTest>
+
+#include "EditorTestSupport.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedEdidWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassMonitorSupportWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDetailedTimingType1.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdHeader.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassGeneralPurposeAsciiString.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassProductSerialNumber.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassBlockDescriptorTypeWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassStandardTimingParametersWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassVersionRevisionWidget.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassSerialNumberAndGeneralPurposeAscii.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType1.h"
+
+class TestAdvancedPanes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void edidPanePages();
+    void edidPaneVersionQuestion_data();
+    void edidPaneVersionQuestion();
+    void edidPaneVersionOnLoading();
+    void edidPaneDescriptorHosts();
+    void ceaPaneEveryKind();
+    void ceaPaneRowsAndDelete();
+    void ceaPaneRelays();
+    void displayIdPaneEveryKind();
+    void displayIdPaneRowsDeleteAndBlocks();
+    void displayIdPaneRelays();
+};
+
+void TestAdvancedPanes::edidPanePages()
+{
+    CLASS_ADVANCED_EDID_WIDGET pane;
+    pane.show();
+    QCOMPARE(pane.GetPages().size(), 10);
+    QCOMPARE(pane.GetPages().at(0), static_cast<QWidget*>(pane.GetVendorProductWidget()));
+    QCOMPARE(pane.GetPages().at(1), static_cast<QWidget*>(pane.GetVersionRevisionWidget()));
+    QCOMPARE(pane.GetStandardTimingWidgets().size(), 8);
+    QCOMPARE(pane.GetBlockDescriptorTypeWidgets().size(), 4);
+    for (int page = 0; page < 10; ++page)
+    {
+        pane.SLOT_ChangeWidget(page);
+        for (int other = 0; other < 10; ++other)
+        {
+            QCOMPARE(pane.GetPages().at(other)->isVisible(), other == page);
+        }
+    }
+    // The titles come from the name table.
+    QVERIFY(FindByText<QLabel>(&pane, QStringLiteral("Display Tranfert Characteristics")) != nullptr);
+    QVERIFY(FindByText<QLabel>(&pane, QStringLiteral("Standard Timings")) != nullptr);
+}
+
+void TestAdvancedPanes::edidPaneVersionQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("expectedMinor");
+    QTest::newRow("no keeps 1.4") << int(QMessageBox::No) << 4;
+    QTest::newRow("yes switches to 1.3") << int(QMessageBox::Yes) << 3;
+}
+
+void TestAdvancedPanes::edidPaneVersionQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(int, expectedMinor);
+    DialogResponder dialogs;
+    dialogs.answers = {QMessageBox::StandardButton(answer)};
+    CLASS_ADVANCED_EDID_WIDGET pane;
+    QSignalSpy response(&pane, &CLASS_ADVANCED_EDID_WIDGET::SIGNAL_ChangeVersionResponse);
+    pane.SLOT_VersionChanged(3, false);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("QV DEZA Zizovi"));
+    QCOMPARE(dialogs.messages.at(0).text, QStringLiteral("Are you sure you want to switch EDID version ?"));
+    QCOMPARE(dialogs.messages.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(response.count(), 1);
+    QCOMPARE(response.at(0).at(0).toBool(), expectedMinor == 3);
+    Pump();
+    QCOMPARE(pane.GetVersionRevisionWidget()->GetVersion().minorVersion(), expectedMinor);
+}
+
+void TestAdvancedPanes::edidPaneVersionOnLoading()
+{
+    DialogResponder dialogs;
+    CLASS_ADVANCED_EDID_WIDGET pane;
+    QSignalSpy response(&pane, &CLASS_ADVANCED_EDID_WIDGET::SIGNAL_ChangeVersionResponse);
+    pane.GetVersionRevisionWidget()->SetVersion(QVersionNumber(1, 3));
+    pane.SLOT_VersionChanged(3, true);
+    // Loading asks nothing; the radio already shows the loaded version.
+    QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(response.count(), 1);
+    QCOMPARE(response.at(0).at(0).toBool(), false);
+}
+
+void TestAdvancedPanes::edidPaneDescriptorHosts()
+{
+    CLASS_ADVANCED_EDID_WIDGET pane;
+    pane.show();
+    pane.ShowPage(9);
+    const auto hosts = pane.GetBlockDescriptorTypeWidgets();
+    QVERIFY(hosts.value(0)->IsDetailedTimingSelected());
+    for (int k = 1; k < 4; ++k)
+    {
+        QVERIFY(!hosts.value(k)->IsDetailedTimingSelected());
+        QCOMPARE(hosts.value(k)->GetDisplayDescriptorType(), 10);
+    }
+    QVERIFY(hosts.value(0)->isVisible());
+    pane.ShowBlockDescriptor(2);
+    QVERIFY(!hosts.value(0)->isVisible());
+    QVERIFY(hosts.value(2)->isVisible());
+    // Standard timing editors are numbered from 1.
+    QVERIFY(FindByText<QLabel>(&pane, QStringLiteral("Standard Timing 1")) != nullptr);
+    QVERIFY(FindByText<QLabel>(&pane, QStringLiteral("Standard Timing 8")) != nullptr);
+    QVERIFY(FindByText<QLabel>(&pane, QStringLiteral("Standard Timing 0")) == nullptr);
+}
+
+void TestAdvancedPanes::ceaPaneEveryKind()
+{
+    CLASS_ADVANCED_CEA_WIDGET pane;
+    QVERIFY(pane.CreateBlock(GUI_CEA_HEADER));
+    QVERIFY(pane.GetHeaderWidget() != nullptr);
+    QVERIFY(pane.GetBlockTypes().isEmpty());
+    for (int kind = 1; kind < GUI_CEA_BLOCK_COUNT; ++kind)
+    {
+        QVERIFY(pane.CreateBlock(T_GUI_CEA_BLOCKS(kind)));
+        QCOMPARE(pane.GetWidgetsOfKind(T_GUI_CEA_BLOCKS(kind)).size(), 1);
+    }
+    QVERIFY(!pane.CreateBlock(T_GUI_CEA_BLOCKS(20)));
+    QVERIFY(!pane.CreateBlock(T_GUI_CEA_BLOCKS(-1)));
+    QCOMPARE(pane.GetBlockTypes().size(), 19);
+    QCOMPARE(pane.GetWidgets().size(), 20);
+    // Each kind's editor class, by its meta-object name.
+    const QStringList classes = {"CLASS_VIDEO_DATA_WIDGET",
+                                 "CLASS_AUDIO_DATA_WIDGETS",
+                                 "CLASS_SPEAKER_ALLOCATION_WIDGET",
+                                 "CLASS_COLORIMETRY_WIDGET",
+                                 "CLASS_VENDOR_SPECIFIC_CEA_WIDGET",
+                                 "CLASS_VIDEO_CAPABILITY_WIDGET",
+                                 "CLASS_INFOFRAME_WIDGET",
+                                 "CLASS_YCC_420_VIDEO_WIDGET",
+                                 "CLASS_YCC_420_CAPABILITY_MAP_WIDGET",
+                                 "CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET",
+                                 "CLASS_HDR_STATIC_METADATA_WIDGET",
+                                 "CLASS_HDR_DYNAMIC_METADATA_WIDGET",
+                                 "CLASS_ROOM_CONFIGURATION_WIDGET",
+                                 "CLASS_SPEAKER_LOCATION_WIDGET",
+                                 "CLASS_VENDOR_SPECIFIC_VIDEO_WIDGET",
+                                 "CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET",
+                                 "CLASS_HDMI_14B_VENDOR_SPECIFIC",
+                                 "CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET",
+                                 "CLASS_DETAILED_TIMING_WIDGET"};
+    for (int kind = 1; kind < GUI_CEA_BLOCK_COUNT; ++kind)
+    {
+        QCOMPARE(QString::fromLatin1(pane.GetWidgets().at(kind)->metaObject()->className()), classes.at(kind - 1));
+    }
+    QCOMPARE(pane.GetDetailedTimingWidgets().size(), 1);
+    QCOMPARE(pane.GetHdmiForumVendorSpecificWidgets().size(), 1);
+}
+
+void TestAdvancedPanes::ceaPaneRowsAndDelete()
+{
+    CLASS_ADVANCED_CEA_WIDGET pane;
+    pane.show();
+    pane.CreateBlock(GUI_CEA_HEADER);
+    pane.CreateBlock(GUI_CEA_VIDEO_DATA);
+    pane.CreateBlock(GUI_CEA_VENDOR_SPECIFIC);
+    pane.CreateBlock(GUI_CEA_VIDEO_DATA);
+    QCOMPARE(pane.GetBlockTypes(), QList<T_GUI_CEA_BLOCKS>({GUI_CEA_VIDEO_DATA, GUI_CEA_VENDOR_SPECIFIC,
+                                                            GUI_CEA_VIDEO_DATA}));
+    const auto videos = pane.GetVideoDataWidgets();
+    QPointer<CLASS_VIDEO_DATA_WIDGET> second = videos.at(1);
+    pane.DeleteBlock(GUI_CEA_VIDEO_DATA, 1);
+    QCOMPARE(pane.GetBlockTypes(), QList<T_GUI_CEA_BLOCKS>({GUI_CEA_VIDEO_DATA, GUI_CEA_VENDOR_SPECIFIC}));
+    QCOMPARE(pane.GetWidgets().size(), 3);
+    Pump();
+    QVERIFY(second.isNull());
+    pane.DeleteBlock(GUI_CEA_HEADER, 0); // never
+    pane.DeleteBlock(GUI_CEA_VIDEO_DATA, 5); // no such editor
+    QCOMPARE(pane.GetWidgets().size(), 3);
+    pane.SLOT_ChangeWidget(2);
+    QVERIFY(pane.GetWidgets().at(2)->isVisible());
+    QVERIFY(!pane.GetWidgets().at(0)->isVisible());
+    pane.DeleteBlock(GUI_CEA_VIDEO_DATA, 0);
+    QCOMPARE(pane.GetBlockTypes(), QList<T_GUI_CEA_BLOCKS>({GUI_CEA_VENDOR_SPECIFIC}));
+    QCOMPARE(pane.GetVideoDataWidgets().size(), 0);
+    // DeleteBlockfromList with no matching entry changes nothing.
+    pane.DeleteBlockfromList(GUI_CEA_VIDEO_DATA, 0);
+    QCOMPARE(pane.GetBlockTypes().size(), 1);
+}
+
+void TestAdvancedPanes::ceaPaneRelays()
+{
+    CLASS_ADVANCED_CEA_WIDGET pane;
+    pane.CreateBlock(GUI_CEA_HEADER);
+    for (int kind = 1; kind < GUI_CEA_BLOCK_COUNT; ++kind)
+        pane.CreateBlock(T_GUI_CEA_BLOCKS(kind));
+    Pump();
+    const QSet<int> relayed = {1, 2, 5, 7, 8, 9, 10, 12, 14, 15, 16, 17};
+    QSignalSpy spy(&pane, &CLASS_ADVANCED_CEA_WIDGET::SIGNAL_ConfigurationChanged);
+    for (int kind = 0; kind < GUI_CEA_BLOCK_COUNT; ++kind)
+    {
+        spy.clear();
+        emit pane.GetWidgets().at(kind)->SIGNAL_ConfigurationChanged();
+        QCOMPARE(spy.count(), 0); // queued
+        Pump();
+        QCOMPARE(spy.count(), relayed.contains(kind) ? 1 : 0);
+    }
+    // A deleted editor relays nothing more.
+    CLASS_ABSTRACT_EDID_WIDGET* video = pane.GetWidgets().at(1);
+    pane.DeleteBlock(GUI_CEA_VIDEO_DATA, 0);
+    spy.clear();
+    emit video->SIGNAL_ConfigurationChanged();
+    Pump();
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestAdvancedPanes::displayIdPaneEveryKind()
+{
+    CLASS_ADVANCED_DISPLAYID_WIDGET pane;
+    pane.CreateBlock(GUI_DISPLAY_ID_HEADER);
+    QVERIFY(pane.GetHeaderWidget() != nullptr);
+    QVERIFY(pane.GetBlockTypes().isEmpty());
+    for (int kind = 1; kind < GUI_DISPLAY_ID_BLOCK_COUNT; ++kind)
+    {
+        pane.CreateBlock(T_GUI_DISPLAY_ID_BLOCKS(kind));
+        QCOMPARE(pane.GetWidgetsOfKind(T_GUI_DISPLAY_ID_BLOCKS(kind)).size(), 1);
+    }
+    pane.CreateBlock(T_GUI_DISPLAY_ID_BLOCKS(23));
+    pane.CreateBlock(T_GUI_DISPLAY_ID_BLOCKS(-1));
+    QCOMPARE(pane.GetBlockTypes().size(), 22);
+    QCOMPARE(pane.GetWidgets().size(), 23);
+    // Serial number and ASCII string share a block class, told apart by tag.
+    QCOMPARE(int(pane.GetProductSerialNumberWidgets().at(0)->GetDataBlock()->GetTag()), 0x0A);
+    QCOMPARE(int(pane.GetGeneralPurposeAsciiStringWidgets().at(0)->GetDataBlock()->GetTag()), 0x0B);
+    QCOMPARE(int(pane.GetTimingTypeIWidgets().at(0)->GetDataBlock()->GetTag()), 0x03);
+}
+
+void TestAdvancedPanes::displayIdPaneRowsDeleteAndBlocks()
+{
+    // Under AddressSanitizer: every block is deleted once, by the editor
+    // that owns it, whether the editor is deleted alone or with the pane.
+    auto* pane = new CLASS_ADVANCED_DISPLAYID_WIDGET();
+    pane->CreateBlock(GUI_DISPLAY_ID_HEADER);
+    pane->CreateBlock(GUI_DISPLAY_ID_TIMING_TYPE_I);
+    pane->CreateBlock(GUI_DISPLAY_ID_TIMING_TYPE_I);
+    pane->CreateBlock(GUI_DISPLAY_ID_VENDOR_SPECIFIC);
+    QCOMPARE(pane->GetBlockTypes(),
+             QList<T_GUI_DISPLAY_ID_BLOCKS>({GUI_DISPLAY_ID_TIMING_TYPE_I, GUI_DISPLAY_ID_TIMING_TYPE_I,
+                                             GUI_DISPLAY_ID_VENDOR_SPECIFIC}));
+    CLASS_DETAILED_TIMING_TYPE1* second = pane->GetTimingTypeIWidgets().at(1);
+    // Loaded with a block of its own: the default block it held goes.
+    second->SLOT_UpdateTiming(new CLASS_VIDEO_TIMING_BLOCK_TYPE1());
+    QPointer<CLASS_DETAILED_TIMING_TYPE1> first = pane->GetTimingTypeIWidgets().at(0);
+    pane->DeleteBlock(GUI_DISPLAY_ID_TIMING_TYPE_I, 0);
+    QCOMPARE(pane->GetBlockTypes(),
+             QList<T_GUI_DISPLAY_ID_BLOCKS>({GUI_DISPLAY_ID_TIMING_TYPE_I, GUI_DISPLAY_ID_VENDOR_SPECIFIC}));
+    QCOMPARE(pane->GetTimingTypeIWidgets(), QList<CLASS_DETAILED_TIMING_TYPE1*>({second}));
+    QCOMPARE(pane->GetWidgets().size(), 3);
+    Pump();
+    QVERIFY(first.isNull());
+    pane->DeleteBlock(GUI_DISPLAY_ID_HEADER, 0);
+    QCOMPARE(pane->GetWidgets().size(), 3);
+    delete pane;
+}
+
+void TestAdvancedPanes::displayIdPaneRelays()
+{
+    CLASS_ADVANCED_DISPLAYID_WIDGET pane;
+    pane.CreateBlock(GUI_DISPLAY_ID_HEADER);
+    for (int kind = 1; kind < GUI_DISPLAY_ID_BLOCK_COUNT; ++kind)
+        pane.CreateBlock(T_GUI_DISPLAY_ID_BLOCKS(kind));
+    Pump();
+    const QSet<int> relayed = {1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 15, 17, 18, 20, 21, 22};
+    QSignalSpy spy(&pane, &CLASS_ADVANCED_DISPLAYID_WIDGET::SIGNAL_ConfigurationChanged);
+    for (int kind = 0; kind < GUI_DISPLAY_ID_BLOCK_COUNT; ++kind)
+    {
+        spy.clear();
+        emit pane.GetWidgets().at(kind)->SIGNAL_ConfigurationChanged();
+        Pump();
+        QCOMPARE(spy.count(), relayed.contains(kind) ? 1 : 0);
+    }
+}
+
+QTEST_MAIN(TestAdvancedPanes)
+#include "tst_GUI_ClassAdvancedPanes.moc"
