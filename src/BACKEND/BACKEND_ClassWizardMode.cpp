@@ -107,22 +107,29 @@ void CLASS_BACKEND_WIZARD_MODE::SaveConfiguration()
     }
 
     // Written to a temporary file that replaces the old one only once it is
-    // complete: a failed save leaves the old file as it was.
+    // complete: a failed save leaves the old file as it was. Unbuffered, so
+    // that a short write shows here; a buffered one would only be flushed by
+    // the commit, which does not notice that a part is missing.
     const QByteArray bytes = GetEdidData();
     QSaveFile file(path);
     QString failure;
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     {
         failure = file.errorString();
     }
-    else if (file.write(bytes) != bytes.size())
+    else
     {
-        failure = file.errorString();
-        file.cancelWriting();
-    }
-    else if (!file.commit())
-    {
-        failure = file.errorString();
+        const qint64 written = file.write(bytes);
+        if (written != bytes.size())
+        {
+            failure = written < 0 ? file.errorString()
+                                  : QStringLiteral("%1 of %2 bytes written").arg(written).arg(bytes.size());
+            file.cancelWriting();
+        }
+        else if (!file.commit())
+        {
+            failure = file.errorString();
+        }
     }
     if (!failure.isEmpty())
     {

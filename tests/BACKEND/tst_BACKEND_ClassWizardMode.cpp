@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "BACKEND/BACKEND_ClassWizardMode.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType1.h"
@@ -122,6 +125,32 @@ private slots:
     void generatedBytes();
     void generatedEdidsLoadBack_data();
     void generatedEdidsLoadBack();
+    void refusedPreferredFormatIsTraced_data();
+    void refusedPreferredFormatIsTraced();
+    void rangeLimitsClock_data();
+    void rangeLimitsClock();
+    void formatFitsDetailedTiming_data();
+    void formatFitsDetailedTiming();
+    void formatFitsAsThePreferredFormatWriter();
+    void shortenProductName_data();
+    void shortenProductName();
+    void tmdsRate_data();
+    void tmdsRate();
+    void customFormatRequest_data();
+    void customFormatRequest();
+    void storedNameFollowsTheProductName();
+
+    void saveDialogStartsWhereTheLastEnded();
+    void saveSuffixes_data();
+    void saveSuffixes();
+    void saveReplacesAnExistingFile();
+    void saveAsksBeforeReplacingACompletedName_data();
+    void saveAsksBeforeReplacingACompletedName();
+    void saveFailureKeepsWhatWasThere_data();
+    void saveFailureKeepsWhatWasThere();
+    void saveWriteFailureKeepsTheOldFile();
+    void saveWritesTheGeneratedBytes_data();
+    void saveWritesTheGeneratedBytes();
 };
 
 void tst_BACKEND_ClassWizardMode::generatedBytes_data()
@@ -423,6 +452,583 @@ void tst_BACKEND_ClassWizardMode::generatedEdidsLoadBack()
         QCOMPARE(preferred.hTotal, c.format.hTotal);
         QCOMPARE(preferred.vTotal, c.format.vTotal);
     }
+}
+
+void tst_BACKEND_ClassWizardMode::refusedPreferredFormatIsTraced_data()
+{
+    QTest::addColumn<int>("plug");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("name");
+
+    // Plugs without extensions have no place for such a format (the check
+    // refuses these configurations); the generator still writes a valid EDID.
+    QTest::newRow("DVI 3840x2160 50 Hz: front porch beyond the field") << int(DVI) << "cea 146"
+                                                                       << "UHDTV 2160p (list)";
+    QTest::newRow("DVI 3840x2160 120 Hz: clock beyond 655.35 MHz") << int(DVI) << "cea 185"
+                                                                   << "UHDTV 2160p (list)";
+    QTest::newRow("Analog custom 5120x2880") << int(ANALOG) << "custom 5120 2880 60"
+                                             << "5120x2880 CVT";
+}
+
+void tst_BACKEND_ClassWizardMode::refusedPreferredFormatIsTraced()
+{
+    QFETCH(int, plug);
+    QFETCH(QString, format);
+    QFETCH(QString, name);
+
+    TraceCapture traces;
+    const QByteArray bytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(
+        Configure(plug, false, format, 1, false, false, false), DAY_2025);
+    QCOMPARE(bytes.size(), 128);
+    QCOMPARE(traces.CountContaining(QStringLiteral("Couldn't change preferred format")), 1);
+    QVERIFY2(traces.Contains(QStringLiteral("BACKEND\\BACKEND_ClassWizardMode.cpp GetEdidData() Line "),
+                             QStringLiteral(" Couldn't change preferred format to : ") + name),
+             qPrintable(traces.Dump()));
+    // Descriptor 0 holds the 1920x1080 60 Hz timing; no extension.
+    QCOMPARE(ToHex(bytes.mid(54, 17)), ToHex(W1_BASE.mid(54, 17)));
+    QCOMPARE(static_cast<Byte>(bytes.at(126)), Byte(0));
+}
+
+void tst_BACKEND_ClassWizardMode::rangeLimitsClock_data()
+{
+    QTest::addColumn<qulonglong>("pixelClock");
+    QTest::addColumn<int>("clockByte");
+
+    // The limit in 10 MHz steps is never below the format's own clock.
+    QTest::newRow("25.175 MHz") << 25175000ull << 0x03;
+    QTest::newRow("74.25 MHz") << 74250000ull << 0x08;
+    QTest::newRow("148.5 MHz") << 148500000ull << 0x0F;
+    QTest::newRow("150 MHz") << 150000000ull << 0x0F;
+    QTest::newRow("150.000001 MHz") << 150000001ull << 0x10;
+    QTest::newRow("594 MHz") << 594000000ull << 0x3C;
+    QTest::newRow("938.3616 MHz") << 938361600ull << 0x5E;
+    QTest::newRow("2550 MHz, the largest limit") << 2550000000ull << 0xFF;
+    // Beyond the descriptor's reach: the 1920x1080 60 Hz timing's limit.
+    QTest::newRow("2550.000001 MHz") << 2550000001ull << 0x0F;
+    QTest::newRow("2600 MHz") << 2600000000ull << 0x0F;
+    QTest::newRow("4752 MHz") << 4752000000ull << 0x0F;
+}
+
+void tst_BACKEND_ClassWizardMode::rangeLimitsClock()
+{
+    QFETCH(qulonglong, pixelClock);
+    QFETCH(int, clockByte);
+
+    T_WIZARD_CONFIGURATION c = Configure(DISPLAYPORT, false, "cea 31", 1, false, false, false);
+    c.format.pixelClock = pixelClock;
+    const QByteArray bytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(c, DAY_2025);
+    QCOMPARE(ToHex(bytes.mid(72, 18)),
+             ToHex(Patched(Rle("00 00 00 FD 00 17 F0 0F FF 00 00 0A 20 20 20 20 20 20"),
+                           qPrintable(QStringLiteral("9=%1").arg(clockByte, 2, 16, QLatin1Char('0'))))));
+}
+
+void tst_BACKEND_ClassWizardMode::formatFitsDetailedTiming_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<qulonglong>("value");
+    QTest::addColumn<bool>("fits");
+
+    // Each field of 1920x1080 60 Hz moved to the last value its descriptor
+    // field holds, then one past it.
+    QTest::newRow("clock 655.35 MHz") << "clock" << 655359999ull << true;
+    QTest::newRow("clock 655.36 MHz") << "clock" << 655360000ull << false;
+    QTest::newRow("clock 10 kHz") << "clock" << 10000ull << true;
+    QTest::newRow("clock 9.999 kHz") << "clock" << 9999ull << false;
+    QTest::newRow("H active 4095") << "hActive" << 4095ull << true;
+    QTest::newRow("H active 4096") << "hActive" << 4096ull << false;
+    QTest::newRow("V active 4095") << "vActive" << 4095ull << true;
+    QTest::newRow("V active 4096") << "vActive" << 4096ull << false;
+    QTest::newRow("H blanking 4095") << "hBlanking" << 4095ull << true;
+    QTest::newRow("H blanking 4096") << "hBlanking" << 4096ull << false;
+    QTest::newRow("V blanking 4095") << "vBlanking" << 4095ull << true;
+    QTest::newRow("V blanking 4096") << "vBlanking" << 4096ull << false;
+    QTest::newRow("H front porch 1023") << "hFrontPorch" << 1023ull << true;
+    QTest::newRow("H front porch 1024") << "hFrontPorch" << 1024ull << false;
+    QTest::newRow("H sync 1023") << "hSync" << 1023ull << true;
+    QTest::newRow("H sync 1024") << "hSync" << 1024ull << false;
+    QTest::newRow("V front porch 63") << "vFrontPorch" << 63ull << true;
+    QTest::newRow("V front porch 64") << "vFrontPorch" << 64ull << false;
+    QTest::newRow("V sync 63") << "vSync" << 63ull << true;
+    QTest::newRow("V sync 64") << "vSync" << 64ull << false;
+}
+
+void tst_BACKEND_ClassWizardMode::formatFitsDetailedTiming()
+{
+    QFETCH(QString, field);
+    QFETCH(qulonglong, value);
+    QFETCH(bool, fits);
+
+    T_FORMAT_PARAMETERS f = *GetCeaFormat(31);
+    const Word v = static_cast<Word>(value);
+    if (field == QLatin1String("clock"))
+        f.pixelClock = value;
+    else if (field == QLatin1String("hActive"))
+    {
+        f.hTotal = static_cast<Word>(f.hTotal - f.hActive + v);
+        f.hActive = v;
+    }
+    else if (field == QLatin1String("vActive"))
+    {
+        f.vTotal = static_cast<Word>(f.vTotal - f.vActive + v);
+        f.vActive = v;
+    }
+    else if (field == QLatin1String("hBlanking"))
+        f.hTotal = static_cast<Word>(f.hActive + v);
+    else if (field == QLatin1String("vBlanking"))
+        f.vTotal = static_cast<Word>(f.vActive + v);
+    else if (field == QLatin1String("hFrontPorch"))
+        f.hFrontPorch = v;
+    else if (field == QLatin1String("hSync"))
+        f.hSync = v;
+    else if (field == QLatin1String("vFrontPorch"))
+        f.vFrontPorch = v;
+    else if (field == QLatin1String("vSync"))
+        f.vSync = static_cast<Byte>(value);
+    QCOMPARE(CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(f), fits);
+}
+
+// Every format of the two tables the wizard lists, and custom ones: the
+// test agrees with what the base block's preferred-format writer accepts.
+void tst_BACKEND_ClassWizardMode::formatFitsAsThePreferredFormatWriter()
+{
+    QList<T_FORMAT_PARAMETERS> formats;
+    for (int row = 0; row < CEA_FORMAT_TABLE_SIZE; ++row)
+    {
+        formats.append(*GetCeaFormat(row));
+    }
+    for (int row = 0; row < 88; ++row)
+    {
+        formats.append(*GetDmtFormat(row));
+    }
+    CLASS_BACKEND_WIZARD_MODE backend;
+    for (const QString& custom :
+         {QStringLiteral("640 480 60"), QStringLiteral("4095 2160 24"), QStringLiteral("3840 2160 60 rb"),
+          QStringLiteral("3840 2160 75"), QStringLiteral("1024 768 240"), QStringLiteral("4096 4096 30 rb")})
+    {
+        const QStringList p = custom.split(QLatin1Char(' '));
+        T_FORMAT_PARAMETERS f;
+        backend.ComputeCustomFormat(&f, static_cast<Word>(p.at(0).toInt()),
+                                    static_cast<Word>(p.at(1).toInt()), p.at(2).toUInt() * 1000u,
+                                    p.size() > 3);
+        formats.append(f);
+    }
+    int fitting = 0;
+    for (const T_FORMAT_PARAMETERS& f : formats)
+    {
+        TraceCapture traces;
+        QByteArray bytes = W1_BASE;
+        const bool written = CLASS_EDID::SetPreferredFormat(f, bytes);
+        QVERIFY2(CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(f) == written,
+                 qPrintable(f.name + QLatin1Char(' ') + QString::number(f.hActive) + QLatin1Char('x') +
+                            QString::number(f.vActive) + QLatin1Char(' ') + QString::number(f.pixelClock)));
+        fitting += written ? 1 : 0;
+    }
+    // Both kinds are present: the comparison is not one-sided.
+    QVERIFY(fitting > 0 && fitting < formats.size());
+}
+
+void tst_BACKEND_ClassWizardMode::shortenProductName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("product");
+
+    QTest::newRow("13 characters stay") << "5120x2880 CVT"
+                                        << "5120x2880 CVT";
+    QTest::newRow("14: blanks removed") << "1280x720 HD720"
+                                        << "1280x720HD720";
+    QTest::newRow("16: blanks, then capitalised words") << "1920x1080 HD1080"
+                                                        << "1920x1080";
+    QTest::newRow("custom 15") << "65535x65535 CVT"
+                               << "65535x65535";
+    QTest::newRow("still too long: cut to 13") << "abcdefgh ijklmnop"
+                                               << "abcdefghijklm";
+    QTest::newRow("short name keeps its blank") << "HDTV 1080p"
+                                                << "HDTV 1080p";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_BACKEND_ClassWizardMode::shortenProductName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, product);
+    QCOMPARE(CLASS_BACKEND_WIZARD_MODE::ShortenProductName(name), product);
+}
+
+void tst_BACKEND_ClassWizardMode::tmdsRate_data()
+{
+    QTest::addColumn<qulonglong>("pixelClock");
+    QTest::addColumn<uint>("rate");
+
+    QTest::newRow("25.175 MHz") << 25175000ull << 30u;
+    QTest::newRow("74.25 MHz") << 74250000ull << 80u;
+    QTest::newRow("148.5 MHz") << 148500000ull << 150u;
+    QTest::newRow("150 MHz") << 150000000ull << 155u;
+    QTest::newRow("594 MHz") << 594000000ull << 595u;
+    QTest::newRow("594.000001 MHz") << 594000001ull << 600u;
+}
+
+void tst_BACKEND_ClassWizardMode::tmdsRate()
+{
+    QFETCH(qulonglong, pixelClock);
+    QFETCH(uint, rate);
+    QCOMPARE(CLASS_BACKEND_WIZARD_MODE::ComputeTmdsRate(pixelClock), DWord(rate));
+}
+
+void tst_BACKEND_ClassWizardMode::customFormatRequest_data()
+{
+    QTest::addColumn<int>("hActive");
+    QTest::addColumn<int>("vActive");
+    QTest::addColumn<uint>("refreshRate"); // mHz
+    QTest::addColumn<bool>("reducedBlanking");
+    QTest::addColumn<bool>("flag");
+
+    QTest::newRow("5120x2880 60 Hz RB") << 5120 << 2880 << 60000u << true << false;
+    QTest::newRow("1920x1080 60 Hz CRT") << 1920 << 1080 << 60000u << false << false;
+    QTest::newRow("1366x768: width rounded down") << 1366 << 768 << 60000u << true << true;
+    QTest::newRow("rate taken in mHz as given") << 1920 << 1080 << 60u << false << false;
+}
+
+// The request: CVT with reduced blanking version 1 or CRT blanking, no
+// margin, progressive, exact clock.
+void tst_BACKEND_ClassWizardMode::customFormatRequest()
+{
+    QFETCH(int, hActive);
+    QFETCH(int, vActive);
+    QFETCH(uint, refreshRate);
+    QFETCH(bool, reducedBlanking);
+    QFETCH(bool, flag);
+
+    T_CVT_PARAMETERS request;
+    request.hActive = static_cast<Word>(hActive);
+    request.vActive = static_cast<Word>(vActive);
+    request.refreshRate = refreshRate;
+    request.blankingType = reducedBlanking ? CVT_REDUCED_BLANKING_V1 : CVT_CRT;
+    request.exactClock = true;
+    request.hBlankV3 = 80;
+    T_FORMAT_PARAMETERS expected;
+    ComputeCvtFormat(&request, &expected);
+
+    CLASS_BACKEND_WIZARD_MODE backend;
+    T_FORMAT_PARAMETERS out;
+    QCOMPARE(backend.ComputeCustomFormat(&out, static_cast<Word>(hActive), static_cast<Word>(vActive),
+                                         refreshRate, reducedBlanking),
+             flag);
+    QCOMPARE(out.pixelClock, expected.pixelClock);
+    QCOMPARE(out.hTotal, expected.hTotal);
+    QCOMPARE(out.vTotal, expected.vTotal);
+    QCOMPARE(out.hSync, expected.hSync);
+    QCOMPARE(out.vSync, expected.vSync);
+    QCOMPARE(out.hActive, expected.hActive);
+    QCOMPARE(out.name, expected.name);
+    QCOMPARE(out.source, FORMAT_SOURCE_CVT);
+}
+
+void tst_BACKEND_ClassWizardMode::storedNameFollowsTheProductName()
+{
+    CLASS_BACKEND_WIZARD_MODE backend;
+    const T_WIZARD_CONFIGURATION c = Configure(HDMI, false, "dmt 71", 1, false, false, false);
+    backend.SetConfiguration(c);
+    const QByteArray bytes = backend.GetEdidData();
+    QCOMPARE(backend.GetConfiguration().format.name, QStringLiteral("1920x1080"));
+    QCOMPARE(backend.GetConfiguration().formatName, c.formatName);
+    QCOMPARE(bytes.mid(95, 13), QByteArray("1920x1080\n   "));
+    // The rest of the configuration is untouched: the same bytes again.
+    QCOMPARE(backend.GetEdidData().mid(0, 16), bytes.mid(0, 16));
+    QCOMPARE(backend.GetEdidData().mid(18), bytes.mid(18));
+}
+
+// ----- Saving -------------------------------------------------------------------
+
+void tst_BACKEND_ClassWizardMode::saveDialogStartsWhereTheLastEnded()
+{
+    PrivateEnvironment environment;
+    DialogResponder dialogs;
+    CLASS_BACKEND_WIZARD_MODE backend;
+    backend.SetConfiguration(Configure(HDMI, false, "cea 31", 1, false, false, false));
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString chosen = environment.Path("tmp") + QStringLiteral("/monitor.bin");
+
+    // Cancelled: nothing written, nothing shown, the next dialog on the desktop.
+    backend.SaveConfiguration();
+    dialogs.files = {chosen};
+    backend.SaveConfiguration();
+    backend.SaveConfiguration();
+
+    QCOMPARE(dialogs.fileRequests.size(), 3);
+    const T_FILE_REQUEST& first = dialogs.fileRequests.at(0);
+    QCOMPARE(first.kind, FILE_DIALOG_SAVE);
+    QVERIFY(first.parent == nullptr);
+    QCOMPARE(first.caption, QStringLiteral("Save Edid"));
+    QCOMPARE(first.filter, QStringLiteral("Binary (*.bin *.dat *.edid)"));
+    QCOMPARE(first.defaultSuffix, QStringLiteral("bin"));
+    QCOMPARE(first.directory, desktop);
+    QCOMPARE(dialogs.fileRequests.at(1).directory, desktop);
+    QCOMPARE(dialogs.fileRequests.at(2).directory, chosen);
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(backend.GetLastSaveDirectory(), QString());
+    QCOMPARE(QDir(environment.Path("tmp")).entryList(QDir::Files),
+             QStringList{QStringLiteral("monitor.bin")});
+}
+
+void tst_BACKEND_ClassWizardMode::saveSuffixes_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written"); // empty: refused
+
+    QTest::newRow("bin") << "monitor.bin"
+                         << "monitor.bin";
+    QTest::newRow("dat") << "monitor.dat"
+                         << "monitor.dat";
+    QTest::newRow("edid") << "monitor.edid"
+                          << "monitor.edid";
+    QTest::newRow("no suffix") << "monitor"
+                               << "monitor.bin";
+    QTest::newRow("ends with a dot") << "monitor."
+                                     << "monitor.bin";
+    QTest::newRow("two dots") << "monitor.v2.dat"
+                              << "monitor.v2.dat";
+    QTest::newRow("capitals refused") << "monitor.BIN"
+                                      << "";
+    QTest::newRow("txt refused") << "monitor.txt"
+                                 << "";
+}
+
+void tst_BACKEND_ClassWizardMode::saveSuffixes()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+
+    PrivateEnvironment environment;
+    DialogResponder dialogs;
+    TraceCapture traces;
+    CLASS_BACKEND_WIZARD_MODE backend;
+    backend.SetConfiguration(Configure(HDMI, false, "cea 31", 1, false, false, false));
+    const QString folder = environment.Path("tmp");
+    dialogs.files = {folder + QLatin1Char('/') + chosen};
+    backend.SaveConfiguration();
+
+    // The next dialog starts at the path as the dialog returned it.
+    QCOMPARE(backend.GetLastSaveDirectory(), folder + QLatin1Char('/') + chosen);
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    if (written.isEmpty())
+    {
+        QVERIFY(files.isEmpty());
+        QCOMPARE(dialogs.messages.size(), 1);
+        const T_MESSAGE_REQUEST& box = dialogs.messages.at(0);
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("Save EDID failed "));
+        QCOMPARE(box.text, QStringLiteral("Couldn't save this EDID, file extension is invalid."));
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.parent == nullptr);
+        QVERIFY(
+            traces.Contains(QStringLiteral("BACKEND\\BACKEND_ClassWizardMode.cpp SaveConfiguration() Line "),
+                            QStringLiteral(" File format is invalid !")));
+    }
+    else
+    {
+        QCOMPARE(files, QStringList{written});
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(ReadFileBytes(folder + QLatin1Char('/') + written).size(), 256);
+    }
+}
+
+void tst_BACKEND_ClassWizardMode::saveReplacesAnExistingFile()
+{
+    PrivateEnvironment environment;
+    DialogResponder dialogs;
+    CLASS_BACKEND_WIZARD_MODE backend;
+    backend.SetConfiguration(Configure(DVI, false, "cea 31", 1, false, false, false));
+    const QString path = environment.Path("tmp") + QStringLiteral("/monitor.bin");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(1000, '\xAA'));
+    }
+    // The dialog confirmed the replacement of the name it returns.
+    dialogs.files = {path};
+    backend.SaveConfiguration();
+    QVERIFY(dialogs.messages.isEmpty());
+    const QByteArray saved = ReadFileBytes(path);
+    QCOMPARE(saved.size(), 128);
+    QCOMPARE(saved.left(8), Rle("00 FF FF FF FF FF FF 00"));
+}
+
+void tst_BACKEND_ClassWizardMode::saveAsksBeforeReplacingACompletedName_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("no: the old file stays") << int(QMessageBox::No) << false;
+    QTest::newRow("closed: the old file stays") << int(QMessageBox::Escape) << false;
+    QTest::newRow("yes: replaced") << int(QMessageBox::Yes) << true;
+}
+
+// "monitor." comes back from the dialog as typed; completed to monitor.bin,
+// it names a file the dialog never asked about.
+void tst_BACKEND_ClassWizardMode::saveAsksBeforeReplacingACompletedName()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+
+    PrivateEnvironment environment;
+    DialogResponder dialogs;
+    CLASS_BACKEND_WIZARD_MODE backend;
+    backend.SetConfiguration(Configure(HDMI, false, "cea 31", 1, false, false, false));
+    const QString folder = environment.Path("tmp");
+    const QByteArray old(40, 'x');
+    {
+        QFile file(folder + QStringLiteral("/monitor.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    dialogs.files = {folder + QStringLiteral("/monitor.")};
+    dialogs.answers = {static_cast<QMessageBox::StandardButton>(answer)};
+    backend.SaveConfiguration();
+
+    QCOMPARE(dialogs.messages.size(), 1);
+    const T_MESSAGE_REQUEST& box = dialogs.messages.at(0);
+    QCOMPARE(box.title, QStringLiteral("Save Edid"));
+    QCOMPARE(box.text, QDir::toNativeSeparators(folder + QStringLiteral("/monitor.bin")) +
+                           QStringLiteral(" already exists.\nDo you want to replace it?"));
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+    QCOMPARE(box.defaultButton, QMessageBox::No);
+    QCOMPARE(ReadFileBytes(folder + QStringLiteral("/monitor.bin")).size(), replaced ? 256 : old.size());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("monitor.bin")});
+}
+
+void tst_BACKEND_ClassWizardMode::saveFailureKeepsWhatWasThere_data()
+{
+    QTest::addColumn<QString>("obstacle"); // what stands in the way
+    QTest::addColumn<QString>("name");     // chosen path, relative to the folder
+
+    // Tests run as root: folders cannot be made read-only, so the write is
+    // stopped by a missing folder, a file where the folder should be, or a
+    // folder where the file should be.
+    QTest::newRow("missing folder") << ""
+                                    << "missing/monitor.bin";
+    QTest::newRow("file in place of the folder") << "file:plain"
+                                                 << "plain/monitor.bin";
+    QTest::newRow("folder in place of the file") << "folder:taken.bin"
+                                                 << "taken.bin";
+}
+
+void tst_BACKEND_ClassWizardMode::saveFailureKeepsWhatWasThere()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, name);
+
+    PrivateEnvironment environment;
+    DialogResponder dialogs;
+    TraceCapture traces;
+    CLASS_BACKEND_WIZARD_MODE backend;
+    backend.SetConfiguration(Configure(HDMI, false, "cea 31", 1, false, false, false));
+    const QString folder = environment.Path("tmp");
+    if (obstacle.startsWith(QLatin1String("file:")))
+    {
+        QFile file(folder + QLatin1Char('/') + obstacle.mid(5));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    else if (obstacle.startsWith(QLatin1String("folder:")))
+    {
+        QVERIFY(QDir(folder).mkdir(obstacle.mid(7)));
+    }
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString path = folder + QLatin1Char('/') + name;
+    dialogs.files = {path};
+    backend.SaveConfiguration();
+
+    QCOMPARE(dialogs.messages.size(), 1);
+    const T_MESSAGE_REQUEST& box = dialogs.messages.at(0);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.title, QStringLiteral("Save EDID failed "));
+    const QString prefix =
+        QStringLiteral("Couldn't save this EDID to ") + QDir::toNativeSeparators(path) + QStringLiteral(": ");
+    QVERIFY2(box.text.startsWith(prefix) && box.text.size() > prefix.size(), qPrintable(box.text));
+    QVERIFY(traces.Contains(QStringLiteral("SaveConfiguration() Line "), box.text));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    if (obstacle.startsWith(QLatin1String("file:")))
+    {
+        QCOMPARE(ReadFileBytes(folder + QLatin1Char('/') + obstacle.mid(5)), QByteArray("keep"));
+    }
+    else if (obstacle.startsWith(QLatin1String("folder:")))
+    {
+        QVERIFY(QFileInfo(path).isDir());
+    }
+}
+
+// A write that stops half-way (the file size limit of the process) leaves
+// the old file as it was and no temporary file behind.
+void tst_BACKEND_ClassWizardMode::saveWriteFailureKeepsTheOldFile()
+{
+    PrivateEnvironment environment;
+    DialogResponder dialogs;
+    CLASS_BACKEND_WIZARD_MODE backend;
+    backend.SetConfiguration(Configure(HDMI, false, "custom 5120 2880 60 rb", 2, false, false, false));
+    const QString folder = environment.Path("tmp");
+    const QString path = folder + QStringLiteral("/monitor.bin");
+    const QByteArray old(60, 'o');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    dialogs.files = {path};
+
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 100;
+    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    backend.SaveConfiguration();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Save EDID failed "));
+    QCOMPARE(dialogs.messages.at(0).text, QStringLiteral("Couldn't save this EDID to ") +
+                                              QDir::toNativeSeparators(path) +
+                                              QStringLiteral(": 100 of 384 bytes written"));
+    QCOMPARE(ReadFileBytes(path), old);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("monitor.bin")});
+}
+
+void tst_BACKEND_ClassWizardMode::saveWritesTheGeneratedBytes_data()
+{
+    QTest::addColumn<int>("plug");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("Analog: base block") << int(ANALOG) << "dmt 3" << 128;
+    QTest::newRow("DVI: base block") << int(DVI) << "cea 31" << 128;
+    QTest::newRow("HDMI: with CTA-861") << int(HDMI) << "cea 31" << 256;
+    QTest::newRow("DisplayPort: with CTA-861") << int(DISPLAYPORT) << "dmt 71" << 256;
+    QTest::newRow("HDMI custom 5120x2880: with DisplayID") << int(HDMI) << "custom 5120 2880 60 rb" << 384;
+}
+
+void tst_BACKEND_ClassWizardMode::saveWritesTheGeneratedBytes()
+{
+    QFETCH(int, plug);
+    QFETCH(QString, format);
+    QFETCH(int, size);
+
+    PrivateEnvironment environment;
+    DialogResponder dialogs;
+    CLASS_BACKEND_WIZARD_MODE backend;
+    T_WIZARD_CONFIGURATION c = Configure(plug, false, format, 7, true, true, true);
+    backend.SetConfiguration(c);
+    const QString path = environment.Path("tmp") + QStringLiteral("/monitor.edid");
+    dialogs.files = {path};
+    backend.SaveConfiguration();
+
+    QVERIFY(dialogs.messages.isEmpty());
+    const QByteArray saved = ReadFileBytes(path);
+    QCOMPARE(saved.size(), size);
+    c.format.name = CLASS_BACKEND_WIZARD_MODE::ShortenProductName(c.format.name);
+    QCOMPARE(ToHex(saved), ToHex(CLASS_BACKEND_WIZARD_MODE::GetEdidData(c, QDate::currentDate())));
 }
 
 QTEST_MAIN(tst_BACKEND_ClassWizardMode)
