@@ -14,7 +14,9 @@
 // so different input and output depths convert correctly.
 //
 // Components are ordered R, G, B for RGB and Y, Cb, Cr for YCbCr; row i of the
-// matrix produces output component i. Depths from 1 to 16 bits are handled.
+// matrix produces output component i. Depths from 1 to 16 bits are accepted;
+// the offsets' range holds the colour-difference centre of input depths up to
+// 14 bits.
 //
 //   T_CSC_CONTEXT csc;
 //   CscInitFormats(&csc, 10, 10, 0, 5);   // full RGB to limited BT.709 YCbCr
