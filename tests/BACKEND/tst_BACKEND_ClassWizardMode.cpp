@@ -468,6 +468,9 @@ void tst_BACKEND_ClassWizardMode::refusedPreferredFormatIsTraced_data()
                                                                    << "UHDTV 2160p (list)";
     QTest::newRow("Analog custom 5120x2880") << int(ANALOG) << "custom 5120 2880 60"
                                              << "5120x2880 CVT";
+    // A size the CVT generator refuses leaves a record without a timing.
+    QTest::newRow("HDMI custom size without a timing") << int(HDMI) << "custom 65535 65535 60"
+                                                       << "";
 }
 
 void tst_BACKEND_ClassWizardMode::refusedPreferredFormatIsTraced()
@@ -477,16 +480,17 @@ void tst_BACKEND_ClassWizardMode::refusedPreferredFormatIsTraced()
     QFETCH(QString, name);
 
     TraceCapture traces;
-    const QByteArray bytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(
-        Configure(plug, false, format, 1, false, false, false), DAY_2025);
-    QCOMPARE(bytes.size(), 128);
+    const T_WIZARD_CONFIGURATION c = Configure(plug, false, format, 1, false, false, false);
+    const QByteArray bytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(c, DAY_2025);
+    QCOMPARE(bytes.size(), c.needsCea ? 256 : 128);
+    QVERIFY(CLASS_EDID(bytes).IsValid());
     QCOMPARE(traces.CountContaining(QStringLiteral("Couldn't change preferred format")), 1);
     QVERIFY2(traces.Contains(QStringLiteral("BACKEND\\BACKEND_ClassWizardMode.cpp GetEdidData() Line "),
                              QStringLiteral(" Couldn't change preferred format to : ") + name),
              qPrintable(traces.Dump()));
-    // Descriptor 0 holds the 1920x1080 60 Hz timing; no extension.
+    // Descriptor 0 holds the 1920x1080 60 Hz timing; no DisplayID extension.
     QCOMPARE(ToHex(bytes.mid(54, 17)), ToHex(W1_BASE.mid(54, 17)));
-    QCOMPARE(static_cast<Byte>(bytes.at(126)), Byte(0));
+    QCOMPARE(static_cast<Byte>(bytes.at(126)), Byte(c.needsCea ? 1 : 0));
 }
 
 void tst_BACKEND_ClassWizardMode::rangeLimitsClock_data()
@@ -507,6 +511,7 @@ void tst_BACKEND_ClassWizardMode::rangeLimitsClock_data()
     QTest::newRow("2550.000001 MHz") << 2550000001ull << 0x0F;
     QTest::newRow("2600 MHz") << 2600000000ull << 0x0F;
     QTest::newRow("4752 MHz") << 4752000000ull << 0x0F;
+    QTest::newRow("no clock") << 0ull << 0x0F;
 }
 
 void tst_BACKEND_ClassWizardMode::rangeLimitsClock()
