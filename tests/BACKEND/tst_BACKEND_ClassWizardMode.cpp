@@ -125,6 +125,7 @@ private slots:
     void generatedBytes();
     void generatedEdidsLoadBack_data();
     void generatedEdidsLoadBack();
+    void everyListedFormat();
     void refusedPreferredFormatIsTraced_data();
     void refusedPreferredFormatIsTraced();
     void rangeLimitsClock_data();
@@ -451,6 +452,39 @@ void tst_BACKEND_ClassWizardMode::generatedEdidsLoadBack()
         QCOMPARE((preferred.pixelClock + 5000u) / 10000u, (c.format.pixelClock + 5000u) / 10000u);
         QCOMPARE(preferred.hTotal, c.format.hTotal);
         QCOMPARE(preferred.vTotal, c.format.vTotal);
+    }
+}
+
+// Every format of the wizard's list on HDMI and DisplayPort: a valid EDID,
+// no setter refusing anything, descriptor 0 with digital separate sync when
+// it holds the format itself, a DisplayID extension when it cannot.
+void tst_BACKEND_ClassWizardMode::everyListedFormat()
+{
+    QStringList formats;
+    for (int row = 0; row < CEA_FORMAT_TABLE_SIZE; ++row)
+    {
+        formats.append(QStringLiteral("cea %1").arg(row));
+    }
+    for (int row = 0; row < 88; ++row)
+    {
+        formats.append(QStringLiteral("dmt %1").arg(row));
+    }
+    for (const int plug : {int(HDMI), int(DISPLAYPORT)})
+    {
+        for (const QString& format : formats)
+        {
+            const T_WIZARD_CONFIGURATION c = Configure(plug, false, format, 7, true, true, true);
+            TraceCapture traces;
+            const QByteArray bytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(c, DAY_2025);
+            const int unexpected =
+                traces.Count() - traces.CountContaining(QStringLiteral("CLASS_EDID() Line")) -
+                traces.CountContaining(QStringLiteral("GetDetailledTimingDescriptor() Line"));
+            QVERIFY2(unexpected == 0, qPrintable(format + QLatin1Char(' ') + traces.Dump()));
+            const bool fits = CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(c.format);
+            QVERIFY2(bytes.size() == (fits ? 256 : 384), qPrintable(format));
+            QVERIFY2(CLASS_EDID(bytes).IsValid(), qPrintable(format));
+            QVERIFY2((static_cast<Byte>(bytes.at(71)) & 0x18) == (fits ? 0x18 : 0x00), qPrintable(format));
+        }
     }
 }
 
