@@ -1,0 +1,29 @@
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassHdmi14bVendorSpecific.h"
+
+CLASS_HDMI_14B_VENDOR_SPECIFIC::CLASS_HDMI_14B_VENDOR_SPECIFIC(QWidget* parent)
+    : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("HDMI 1.4B Vendor Specific"), parent)
+{
+    InitWidget();
+}
+
+CLASS_HDMI_14B_VENDOR_SPECIFIC::~CLASS_HDMI_14B_VENDOR_SPECIFIC() = default;
+
+void CLASS_HDMI_14B_VENDOR_SPECIFIC::InitWidget()
+{
+    CLASS_ABSTRACT_EDID_WIDGET::InitWidget();
+}
+
+void CLASS_HDMI_14B_VENDOR_SPECIFIC::SetHdmi14bVendorSpecific(const CLASS_EXTENSION_CEA_861::T_HDMI_14B_VSDB&) {}
+
+void CLASS_HDMI_14B_VENDOR_SPECIFIC::GetHdmi14bVendorSpecific(CLASS_EXTENSION_CEA_861::T_HDMI_14B_VSDB& out)
+{
+    out = CLASS_EXTENSION_CEA_861::T_HDMI_14B_VSDB();
+}
+
+void CLASS_HDMI_14B_VENDOR_SPECIFIC::AddHdmiVicRow() {}
+void CLASS_HDMI_14B_VENDOR_SPECIFIC::Add2dVicOrderRow() {}
+int CLASS_HDMI_14B_VENDOR_SPECIFIC::GetBlockPayloadSize() const
+{
+    return 5;
+}
+void CLASS_HDMI_14B_VENDOR_SPECIFIC::Specific3dInfoTypeHasChanged(SDWord) {}
