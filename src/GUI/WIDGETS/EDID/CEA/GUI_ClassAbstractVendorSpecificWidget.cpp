@@ -11,7 +11,8 @@ const int maxPayloadDigits = 54;
 const int maxOui = 16777215;
 } // namespace
 
-CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET::CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET(const QString& title, QWidget* parent)
+CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET::CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET(const QString& title,
+                                                                             QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(title, parent), formLayout(nullptr), ouiSpinBox(new QSpinBox()),
       payloadLineEdit(new QLineEdit())
 {

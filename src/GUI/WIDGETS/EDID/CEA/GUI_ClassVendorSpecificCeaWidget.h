@@ -1,7 +1,8 @@
 #ifndef GUI_CLASSVENDORSPECIFICCEAWIDGET_H
 #define GUI_CLASSVENDORSPECIFICCEAWIDGET_H
 
-// Editor of a vendor-specific data block (tag 3) whose OUI is neither the HDMI Licensing nor the HDMI Forum one.
+// Editor of a vendor-specific data block (tag 3) whose OUI is neither the HDMI Licensing nor the HDMI Forum
+// one.
 
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassAbstractVendorSpecificWidget.h"
 

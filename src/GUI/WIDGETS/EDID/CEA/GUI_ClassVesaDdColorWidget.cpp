@@ -36,8 +36,8 @@ void CLASS_VESA_DD_COLOR_WIDGET::InitWidget()
     primariesGroupBox = new QGroupBox(QStringLiteral("Additional Primary Chromacities"));
     primariesGrid = new QGridLayout(primariesGroupBox);
     // Row 0 the x coordinates, row 1 the y coordinates; primaries 4 to 6 left to right.
-    static const char* const captions[6] = {"Primary 4 X: ", "Primary 4 Y: ", "Primary 5 X: ",
-                                            "Primary 5 Y: ", "Primary 6 X: ", "Primary 6 Y: "};
+    static const char* const captions[6] = {
+        "Primary 4 X: ", "Primary 4 Y: ", "Primary 5 X: ", "Primary 5 Y: ", "Primary 6 X: ", "Primary 6 Y: "};
     for (int i = 0; i < 6; ++i)
     {
         QDoubleSpinBox* spin = new QDoubleSpinBox();

@@ -28,11 +28,12 @@ void CLASS_VESA_DD_INTERFACE_WIDGET::InitWidget()
     mainLayout->addLayout(gridLayout, 1, 0, 1, 12);
 
     interfaceTypeComboBox = new QComboBox();
-    interfaceTypeComboBox->addItems(
-        {QStringLiteral("Analog"), QStringLiteral("LVDS"), QStringLiteral("RSDS"), QStringLiteral("DVI-D"),
-         QStringLiteral("DVI-I Analog Section"), QStringLiteral("DVI-I Digital Section"), QStringLiteral("HDMI-A"),
-         QStringLiteral("HDMI-B"), QStringLiteral("MDDI"), QStringLiteral("DisplayPort"),
-         QStringLiteral("IEEE-1394"), QStringLiteral("M1 Analog"), QStringLiteral("M1 Digital")});
+    interfaceTypeComboBox->addItems({QStringLiteral("Analog"), QStringLiteral("LVDS"), QStringLiteral("RSDS"),
+                                     QStringLiteral("DVI-D"), QStringLiteral("DVI-I Analog Section"),
+                                     QStringLiteral("DVI-I Digital Section"), QStringLiteral("HDMI-A"),
+                                     QStringLiteral("HDMI-B"), QStringLiteral("MDDI"),
+                                     QStringLiteral("DisplayPort"), QStringLiteral("IEEE-1394"),
+                                     QStringLiteral("M1 Analog"), QStringLiteral("M1 Digital")});
     lanesSpinBox = new QSpinBox();
     lanesSpinBox->setRange(0, 15);
     versionSpinBox = new QSpinBox();
@@ -40,8 +41,8 @@ void CLASS_VESA_DD_INTERFACE_WIDGET::InitWidget()
     releaseSpinBox = new QSpinBox();
     releaseSpinBox->setRange(0, 15);
     contentProtectionComboBox = new QComboBox();
-    contentProtectionComboBox->addItems({QStringLiteral("None"), QStringLiteral("HDCP"), QStringLiteral("DTCP"),
-                                         QStringLiteral("DPCP (DisplayPort)")});
+    contentProtectionComboBox->addItems({QStringLiteral("None"), QStringLiteral("HDCP"),
+                                         QStringLiteral("DTCP"), QStringLiteral("DPCP (DisplayPort)")});
     minClockSpinBox = new QSpinBox();
     minClockSpinBox->setRange(0, 63);
     maxClockSpinBox = new QSpinBox();
@@ -62,7 +63,8 @@ void CLASS_VESA_DD_INTERFACE_WIDGET::InitWidget()
     gridLayout->addWidget(maxClockSpinBox, 5, 1);
 }
 
-void CLASS_VESA_DD_INTERFACE_WIDGET::GetVesaDdInterface(CLASS_EXTENSION_CEA_861::T_VESA_DD_INTERFACE& interfaceSection)
+void CLASS_VESA_DD_INTERFACE_WIDGET::GetVesaDdInterface(
+    CLASS_EXTENSION_CEA_861::T_VESA_DD_INTERFACE& interfaceSection)
 {
     interfaceSection.interfaceType = interfaceTypeComboBox->currentIndex();
     if (IsAnalogInterface(interfaceSection.interfaceType))
@@ -91,10 +93,10 @@ void CLASS_VESA_DD_INTERFACE_WIDGET::SetVesaDdInterface(
         lanesSpinBox->setValue(interfaceSection.analogSubType + 1);
     else
         lanesSpinBox->setValue(interfaceSection.lanes);
-    versionSpinBox->setValue(interfaceSection.version.segmentCount() > 0 ? interfaceSection.version.segmentAt(0)
-                                                                         : 0);
-    releaseSpinBox->setValue(interfaceSection.version.segmentCount() > 1 ? interfaceSection.version.segmentAt(1)
-                                                                         : 0);
+    versionSpinBox->setValue(
+        interfaceSection.version.segmentCount() > 0 ? interfaceSection.version.segmentAt(0) : 0);
+    releaseSpinBox->setValue(
+        interfaceSection.version.segmentCount() > 1 ? interfaceSection.version.segmentAt(1) : 0);
     contentProtectionComboBox->setCurrentIndex(interfaceSection.contentProtection);
     minClockSpinBox->setValue(interfaceSection.minClock);
     maxClockSpinBox->setValue(interfaceSection.maxClock);

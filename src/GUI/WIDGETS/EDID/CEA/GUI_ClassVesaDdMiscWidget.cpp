@@ -42,8 +42,8 @@ void CLASS_VESA_DD_MISC_WIDGET::InitWidget()
     miscGroupBox = new QGroupBox(QStringLiteral("Misc."));
     QHBoxLayout* miscLayout = new QHBoxLayout(miscGroupBox);
     ditheringComboBox = new QComboBox();
-    ditheringComboBox->addItems({QStringLiteral("None"), QStringLiteral("Spatial"), QStringLiteral("Temporal"),
-                                 QStringLiteral("Spatial & Temporal")});
+    ditheringComboBox->addItems({QStringLiteral("None"), QStringLiteral("Spatial"),
+                                 QStringLiteral("Temporal"), QStringLiteral("Spatial & Temporal")});
     overdriveCheckBox = new QCheckBox(QStringLiteral("Overdrive Not Recommanded"));
     deinterlacingCheckBox = new QCheckBox(QStringLiteral("Deinterlacing"));
     directDriveCheckBox = new QCheckBox(QStringLiteral("Direct-Drive"));

@@ -41,18 +41,21 @@ void CLASS_VESA_DD_VIDEO_FORMAT_WIDGET::InitWidget()
     verticalPitchSpinBox = makeDoubleSpin(0.0, 2.55);
     orientationComboBox = makeCombo({QStringLiteral("Landscape"), QStringLiteral("Portrait"),
                                      QStringLiteral("Not Fixed"), QStringLiteral("Undefined")});
-    rotationComboBox = makeCombo({QStringLiteral("None"), QString::fromUtf8("90° Clockwise"),
-                                  QString::fromUtf8("90° Counterclockwise"), QString::fromUtf8("90° Any Direction")});
-    zeroPixelComboBox = makeCombo({QStringLiteral("Upper Left Corner"), QStringLiteral("Upper Right Corner"),
-                                   QStringLiteral("Lower Left Corner"), QStringLiteral("Lower Right Corner")});
-    scanDirectionComboBox = makeCombo(
-        {QStringLiteral("Undefined"), QStringLiteral("Fast Scan Long Axis"), QStringLiteral("Fast Scan Short Axis")});
+    rotationComboBox =
+        makeCombo({QStringLiteral("None"), QString::fromUtf8("90° Clockwise"),
+                   QString::fromUtf8("90° Counterclockwise"), QString::fromUtf8("90° Any Direction")});
+    zeroPixelComboBox =
+        makeCombo({QStringLiteral("Upper Left Corner"), QStringLiteral("Upper Right Corner"),
+                   QStringLiteral("Lower Left Corner"), QStringLiteral("Lower Right Corner")});
+    scanDirectionComboBox = makeCombo({QStringLiteral("Undefined"), QStringLiteral("Fast Scan Long Axis"),
+                                       QStringLiteral("Fast Scan Short Axis")});
     subpixelComboBox = makeCombo(
-        {QStringLiteral("Undefined"), QStringLiteral("RGB Vertical Stripes"), QStringLiteral("RGB Horizontal Stripes"),
-         QStringLiteral("Vertical Stripes"), QStringLiteral("Horizontal Stripes"),
-         QStringLiteral("Quad Subpixels Red Top Left"), QStringLiteral("Quad Subpixels Red Bottom Left"),
-         QStringLiteral("Delta"), QStringLiteral("Mosaic"), QStringLiteral("Quad Subpixels"),
-         QStringLiteral("Five Subpixels"), QStringLiteral("Six Subpixels"), QStringLiteral("Clairvoyante Inc PenTile")});
+        {QStringLiteral("Undefined"), QStringLiteral("RGB Vertical Stripes"),
+         QStringLiteral("RGB Horizontal Stripes"), QStringLiteral("Vertical Stripes"),
+         QStringLiteral("Horizontal Stripes"), QStringLiteral("Quad Subpixels Red Top Left"),
+         QStringLiteral("Quad Subpixels Red Bottom Left"), QStringLiteral("Delta"), QStringLiteral("Mosaic"),
+         QStringLiteral("Quad Subpixels"), QStringLiteral("Five Subpixels"), QStringLiteral("Six Subpixels"),
+         QStringLiteral("Clairvoyante Inc PenTile")});
 
     const auto place = [this](int row, int column, const char* caption, QWidget* control)
     {

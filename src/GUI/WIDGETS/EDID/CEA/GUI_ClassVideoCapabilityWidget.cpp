@@ -34,9 +34,9 @@ void SelectOverscanCode(QComboBox* combo, SDWord code)
 } // namespace
 
 CLASS_VIDEO_CAPABILITY_WIDGET::CLASS_VIDEO_CAPABILITY_WIDGET(QWidget* parent)
-    : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("Video Capability"), parent), gridLayout(nullptr), qyLabel(nullptr),
-      qsLabel(nullptr), ptLabel(nullptr), itLabel(nullptr), ceLabel(nullptr), qyCheckBox(nullptr),
-      qsCheckBox(nullptr), ptComboBox(nullptr), itComboBox(nullptr), ceComboBox(nullptr)
+    : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("Video Capability"), parent), gridLayout(nullptr),
+      qyLabel(nullptr), qsLabel(nullptr), ptLabel(nullptr), itLabel(nullptr), ceLabel(nullptr),
+      qyCheckBox(nullptr), qsCheckBox(nullptr), ptComboBox(nullptr), itComboBox(nullptr), ceComboBox(nullptr)
 {
     InitWidget();
 }
@@ -74,7 +74,8 @@ void CLASS_VIDEO_CAPABILITY_WIDGET::InitWidget()
     }
 }
 
-void CLASS_VIDEO_CAPABILITY_WIDGET::GetVideoCapability(CLASS_EXTENSION_CEA_861::T_VIDEO_CAPABILITY& videoCapability)
+void CLASS_VIDEO_CAPABILITY_WIDGET::GetVideoCapability(
+    CLASS_EXTENSION_CEA_861::T_VIDEO_CAPABILITY& videoCapability)
 {
     videoCapability.qy = qyCheckBox->isChecked();
     videoCapability.qs = qsCheckBox->isChecked();

@@ -13,8 +13,8 @@ void CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET::InitWidget()
     CLASS_ABSTRACT_EDID_WIDGET::InitWidget();
 }
 
-void CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET::GetVideoFormatPreferences(QList<T_FORMAT_PARAMETERS>&, QList<SDWord>&,
-                                                                      QBitArray& isDtd)
+void CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET::GetVideoFormatPreferences(QList<T_FORMAT_PARAMETERS>&,
+                                                                      QList<SDWord>&, QBitArray& isDtd)
 {
     isDtd = QBitArray();
 }

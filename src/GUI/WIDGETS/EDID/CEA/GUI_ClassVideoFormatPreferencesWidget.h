@@ -32,7 +32,8 @@ public:
     void InitWidget() override;
 
     // Appends to vics and dtdIndexes; isDtd is replaced (one bit per page).
-    void GetVideoFormatPreferences(QList<T_FORMAT_PARAMETERS>& vics, QList<SDWord>& dtdIndexes, QBitArray& isDtd);
+    void GetVideoFormatPreferences(QList<T_FORMAT_PARAMETERS>& vics, QList<SDWord>& dtdIndexes,
+                                   QBitArray& isDtd);
     // Adds one page per bit of isDtd that still has its entry.
     void SetVideoFormatPreferences(const QList<T_FORMAT_PARAMETERS>& vics, const QList<SDWord>& dtdIndexes,
                                    const QBitArray& isDtd);

@@ -13,11 +13,13 @@ const int defaultMapBits = 128;
 
 CLASS_YCC_420_CAPABILITY_MAP_WIDGET::CLASS_YCC_420_CAPABILITY_MAP_WIDGET(QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("YCbCr 4:2:0 Capability Map"), parent),
-      verticalLayout(new QVBoxLayout()), svdSpinBox(new QSpinBox()), addButton(new QPushButton(QStringLiteral("Add"))),
+      verticalLayout(new QVBoxLayout()), svdSpinBox(new QSpinBox()),
+      addButton(new QPushButton(QStringLiteral("Add"))),
       deleteButton(new QPushButton(QStringLiteral("Delete"))), svdList(new QListWidget())
 {
     KitQueued(addButton, &QPushButton::clicked, this, &CLASS_YCC_420_CAPABILITY_MAP_WIDGET::SLOT_AddSvd);
-    KitQueued(deleteButton, &QPushButton::clicked, this, &CLASS_YCC_420_CAPABILITY_MAP_WIDGET::SLOT_DeleteSvd);
+    KitQueued(deleteButton, &QPushButton::clicked, this,
+              &CLASS_YCC_420_CAPABILITY_MAP_WIDGET::SLOT_DeleteSvd);
     InitWidget();
 }
 
