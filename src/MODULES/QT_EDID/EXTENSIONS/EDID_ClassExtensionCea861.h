@@ -130,8 +130,8 @@ public:
 
     // HDMI 1.4b vendor-specific block. threeDMultiPresent and imageSize are
     // read with their bits in place (0/32/64/96, 0/8/16/24) and written as
-    // codes 0-3; threeDStructureAll is read as 9 entries (bits 0-6, 8, 15) and
-    // written as 16; hdmi3dLength is read as HDMI_3D_LEN and, when written,
+    // codes 0-3; threeDStructureAll is read and written as 16 entries, entry n
+    // = 3D_Structure_ALL_n; hdmi3dLength is read as HDMI_3D_LEN and, when written,
     // only says whether the 3D entries are written (greater than 0).
     struct T_HDMI_14B_VSDB
     {

@@ -124,7 +124,6 @@ private:
 
     int lastPayloadSize;
     int lastStructureAndMaskIndex;
-    bool loading;
 };
 
 #endif // GUI_CLASSHDMI14BVENDORSPECIFIC_H
