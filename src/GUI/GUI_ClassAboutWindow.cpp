@@ -115,7 +115,8 @@ void CLASS_ABOUT_WINDOW::ShowLicence()
         licenceWindow->setWindowTitle(QStringLiteral("Licence"));
         licenceWindow->setReadOnly(true);
         licenceWindow->setPlainText(GetLicenceText());
-        licenceWindow->resize(640, 480);
+        // Wide enough for the text's lines of about 100 characters.
+        licenceWindow->resize(860, 560);
     }
     licenceWindow->show();
     licenceWindow->raise();

@@ -206,6 +206,8 @@ QFileDialog* DialogsBuildFileDialog(const T_FILE_REQUEST& request)
         dialog->setFileMode(QFileDialog::ExistingFile);
     }
     ApplyFileDialogColors(dialog);
+    // Wide enough for an EDID file's name, size, type and date side by side.
+    dialog->resize(900, 560);
     // The file name completer's list is a window of its own, outside the
     // dialog: it gets the colours itself.
     const QList<QCompleter*> completers = dialog->findChildren<QCompleter*>();
