@@ -1,0 +1,23 @@
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_FieldCheck.h"
+
+#include "GUI/GUI_Dialogs.h"
+
+bool KitRunFieldCheck(QLineEdit* edit, const T_KIT_FIELD_CHECK& check)
+{
+    if (edit == nullptr || !check.accept || check.accept(edit->text()))
+    {
+        return true;
+    }
+    DialogsTell(edit->window(), check.icon, check.title, check.text);
+    edit->setText(check.resetTo ? check.resetTo() : check.resetText);
+    return false;
+}
+
+QMetaObject::Connection KitInstallFieldCheck(QLineEdit* edit, const T_KIT_FIELD_CHECK& check)
+{
+    // Queued: the message box opens after the focus change that ended the
+    // editing has been handled.
+    return QObject::connect(
+        edit, &QLineEdit::editingFinished, edit, [edit, check]() { KitRunFieldCheck(edit, check); },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,34 @@
+#ifndef KIT_FIELDCHECK_H
+#define KIT_FIELDCHECK_H
+
+// A check on a line edit: when the user leaves the field (editingFinished,
+// queued), a text the predicate refuses gets a message box through the
+// program's dialog functions, then the field is reset.
+
+#include <functional>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QString>
+
+typedef struct _KIT_FIELD_CHECK
+{
+    // True when the text is acceptable.
+    std::function<bool(const QString&)> accept;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QString title;
+    QString text;
+    // The text the field gets back after the message; when resetTo is set
+    // it wins over resetText (e.g. "the last accepted value").
+    QString resetText;
+    std::function<QString()> resetTo;
+} T_KIT_FIELD_CHECK;
+
+// Installs the check on the edit; the connection lives as long as the edit.
+QMetaObject::Connection KitInstallFieldCheck(QLineEdit* edit, const T_KIT_FIELD_CHECK& check);
+
+// Runs the check at once (what leaving the field does); true when the text
+// was accepted, false when the message was shown and the field reset.
+bool KitRunFieldCheck(QLineEdit* edit, const T_KIT_FIELD_CHECK& check);
+
+#endif // KIT_FIELDCHECK_H
