@@ -199,6 +199,9 @@ QFileDialog* DialogsBuildFileDialog(const T_FILE_REQUEST& request)
     {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
+        // A name typed without a dot gets the suffix before the dialog asks
+        // whether to replace an existing file.
+        dialog->setDefaultSuffix(request.defaultSuffix);
     }
     else
     {
@@ -238,13 +241,13 @@ QString RunFileDialog(const T_FILE_REQUEST& request)
 QString DialogsGetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                                const QString& filter)
 {
-    return RunFileDialog({FILE_DIALOG_OPEN, parent, caption, directory, filter});
+    return RunFileDialog({FILE_DIALOG_OPEN, parent, caption, directory, filter, QString()});
 }
 
 QString DialogsGetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
-                               const QString& filter)
+                               const QString& filter, const QString& defaultSuffix)
 {
-    return RunFileDialog({FILE_DIALOG_SAVE, parent, caption, directory, filter});
+    return RunFileDialog({FILE_DIALOG_SAVE, parent, caption, directory, filter, defaultSuffix});
 }
 
 void DialogsSetMessageHandler(const T_MESSAGE_HANDLER& handler)

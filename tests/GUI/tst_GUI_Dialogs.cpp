@@ -119,29 +119,33 @@ void tst_GUI_Dialogs::fileDialogRequest_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("startAtFile");
-    QTest::newRow("open, folder") << int(FILE_DIALOG_OPEN) << false;
-    QTest::newRow("open, remembered file") << int(FILE_DIALOG_OPEN) << true;
-    QTest::newRow("save, folder") << int(FILE_DIALOG_SAVE) << false;
-    QTest::newRow("save, remembered file") << int(FILE_DIALOG_SAVE) << true;
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("open, folder") << int(FILE_DIALOG_OPEN) << false << "";
+    QTest::newRow("open, remembered file") << int(FILE_DIALOG_OPEN) << true << "";
+    QTest::newRow("save, folder") << int(FILE_DIALOG_SAVE) << false << "";
+    QTest::newRow("save, remembered file, suffix") << int(FILE_DIALOG_SAVE) << true << "bin";
 }
 
 void tst_GUI_Dialogs::fileDialogRequest()
 {
     QFETCH(int, kind);
     QFETCH(bool, startAtFile);
+    QFETCH(QString, suffix);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("monitor.bin"));
     QFile(file).open(QIODevice::WriteOnly);
 
-    const T_FILE_REQUEST request{T_FILE_DIALOG_KIND(kind), nullptr, QStringLiteral("Load EDID file"),
-                                 startAtFile ? file : folder.path(), QStringLiteral("*.bin *.hex")};
+    const T_FILE_REQUEST request{T_FILE_DIALOG_KIND(kind),         nullptr,
+                                 QStringLiteral("Load EDID file"), startAtFile ? file : folder.path(),
+                                 QStringLiteral("*.bin *.hex"),    suffix};
     const std::unique_ptr<QFileDialog> dialog(DialogsBuildFileDialog(request));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Load EDID file"));
     QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("*.bin *.hex")});
     QCOMPARE(dialog->acceptMode(),
              kind == FILE_DIALOG_SAVE ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     QCOMPARE(dialog->fileMode(), kind == FILE_DIALOG_SAVE ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QCOMPARE(dialog->defaultSuffix(), suffix);
     QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
     if (startAtFile)
     {
