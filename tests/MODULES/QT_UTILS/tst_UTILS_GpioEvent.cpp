@@ -293,7 +293,8 @@ void tst_UTILS_GpioEvent::DebounceGivesOneEvaluation()
 {
     const QString line = MakeLine(root, QStringLiteral("debounce"), "0");
     QVERIFY(!line.isEmpty());
-    CLASS_UTILS_GPIO_EVENT watcher(line, true, true, 50, nullptr);
+    // Notifications 10 ms apart within a settling time of 100 ms.
+    CLASS_UTILS_GPIO_EVENT watcher(line, true, true, 100, nullptr);
     QSignalSpy events(&watcher, &CLASS_UTILS_GPIO_EVENT::SIGNAL_NewGpioEvent);
 
     QElapsedTimer sinceLast;
@@ -311,7 +312,7 @@ void tst_UTILS_GpioEvent::DebounceGivesOneEvaluation()
     QVERIFY(WriteFile(line + QStringLiteral("/value"), "1"));
     QTRY_COMPARE_WITH_TIMEOUT(events.count(), 1, 2000);
     // Coarse timers may fire up to 5 % early.
-    QVERIFY2(sinceLast.elapsed() >= 47, qPrintable(QString::number(sinceLast.elapsed())));
+    QVERIFY2(sinceLast.elapsed() >= 95, qPrintable(QString::number(sinceLast.elapsed())));
     QCOMPARE(Levels(events), QList<Bool>{true});
     QTest::qWait(100);
     QCOMPARE(events.count(), 1);

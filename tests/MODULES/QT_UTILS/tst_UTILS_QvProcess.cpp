@@ -74,6 +74,7 @@ private slots:
     void BackgroundRun();
     void BackgroundFailedStart();
     void BackgroundCrash();
+    void ErrorWhileRunningWaitsForTheEnd();
     void KillStopsABackgroundRun();
     void KillWhileIdleChangesNothing();
     void NextRunAfterATimeOutRunsTheNewProgram();
@@ -275,6 +276,39 @@ void tst_UTILS_QvProcess::BackgroundCrash()
         LinesMatch(Lines(traces),
                    {QStringLiteral("ShellProcessError: Process crashed :\"%1 \" (*").arg(crashScript),
                     QStringLiteral("ShellProcessFinished: Process crashed :\"%1 \" (*").arg(crashScript)}));
+}
+
+void tst_UTILS_QvProcess::ErrorWhileRunningWaitsForTheEnd()
+{
+    // The program closes its standard input, so writing to it fails while the
+    // program still runs.
+    const QString script = WriteScript(folder, QStringLiteral("closed_input.sh"),
+                                       "exec 0<&-\necho closed\nsleep 0.3\necho done");
+    CLASS_UTILS_QVPROCESS runner(false, true);
+    QSignalSpy finished(&runner, &CLASS_UTILS_QVPROCESS::SIGNAL_QvProcessHasFinished);
+    QSignalSpy errors(&runner, &QProcess::errorOccurred);
+    QSignalSpy outputReady(&runner, &QProcess::readyReadStandardOutput);
+    TraceCapture traces;
+
+    runner.ShellProcessStartDetached(script);
+    // "closed" tells that the input is closed.
+    QVERIFY(outputReady.wait(WAIT_MS));
+    runner.write(QByteArray(4096, 'x'));
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, WAIT_MS);
+    QCOMPARE(errors.first().first().value<QProcess::ProcessError>(), QProcess::WriteError);
+    // The run is not over yet.
+    QCOMPARE(runner.state(), QProcess::Running);
+    QVERIFY(!runner.IsIdle());
+    QCOMPARE(finished.count(), 0);
+
+    QVERIFY(finished.wait(WAIT_MS));
+    QVERIFY(runner.IsIdle());
+    QVERIFY(runner.IsSucceeded());
+    QCOMPARE(runner.GetExitCode(), 0);
+    QCOMPARE(runner.GetOutput(), QStringLiteral("closed done"));
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(traces.Count(), 0);
 }
 
 void tst_UTILS_QvProcess::KillStopsABackgroundRun()
