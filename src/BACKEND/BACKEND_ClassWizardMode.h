@@ -43,7 +43,10 @@ public:
     // The CVT timing of a custom size: reduced blanking version 1 or CRT
     // blanking, exact clock, no margin, progressive; refreshRate in mHz.
     // Returns the CVT generator's flag (true when H active was rounded down to
-    // a multiple of 8, or when a zero size or rate left out untouched).
+    // a multiple of 8, or when a zero size or rate left out untouched). A size
+    // whose timing exceeds the record's fields (65535x65535) is refused: out
+    // is left untouched and the result is false, so a caller starts from a
+    // zeroed record and tests its pixel clock.
     Bool ComputeCustomFormat(T_FORMAT_PARAMETERS* out, Word hActive, Word vActive, DWord refreshRate,
                              Bool reducedBlanking);
     // The EDID of the stored configuration, with today's date. Shortens the
@@ -61,7 +64,8 @@ public:
     // applied on top so that no configuration gives a contradicting EDID:
     // - a digital plug with a CTA-861 extension whose preferred format does
     //   not fit a detailed timing descriptor (FormatFitsDetailedTiming) gets
-    //   a DisplayID extension for it, needsDisplayId or not;
+    //   a DisplayID extension for it, needsDisplayId or not; a format without
+    //   a pixel clock gets none;
     // - descriptor 0 holds the preferred format when it fits, else the
     //   1920x1080 60 Hz CTA-861 timing (traced when no DisplayID extension
     //   carries the format);

@@ -84,8 +84,10 @@ T_GENERATION PlanGeneration(const T_WIZARD_CONFIGURATION& c)
     plan.formatFits = CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(c.format);
     plan.needsCea = c.needsCea;
     // A preferred format that no descriptor holds goes into a DisplayID
-    // timing for every plug that has the extensions.
-    plan.needsDisplayId = c.needsDisplayId || (c.isDigital && c.needsCea && !plan.formatFits);
+    // timing for every plug that has the extensions. A format without a clock
+    // (a custom size the CVT generator refused) is no timing at all.
+    plan.needsDisplayId =
+        c.format.pixelClock != 0 && (c.needsDisplayId || (c.isDigital && c.needsCea && !plan.formatFits));
     return plan;
 }
 
@@ -118,11 +120,12 @@ QWord ClockInWholeMhz(QWord pixelClock)
 
 // The maximum pixel clock of the range limits (MHz). The descriptor stores it
 // in 10 MHz steps rounded up, so the limit is never below the format's own
-// clock; a clock beyond the descriptor's reach takes the fallback format's.
+// clock; a clock beyond the descriptor's reach (or none) takes the fallback
+// format's.
 Word RangeLimitsClock(QWord pixelClock)
 {
     QWord mhz = ClockInWholeMhz(pixelClock);
-    if (mhz > MAX_RANGE_LIMITS_CLOCK)
+    if (mhz == 0 || mhz > MAX_RANGE_LIMITS_CLOCK)
     {
         mhz = ClockInWholeMhz(GetCeaFormat(FALLBACK_CEA_ROW)->pixelClock);
     }

@@ -125,6 +125,7 @@ private slots:
     void generatedBytes();
     void generatedEdidsLoadBack_data();
     void generatedEdidsLoadBack();
+    void everyListedFormat();
     void refusedPreferredFormatIsTraced_data();
     void refusedPreferredFormatIsTraced();
     void rangeLimitsClock_data();
@@ -454,6 +455,39 @@ void tst_BACKEND_ClassWizardMode::generatedEdidsLoadBack()
     }
 }
 
+// Every format of the wizard's list on HDMI and DisplayPort: a valid EDID,
+// no setter refusing anything, descriptor 0 with digital separate sync when
+// it holds the format itself, a DisplayID extension when it cannot.
+void tst_BACKEND_ClassWizardMode::everyListedFormat()
+{
+    QStringList formats;
+    for (int row = 0; row < CEA_FORMAT_TABLE_SIZE; ++row)
+    {
+        formats.append(QStringLiteral("cea %1").arg(row));
+    }
+    for (int row = 0; row < 88; ++row)
+    {
+        formats.append(QStringLiteral("dmt %1").arg(row));
+    }
+    for (const int plug : {int(HDMI), int(DISPLAYPORT)})
+    {
+        for (const QString& format : formats)
+        {
+            const T_WIZARD_CONFIGURATION c = Configure(plug, false, format, 7, true, true, true);
+            TraceCapture traces;
+            const QByteArray bytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(c, DAY_2025);
+            const int unexpected =
+                traces.Count() - traces.CountContaining(QStringLiteral("CLASS_EDID() Line")) -
+                traces.CountContaining(QStringLiteral("GetDetailledTimingDescriptor() Line"));
+            QVERIFY2(unexpected == 0, qPrintable(format + QLatin1Char(' ') + traces.Dump()));
+            const bool fits = CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(c.format);
+            QVERIFY2(bytes.size() == (fits ? 256 : 384), qPrintable(format));
+            QVERIFY2(CLASS_EDID(bytes).IsValid(), qPrintable(format));
+            QVERIFY2((static_cast<Byte>(bytes.at(71)) & 0x18) == (fits ? 0x18 : 0x00), qPrintable(format));
+        }
+    }
+}
+
 void tst_BACKEND_ClassWizardMode::refusedPreferredFormatIsTraced_data()
 {
     QTest::addColumn<int>("plug");
@@ -468,6 +502,9 @@ void tst_BACKEND_ClassWizardMode::refusedPreferredFormatIsTraced_data()
                                                                    << "UHDTV 2160p (list)";
     QTest::newRow("Analog custom 5120x2880") << int(ANALOG) << "custom 5120 2880 60"
                                              << "5120x2880 CVT";
+    // A size the CVT generator refuses leaves a record without a timing.
+    QTest::newRow("HDMI custom size without a timing") << int(HDMI) << "custom 65535 65535 60"
+                                                       << "";
 }
 
 void tst_BACKEND_ClassWizardMode::refusedPreferredFormatIsTraced()
@@ -477,16 +514,17 @@ void tst_BACKEND_ClassWizardMode::refusedPreferredFormatIsTraced()
     QFETCH(QString, name);
 
     TraceCapture traces;
-    const QByteArray bytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(
-        Configure(plug, false, format, 1, false, false, false), DAY_2025);
-    QCOMPARE(bytes.size(), 128);
+    const T_WIZARD_CONFIGURATION c = Configure(plug, false, format, 1, false, false, false);
+    const QByteArray bytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(c, DAY_2025);
+    QCOMPARE(bytes.size(), c.needsCea ? 256 : 128);
+    QVERIFY(CLASS_EDID(bytes).IsValid());
     QCOMPARE(traces.CountContaining(QStringLiteral("Couldn't change preferred format")), 1);
     QVERIFY2(traces.Contains(QStringLiteral("BACKEND\\BACKEND_ClassWizardMode.cpp GetEdidData() Line "),
                              QStringLiteral(" Couldn't change preferred format to : ") + name),
              qPrintable(traces.Dump()));
-    // Descriptor 0 holds the 1920x1080 60 Hz timing; no extension.
+    // Descriptor 0 holds the 1920x1080 60 Hz timing; no DisplayID extension.
     QCOMPARE(ToHex(bytes.mid(54, 17)), ToHex(W1_BASE.mid(54, 17)));
-    QCOMPARE(static_cast<Byte>(bytes.at(126)), Byte(0));
+    QCOMPARE(static_cast<Byte>(bytes.at(126)), Byte(c.needsCea ? 1 : 0));
 }
 
 void tst_BACKEND_ClassWizardMode::rangeLimitsClock_data()
@@ -507,6 +545,7 @@ void tst_BACKEND_ClassWizardMode::rangeLimitsClock_data()
     QTest::newRow("2550.000001 MHz") << 2550000001ull << 0x0F;
     QTest::newRow("2600 MHz") << 2600000000ull << 0x0F;
     QTest::newRow("4752 MHz") << 4752000000ull << 0x0F;
+    QTest::newRow("no clock") << 0ull << 0x0F;
 }
 
 void tst_BACKEND_ClassWizardMode::rangeLimitsClock()
