@@ -1,3 +1,4 @@
+#include "DEZA_Version.h"
 #include "BACKEND/BACKEND_ClassMainBackend.h"
 
 #include "GUI/GUI_Dialogs.h"
@@ -6,7 +7,7 @@ namespace
 {
 const QString VERSION_SETTINGS_FILE = QStringLiteral("rorivedorevoversionsconfig");
 const QString LAST_VERSION_KEY = QStringLiteral("QV_DEZA_ZIZOVI_LAST_VERSION_CHECKED");
-const QString PROGRAM_VERSION = QStringLiteral("3.0.20");
+const QString PROGRAM_VERSION = ProgramVersion();
 } // namespace
 
 CLASS_MAIN_BACKEND::CLASS_MAIN_BACKEND(CLASS_MAIN_WIDGET* mainWidget, QObject* parent)
@@ -90,7 +91,7 @@ void CLASS_MAIN_BACKEND::SetLastSavedEdid(QByteArray bytes)
 void CLASS_MAIN_BACKEND::LoadEdidInAdvancedMode(const CLASS_EDID& EDID)
 {
     advancedBackend->LoadEdid(EDID);
-    mainWidget->SetMode(1);
+    mainWidget->SetMode(MODE_ADVANCED);
 }
 
 Bool CLASS_MAIN_BACKEND::HasUnsavedChanges()

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QSettings>
 #include <QString>
 
@@ -46,7 +47,9 @@ signals:
     void SIGNAL_ChangeFileName(QString fileName);
 
 private:
-    CLASS_ADVANCED_MODE_WIDGET* advancedWidget;
+    // The main widget replaces its pane with deleteLater: a pane that is
+    // gone reads as null, never as a dangling pointer.
+    QPointer<CLASS_ADVANCED_MODE_WIDGET> advancedWidget;
     QString savePath;
     Bool ceaFits;
     Bool displayIdFits;

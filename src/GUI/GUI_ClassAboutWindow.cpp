@@ -1,3 +1,4 @@
+#include "DEZA_Version.h"
 #include "GUI/GUI_ClassAboutWindow.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ QSpacerItem* NewVerticalSpacer()
 CLASS_ABOUT_WINDOW::CLASS_ABOUT_WINDOW(QWidget* parent)
     : QWidget(parent), mainLayout(), columnLayout(), versionLayout(), libraryLayout(), noticesLayout(),
       versionCaptionLabel(QStringLiteral("Version information")),
-      versionTitleLabel(QStringLiteral("Version ")), versionLabel(QStringLiteral("3.0.20")),
+      versionTitleLabel(QStringLiteral("Version ")), versionLabel(ProgramVersion()),
       buildTitleLabel(QStringLiteral("Built on ")),
       // The compiler's date ("Jul  6 2023") and time ("11:27:00") of this build.
       buildLabel(QStringLiteral(__DATE__ " " __TIME__)),

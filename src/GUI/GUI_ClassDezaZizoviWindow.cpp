@@ -1,3 +1,4 @@
+#include "DEZA_Version.h"
 #include "GUI/GUI_ClassDezaZizoviWindow.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@
 namespace
 {
 const QString PRODUCT_TITLE = QStringLiteral("QV DEZA Zizovi");
-const QString PROGRAM_VERSION = QStringLiteral("3.0.20");
+const QString PROGRAM_VERSION = ProgramVersion();
 const QString OPEN_PATH_KEY = QStringLiteral("RoRiveDorevoSaveOpenPath");
 const QString GEOMETRY_KEY = QStringLiteral("WINDOW_GEOMETRY_GROUP");
 const char* const VERSION_FILE_URL_VARIABLE = "DEZA_VERSION_FILE_URL";
@@ -242,7 +243,7 @@ void CLASS_DEZA_ZIZOVI_WINDOW::InitWidget()
         {
             setWindowTitle(currentFileName.isEmpty() ? baseTitle
                                                      : currentFileName + QStringLiteral(" - ") + baseTitle);
-            mainWidget->SetMode(1);
+            mainWidget->SetMode(MODE_ADVANCED);
         },
         Qt::QueuedConnection);
     connect(
@@ -250,7 +251,7 @@ void CLASS_DEZA_ZIZOVI_WINDOW::InitWidget()
         [this]()
         {
             setWindowTitle(baseTitle);
-            mainWidget->SetMode(0);
+            mainWidget->SetMode(MODE_WIZARD);
         },
         Qt::QueuedConnection);
 
@@ -363,7 +364,7 @@ void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_OpenFile()
 
 void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_NewEdid()
 {
-    if (mainWidget->GetMode() == 1)
+    if (mainWidget->GetMode() == MODE_ADVANCED)
     {
         mainWidget->ResetAdvancedWidget();
         mainBackend->RebindAdvancedWidget();

@@ -2,7 +2,7 @@
 
 CLASS_MAIN_WIDGET::CLASS_MAIN_WIDGET(QWidget* parent)
     : QFrame(parent), layout(new QVBoxLayout()), wizard(new CLASS_APP_WIZARD(nullptr)),
-      advancedWidget(new CLASS_ADVANCED_MODE_WIDGET(nullptr)), mode(0), advancedModeShown(false)
+      advancedWidget(new CLASS_ADVANCED_MODE_WIDGET(nullptr)), mode(MODE_WIZARD), advancedModeShown(false)
 {
     setLayout(layout);
     InitWidget();
@@ -14,7 +14,7 @@ void CLASS_MAIN_WIDGET::InitWidget()
     // The advanced pane always sits above the wizard.
     layout->addWidget(wizard);
     layout->insertWidget(0, advancedWidget);
-    mode = 0;
+    mode = MODE_WIZARD;
     advancedWidget->hide();
     wizard->show();
     connect(wizard, &CLASS_APP_WIZARD::SIGNAL_RequestAdvancedMode, this,
@@ -46,7 +46,7 @@ SDWord CLASS_MAIN_WIDGET::GetMode()
 void CLASS_MAIN_WIDGET::SetMode(SDWord mode)
 {
     this->mode = mode;
-    if (mode == 1)
+    if (mode == MODE_ADVANCED)
     {
         advancedModeShown = true;
         wizard->hide();
@@ -74,7 +74,7 @@ void CLASS_MAIN_WIDGET::ResetAdvancedWidget()
     layout->insertWidget(0, advancedWidget);
     // A pane put in place in the wizard mode stays hidden until the mode
     // changes, so exactly one face is visible.
-    advancedWidget->setVisible(mode == 1);
+    advancedWidget->setVisible(mode == MODE_ADVANCED);
 }
 
 Bool CLASS_MAIN_WIDGET::WasAdvancedModeShown()
@@ -84,6 +84,6 @@ Bool CLASS_MAIN_WIDGET::WasAdvancedModeShown()
 
 void CLASS_MAIN_WIDGET::SLOT_SwitchToAdvancedModeFromWizard()
 {
-    SetMode(1);
+    SetMode(MODE_ADVANCED);
     emit SIGNAL_ChargeWizardInfoInAdvanced();
 }

@@ -2,8 +2,7 @@
 #define GUI_CLASSMAINWIDGET_H
 
 // The mode container of the main window: the advanced pane above the wizard,
-// exactly one of them visible. Mode 0 shows the wizard, mode 1 the advanced
-// pane.
+// exactly one of them visible.
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -11,6 +10,13 @@
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
 #include "GUI/WIDGETS/WIZARD/GUI_ClassAppWizard.h"
 #include "MODULES/QT_TYPES/TYPES_Global.h"
+
+// The two faces of the main widget, as GetMode and SetMode give and take them.
+enum T_APPLICATION_MODE : SDWord
+{
+    MODE_WIZARD = 0,
+    MODE_ADVANCED = 1
+};
 
 class CLASS_MAIN_WIDGET : public QFrame
 {
@@ -24,7 +30,7 @@ public:
     // The current pane; it changes with ResetAdvancedWidget.
     CLASS_ADVANCED_MODE_WIDGET* GetAdvancedWidget();
     SDWord GetMode();
-    // 1 shows the advanced pane; any other value shows the wizard.
+    // MODE_ADVANCED shows the advanced pane; any other value the wizard.
     void SetMode(SDWord mode);
     void ResetWizard();
     // Replaces the advanced pane with a new, empty one; the mode stays.

@@ -200,22 +200,22 @@ CLASS_EDID::~CLASS_EDID() = default;
 // The object as a whole
 // ---------------------------------------------------------------------------
 
-Bool CLASS_EDID::IsValid()
+Bool CLASS_EDID::IsValid() const
 {
     return valid;
 }
 
-const QString& CLASS_EDID::GetErrors()
+const QString& CLASS_EDID::GetErrors() const
 {
     return errors;
 }
 
-QList<CLASS_ABSTRACT_EXTENSION*> CLASS_EDID::GetExtensions()
+QList<CLASS_ABSTRACT_EXTENSION*> CLASS_EDID::GetExtensions() const
 {
     return *extensions;
 }
 
-QList<CLASS_EXTENSION_CEA_861*> CLASS_EDID::GetCeaExtensions()
+QList<CLASS_EXTENSION_CEA_861*> CLASS_EDID::GetCeaExtensions() const
 {
     QList<CLASS_EXTENSION_CEA_861*> list;
     EDID_RETURN_IF_INVALID(list);
@@ -229,7 +229,7 @@ QList<CLASS_EXTENSION_CEA_861*> CLASS_EDID::GetCeaExtensions()
     return list;
 }
 
-QList<CLASS_EXTENSION_DISPLAY_ID*> CLASS_EDID::GetDisplayIDExtensions()
+QList<CLASS_EXTENSION_DISPLAY_ID*> CLASS_EDID::GetDisplayIDExtensions() const
 {
     QList<CLASS_EXTENSION_DISPLAY_ID*> list;
     EDID_RETURN_IF_INVALID(list);
@@ -243,7 +243,7 @@ QList<CLASS_EXTENSION_DISPLAY_ID*> CLASS_EDID::GetDisplayIDExtensions()
     return list;
 }
 
-SDWord CLASS_EDID::GetNumberOfExtensions()
+SDWord CLASS_EDID::GetNumberOfExtensions() const
 {
     return valid ? SDWord(extensions->size()) : -1;
 }
@@ -254,18 +254,18 @@ void CLASS_EDID::SetExtensionCount(SDWord count)
     UpdateChecksum();
 }
 
-void CLASS_EDID::GetRawData(QByteArray& data)
+void CLASS_EDID::GetRawData(QByteArray& data) const
 {
     data.clear();
     data.append(reinterpret_cast<const char*>(baseBlock), EDID_BLOCK_SIZE);
 }
 
-Bool CLASS_EDID::IsChecksumCorrect()
+Bool CLASS_EDID::IsChecksumCorrect() const
 {
     return baseBlock[127] == ComputeChecksum();
 }
 
-Byte CLASS_EDID::ComputeChecksum()
+Byte CLASS_EDID::ComputeChecksum() const
 {
     DWord sum = 0;
     for (int i = 0; i < 127; ++i)
@@ -304,11 +304,16 @@ Byte* CLASS_EDID::Descriptor(Byte position)
     return baseBlock + FIRST_DESCRIPTOR_OFFSET + DETAILED_TIMING_DESCRIPTOR_SIZE * position;
 }
 
+const Byte* CLASS_EDID::Descriptor(Byte position) const
+{
+    return baseBlock + FIRST_DESCRIPTOR_OFFSET + DETAILED_TIMING_DESCRIPTOR_SIZE * position;
+}
+
 // ---------------------------------------------------------------------------
 // Identity and version (bytes 8-19)
 // ---------------------------------------------------------------------------
 
-QString CLASS_EDID::GetManufacturerName()
+QString CLASS_EDID::GetManufacturerName() const
 {
     QString name;
     if (!valid)
@@ -341,7 +346,7 @@ void CLASS_EDID::SetManufacturerId(const QString& id)
     UpdateChecksum();
 }
 
-QString CLASS_EDID::GetProductCodeString()
+QString CLASS_EDID::GetProductCodeString() const
 {
     if (!valid)
     {
@@ -366,7 +371,7 @@ void CLASS_EDID::SetProductId(const QString& id)
     UpdateChecksum();
 }
 
-QString CLASS_EDID::GetProductSerialNumber()
+QString CLASS_EDID::GetProductSerialNumber() const
 {
     EDID_RETURN_IF_INVALID(QString());
     const DWord serial = baseBlock[12] | (DWord(baseBlock[13]) << 8) | (DWord(baseBlock[14]) << 16) |
@@ -395,7 +400,7 @@ void CLASS_EDID::SetProductSerialNumber(const QString& serial)
     UpdateChecksum();
 }
 
-CLASS_EDID::T_MANUFACTURE_DATE CLASS_EDID::GetWeekAndYearOfManufactureOrModelYear()
+CLASS_EDID::T_MANUFACTURE_DATE CLASS_EDID::GetWeekAndYearOfManufactureOrModelYear() const
 {
     T_MANUFACTURE_DATE date;
     date.dateType = 2;
@@ -453,7 +458,7 @@ void CLASS_EDID::SetWeekAndYearOfManufactureOrModelYear(const T_MANUFACTURE_DATE
     UpdateChecksum();
 }
 
-QVersionNumber CLASS_EDID::GetVersionAndRevision()
+QVersionNumber CLASS_EDID::GetVersionAndRevision() const
 {
     EDID_RETURN_IF_INVALID(QVersionNumber());
     return QVersionNumber(baseBlock[18], baseBlock[19]);
@@ -477,7 +482,7 @@ void CLASS_EDID::SetVersionAndRevision(const QVersionNumber& version)
 // Basic display parameters (bytes 20-24)
 // ---------------------------------------------------------------------------
 
-Bool CLASS_EDID::IsInterfaceDigital()
+Bool CLASS_EDID::IsInterfaceDigital() const
 {
     EDID_RETURN_IF_INVALID(false);
     return (baseBlock[20] & 0x80u) != 0;
@@ -491,7 +496,7 @@ void CLASS_EDID::SetInterfaceDigital(Bool digital)
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetAnalogVideoInputDefinition(T_ANALOG_VIDEO_INPUT& input)
+Bool CLASS_EDID::GetAnalogVideoInputDefinition(T_ANALOG_VIDEO_INPUT& input) const
 {
     EDID_RETURN_IF_INVALID(false);
     const Byte b = baseBlock[20];
@@ -525,7 +530,7 @@ void CLASS_EDID::SetAnalogVideoInputDefinition(const T_ANALOG_VIDEO_INPUT& input
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetDigitalVideoInputDefinition(T_DIGITAL_VIDEO_INPUT& input)
+Bool CLASS_EDID::GetDigitalVideoInputDefinition(T_DIGITAL_VIDEO_INPUT& input) const
 {
     EDID_RETURN_IF_INVALID(false);
     const Byte b = baseBlock[20];
@@ -562,7 +567,7 @@ void CLASS_EDID::SetDigitalVideoInputDefinition(const T_DIGITAL_VIDEO_INPUT& inp
     UpdateChecksum();
 }
 
-CLASS_EDID::T_SCREEN_INFO_TYPE CLASS_EDID::GetScreenInfoType()
+CLASS_EDID::T_SCREEN_INFO_TYPE CLASS_EDID::GetScreenInfoType() const
 {
     EDID_RETURN_IF_INVALID(SCREEN_INFO_INVALID_EDID);
     const Bool horizontal = baseBlock[21] != 0;
@@ -582,7 +587,7 @@ CLASS_EDID::T_SCREEN_INFO_TYPE CLASS_EDID::GetScreenInfoType()
     return SCREEN_INFO_UNDEFINED;
 }
 
-Bool CLASS_EDID::GetHorizontalAndVerticalScreenSize(DWord sizes[2])
+Bool CLASS_EDID::GetHorizontalAndVerticalScreenSize(DWord sizes[2]) const
 {
     EDID_RETURN_IF_INVALID(false);
     if (GetScreenInfoType() != SCREEN_SIZE)
@@ -609,7 +614,7 @@ void CLASS_EDID::SetHorizontalAndVerticalScreenSize(const SDWord sizes[2])
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetAspectRatio(float& ratio)
+Bool CLASS_EDID::GetAspectRatio(float& ratio) const
 {
     EDID_RETURN_IF_INVALID(false);
     switch (GetScreenInfoType())
@@ -643,7 +648,7 @@ void CLASS_EDID::SetAspectRatio(const float& ratio, Bool landscape)
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetGammaValue(float& gamma)
+Bool CLASS_EDID::GetGammaValue(float& gamma) const
 {
     EDID_RETURN_IF_INVALID(false);
     if (baseBlock[23] == 0xFF)
@@ -668,7 +673,7 @@ void CLASS_EDID::SetGammaValue(const float& gamma)
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetFeatureSupport(T_FEATURE_SUPPORT& features)
+Bool CLASS_EDID::GetFeatureSupport(T_FEATURE_SUPPORT& features) const
 {
     EDID_RETURN_IF_INVALID(false);
     const Byte b = baseBlock[24];
@@ -708,7 +713,7 @@ void CLASS_EDID::SetFeatureSupport(const T_FEATURE_SUPPORT& features)
 // Detailed timings and the preferred format
 // ---------------------------------------------------------------------------
 
-Bool CLASS_EDID::IsDetailedTimingDescriptor(Byte index)
+Bool CLASS_EDID::IsDetailedTimingDescriptor(Byte index) const
 {
     if (!IsPositionInRange(index))
     {
@@ -719,7 +724,7 @@ Bool CLASS_EDID::IsDetailedTimingDescriptor(Byte index)
     return descriptor[0] != 0 || descriptor[1] != 0;
 }
 
-Bool CLASS_EDID::GetDetailledTimingDescriptor(T_DETAILED_TIMING& timing, const Byte& index)
+Bool CLASS_EDID::GetDetailledTimingDescriptor(T_DETAILED_TIMING& timing, const Byte& index) const
 {
     EDID_RETURN_IF_INVALID(false);
     if (!IsPositionInRange(index))
@@ -755,7 +760,7 @@ void CLASS_EDID::SetDetailledTimingDescriptor(const T_DETAILED_TIMING& timing, c
     UpdateChecksum();
 }
 
-void CLASS_EDID::DecodeDetailedTimingDescriptor(T_DETAILED_TIMING& timing, const Byte& index)
+void CLASS_EDID::DecodeDetailedTimingDescriptor(T_DETAILED_TIMING& timing, const Byte& index) const
 {
     if (!IsPositionInRange(index))
     {
@@ -788,17 +793,17 @@ void CLASS_EDID::DecodeDetailedTimingDescriptor(T_DETAILED_TIMING& timing, const
     DecodeDetailedTimingBytes(Descriptor(index), name, timing);
 }
 
-QString CLASS_EDID::GetPreferredFormatName()
+QString CLASS_EDID::GetPreferredFormatName() const
 {
     return valid ? FormatTimingName(preferredTiming.format) : QString();
 }
 
-const T_FORMAT_PARAMETERS& CLASS_EDID::GetPreferredFormat()
+const T_FORMAT_PARAMETERS& CLASS_EDID::GetPreferredFormat() const
 {
     return preferredTiming.format;
 }
 
-Bool CLASS_EDID::IsPreferredFormatDefined()
+Bool CLASS_EDID::IsPreferredFormatDefined() const
 {
     const T_FORMAT_PARAMETERS& format = preferredTiming.format;
     return format.hActive != 0 && format.vActive != 0 && format.pixelClock > 9999u;

@@ -183,96 +183,96 @@ public:
     ~CLASS_EDID();
 
     // --- The object as a whole ---
-    Bool IsValid();
-    const QString& GetErrors();
+    Bool IsValid() const;
+    const QString& GetErrors() const;
     // Every extension object, in block order; owned by this object and its
     // copies: do not delete them.
-    QList<CLASS_ABSTRACT_EXTENSION*> GetExtensions();
-    QList<CLASS_EXTENSION_CEA_861*> GetCeaExtensions();
-    QList<CLASS_EXTENSION_DISPLAY_ID*> GetDisplayIDExtensions();
+    QList<CLASS_ABSTRACT_EXTENSION*> GetExtensions() const;
+    QList<CLASS_EXTENSION_CEA_861*> GetCeaExtensions() const;
+    QList<CLASS_EXTENSION_DISPLAY_ID*> GetDisplayIDExtensions() const;
     // The number of extension objects, -1 on an invalid EDID.
-    SDWord GetNumberOfExtensions();
+    SDWord GetNumberOfExtensions() const;
     void SetExtensionCount(SDWord count);
-    void GetRawData(QByteArray& data);
-    Bool IsChecksumCorrect();
-    Byte ComputeChecksum();
+    void GetRawData(QByteArray& data) const;
+    Bool IsChecksumCorrect() const;
+    Byte ComputeChecksum() const;
     static Byte GetExtensionCountFromRawData(const QByteArray& edid, Bool checkSize);
 
     // --- Identity and version (bytes 8-19) ---
-    QString GetManufacturerName();
+    QString GetManufacturerName() const;
     void SetManufacturerId(const QString& id);
-    QString GetProductCodeString();
+    QString GetProductCodeString() const;
     void SetProductId(const QString& id);
-    QString GetProductSerialNumber();
+    QString GetProductSerialNumber() const;
     void SetProductSerialNumber(const QString& serial);
-    T_MANUFACTURE_DATE GetWeekAndYearOfManufactureOrModelYear();
+    T_MANUFACTURE_DATE GetWeekAndYearOfManufactureOrModelYear() const;
     void SetWeekAndYearOfManufactureOrModelYear(const T_MANUFACTURE_DATE& date);
-    QVersionNumber GetVersionAndRevision();
+    QVersionNumber GetVersionAndRevision() const;
     void SetVersionAndRevision(const QVersionNumber& version);
 
     // --- Basic display parameters (bytes 20-24) ---
-    Bool IsInterfaceDigital();
+    Bool IsInterfaceDigital() const;
     void SetInterfaceDigital(Bool digital);
-    Bool GetAnalogVideoInputDefinition(T_ANALOG_VIDEO_INPUT& input);
+    Bool GetAnalogVideoInputDefinition(T_ANALOG_VIDEO_INPUT& input) const;
     void SetAnalogVideoInputDefinition(const T_ANALOG_VIDEO_INPUT& input);
-    Bool GetDigitalVideoInputDefinition(T_DIGITAL_VIDEO_INPUT& input);
+    Bool GetDigitalVideoInputDefinition(T_DIGITAL_VIDEO_INPUT& input) const;
     void SetDigitalVideoInputDefinition(const T_DIGITAL_VIDEO_INPUT& input);
-    T_SCREEN_INFO_TYPE GetScreenInfoType();
-    Bool GetHorizontalAndVerticalScreenSize(DWord sizes[2]);
+    T_SCREEN_INFO_TYPE GetScreenInfoType() const;
+    Bool GetHorizontalAndVerticalScreenSize(DWord sizes[2]) const;
     void SetHorizontalAndVerticalScreenSize(const SDWord sizes[2]);
-    Bool GetAspectRatio(float& ratio);
+    Bool GetAspectRatio(float& ratio) const;
     void SetAspectRatio(const float& ratio, Bool landscape);
-    Bool GetGammaValue(float& gamma);
+    Bool GetGammaValue(float& gamma) const;
     void SetGammaValue(const float& gamma);
-    Bool GetFeatureSupport(T_FEATURE_SUPPORT& features);
+    Bool GetFeatureSupport(T_FEATURE_SUPPORT& features) const;
     void SetFeatureSupport(const T_FEATURE_SUPPORT& features);
 
     // --- Chromaticity (bytes 25-34) ---
     void SetDisplayChromacityCoordinates(const T_CHROMATICITY& coordinates);
-    Bool GetDisplayChromacityCoordinates(T_CHROMATICITY& coordinates);
+    Bool GetDisplayChromacityCoordinates(T_CHROMATICITY& coordinates) const;
 
     // --- Established and standard timings (bytes 35-53) ---
     void SetEstablishedTiming(const SDWord& index, Bool value);
-    Bool IsEstablishedTimingSetted(const SDWord& index);
-    Bool GetStandardTimingParameters(T_STANDARD_TIMING& timing, const SDWord& index);
+    Bool IsEstablishedTimingSetted(const SDWord& index) const;
+    Bool GetStandardTimingParameters(T_STANDARD_TIMING& timing, const SDWord& index) const;
     void SetStandardTimingParameters(const T_STANDARD_TIMING& timing, const SDWord& index);
     static T_STANDARD_TIMING ComputeStandardTiming(Byte firstByte, Byte aspectCode, Byte rateCode);
 
     // --- The four 18-byte descriptors (bytes 54-125), detailed timings ---
-    Bool IsDetailedTimingDescriptor(Byte index);
-    Bool GetDetailledTimingDescriptor(T_DETAILED_TIMING& timing, const Byte& index);
+    Bool IsDetailedTimingDescriptor(Byte index) const;
+    Bool GetDetailledTimingDescriptor(T_DETAILED_TIMING& timing, const Byte& index) const;
     void SetDetailledTimingDescriptor(const T_DETAILED_TIMING& timing, const SDWord& index);
-    void DecodeDetailedTimingDescriptor(T_DETAILED_TIMING& timing, const Byte& index);
-    QString GetPreferredFormatName();
-    const T_FORMAT_PARAMETERS& GetPreferredFormat();
-    Bool IsPreferredFormatDefined();
+    void DecodeDetailedTimingDescriptor(T_DETAILED_TIMING& timing, const Byte& index) const;
+    QString GetPreferredFormatName() const;
+    const T_FORMAT_PARAMETERS& GetPreferredFormat() const;
+    Bool IsPreferredFormatDefined() const;
     // Writes format as the detailed timing of slot 0 of the base block held in
     // the first 128 bytes of edid; false, with edid unchanged, when refused.
     static Bool SetPreferredFormat(const T_FORMAT_PARAMETERS& format, QByteArray& edid);
 
     // --- Display descriptors ---
-    Bool GetDescriptorType(const Byte& position, T_DISPLAY_DESCRIPTOR_TYPE& type);
-    QList<SDWord> GetDescriptorIndexes(T_DISPLAY_DESCRIPTOR_TYPE type);
+    Bool GetDescriptorType(const Byte& position, T_DISPLAY_DESCRIPTOR_TYPE& type) const;
+    QList<SDWord> GetDescriptorIndexes(T_DISPLAY_DESCRIPTOR_TYPE type) const;
     void SetDisplayProductName(const QString& text, const Byte& position);
-    Bool GetDisplayProductName(QString& text, const Byte& position);
+    Bool GetDisplayProductName(QString& text, const Byte& position) const;
     void SetDisplayProductSerialNumber(const QString& text, const Byte& position);
-    Bool GetDisplayProductSerialNumber(QString& text, const Byte& position);
+    Bool GetDisplayProductSerialNumber(QString& text, const Byte& position) const;
     void SetAlphanumericDataStringDescriptor(const QString& text, const Byte& position);
-    Bool GetAlphanumericDataStringDescriptor(QString& text, const Byte& position);
+    Bool GetAlphanumericDataStringDescriptor(QString& text, const Byte& position) const;
     void SetDummyDescriptor(const QString& hexText, const Byte& position);
-    Bool GetDummyDescriptor(QString& hexText, const Byte& position);
+    Bool GetDummyDescriptor(QString& hexText, const Byte& position) const;
     void SetDisplayRangeLimits(const T_RANGE_LIMITS& limits, const Byte& position);
-    Bool GetDisplayRangeLimits(T_RANGE_LIMITS& limits, const Byte& position);
+    Bool GetDisplayRangeLimits(T_RANGE_LIMITS& limits, const Byte& position) const;
     void SetColorPoint(const QList<T_COLOR_POINT>& points, const Byte& position);
-    Bool GetColorPoint(QList<T_COLOR_POINT>& points, const Byte& position);
+    Bool GetColorPoint(QList<T_COLOR_POINT>& points, const Byte& position) const;
     void SetAdditionnalStandardTimings(const QList<T_STANDARD_TIMING>& timings, const Byte& position);
-    Bool GetAdditionnalStandardTimings(QList<T_STANDARD_TIMING>& timings, const Byte& position);
+    Bool GetAdditionnalStandardTimings(QList<T_STANDARD_TIMING>& timings, const Byte& position) const;
     void SetColorManagementData(const T_COLOR_MANAGEMENT& data, const Byte& position);
-    Bool GetColorManagementData(T_COLOR_MANAGEMENT& data, const Byte& position);
+    Bool GetColorManagementData(T_COLOR_MANAGEMENT& data, const Byte& position) const;
     void SetCvt3ByteCodeDescriptor(const QList<T_CVT_CODE>& codes, const Byte& position);
-    Bool GetCvt3ByteCodeDescriptor(QList<T_CVT_CODE>& codes, const Byte& position);
+    Bool GetCvt3ByteCodeDescriptor(QList<T_CVT_CODE>& codes, const Byte& position) const;
     void SetEstablishedTimings3(const QBitArray& flags, const Byte& position);
-    Bool GetEstablishedTimings3(QBitArray& flags, const Byte& position);
+    Bool GetEstablishedTimings3(QBitArray& flags, const Byte& position) const;
 
 private:
     // Byte 127 := minus the sum of bytes 0-126.
@@ -281,9 +281,10 @@ private:
     static Bool IsPositionInRange(SDWord position);
     // Start of descriptor position (0-3) in the base block.
     Byte* Descriptor(Byte position);
+    const Byte* Descriptor(Byte position) const;
     // The tests a display descriptor getter makes before it decodes: position,
     // header bytes 0-2, tag. Empty when they pass, else the text to trace.
-    QString CheckDisplayDescriptor(Byte position, Byte tag, const QString& wrongTagText);
+    QString CheckDisplayDescriptor(Byte position, Byte tag, const QString& wrongTagText) const;
     // Bytes 0-3 of a display descriptor: 00 00 00 and the tag.
     void WriteDescriptorHeader(Byte position, Byte tag);
     // The 2-byte code of a used or unused standard timing. False (with the

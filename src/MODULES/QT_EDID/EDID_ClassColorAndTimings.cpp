@@ -67,7 +67,7 @@ void CLASS_EDID::SetDisplayChromacityCoordinates(const T_CHROMATICITY& coordinat
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetDisplayChromacityCoordinates(T_CHROMATICITY& coordinates)
+Bool CLASS_EDID::GetDisplayChromacityCoordinates(T_CHROMATICITY& coordinates) const
 {
     EDID_RETURN_IF_INVALID(false);
     double values[8];
@@ -112,7 +112,7 @@ void CLASS_EDID::SetEstablishedTiming(const SDWord& index, Bool value)
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::IsEstablishedTimingSetted(const SDWord& index)
+Bool CLASS_EDID::IsEstablishedTimingSetted(const SDWord& index) const
 {
     EDID_RETURN_IF_INVALID(false);
     if (DWord(index) >= DWord(ESTABLISHED_TIMING_COUNT))
@@ -218,7 +218,7 @@ Bool CLASS_EDID::EncodeStandardTiming(const T_STANDARD_TIMING& timing, Byte& fir
     return true;
 }
 
-Bool CLASS_EDID::GetStandardTimingParameters(T_STANDARD_TIMING& timing, const SDWord& index)
+Bool CLASS_EDID::GetStandardTimingParameters(T_STANDARD_TIMING& timing, const SDWord& index) const
 {
     EDID_RETURN_IF_INVALID(false);
     if (DWord(index) >= DWord(STANDARD_TIMING_COUNT))

@@ -96,7 +96,7 @@ void WriteText(Byte* descriptor, const QString& text, Bool lineFeed)
 // Shared tests and headers
 // ---------------------------------------------------------------------------
 
-QString CLASS_EDID::CheckDisplayDescriptor(Byte position, Byte tag, const QString& wrongTagText)
+QString CLASS_EDID::CheckDisplayDescriptor(Byte position, Byte tag, const QString& wrongTagText) const
 {
     if (!IsPositionInRange(position))
     {
@@ -140,7 +140,7 @@ Bool CLASS_EDID::CheckDescriptorText(const QString& text, QString& refusal)
 // Kinds
 // ---------------------------------------------------------------------------
 
-Bool CLASS_EDID::GetDescriptorType(const Byte& position, T_DISPLAY_DESCRIPTOR_TYPE& type)
+Bool CLASS_EDID::GetDescriptorType(const Byte& position, T_DISPLAY_DESCRIPTOR_TYPE& type) const
 {
     if (!IsPositionInRange(position))
     {
@@ -166,7 +166,7 @@ Bool CLASS_EDID::GetDescriptorType(const Byte& position, T_DISPLAY_DESCRIPTOR_TY
     return true;
 }
 
-QList<SDWord> CLASS_EDID::GetDescriptorIndexes(T_DISPLAY_DESCRIPTOR_TYPE type)
+QList<SDWord> CLASS_EDID::GetDescriptorIndexes(T_DISPLAY_DESCRIPTOR_TYPE type) const
 {
     QList<SDWord> positions;
     for (Byte position = 0; position < DESCRIPTOR_COUNT; ++position)
@@ -202,7 +202,7 @@ void CLASS_EDID::SetDisplayProductName(const QString& text, const Byte& position
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetDisplayProductName(QString& text, const Byte& position)
+Bool CLASS_EDID::GetDisplayProductName(QString& text, const Byte& position) const
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_PRODUCT_NAME,
                                   QStringLiteral("Wrong number data type tag for product name: "));
@@ -235,7 +235,7 @@ void CLASS_EDID::SetDisplayProductSerialNumber(const QString& text, const Byte& 
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetDisplayProductSerialNumber(QString& text, const Byte& position)
+Bool CLASS_EDID::GetDisplayProductSerialNumber(QString& text, const Byte& position) const
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_SERIAL_NUMBER,
                                   QStringLiteral("Wrong data type tag for a serial number: "));
@@ -263,7 +263,7 @@ void CLASS_EDID::SetAlphanumericDataStringDescriptor(const QString& text, const 
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetAlphanumericDataStringDescriptor(QString& text, const Byte& position)
+Bool CLASS_EDID::GetAlphanumericDataStringDescriptor(QString& text, const Byte& position) const
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_ALPHANUMERIC,
                                   QStringLiteral("Wrong number data type tag for alphanumeric string: "));
@@ -296,7 +296,7 @@ void CLASS_EDID::SetDummyDescriptor(const QString& hexText, const Byte& position
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetDummyDescriptor(QString& hexText, const Byte& position)
+Bool CLASS_EDID::GetDummyDescriptor(QString& hexText, const Byte& position) const
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_DUMMY,
                                   QStringLiteral("Wrong number data type tag for Dummy Descriptor: "));
@@ -443,7 +443,7 @@ void CLASS_EDID::SetDisplayRangeLimits(const T_RANGE_LIMITS& limits, const Byte&
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetDisplayRangeLimits(T_RANGE_LIMITS& limits, const Byte& position)
+Bool CLASS_EDID::GetDisplayRangeLimits(T_RANGE_LIMITS& limits, const Byte& position) const
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_RANGE_LIMITS,
                                   QStringLiteral("Wrong number data type tag for display range limit: "));
@@ -590,7 +590,7 @@ void CLASS_EDID::SetColorPoint(const QList<T_COLOR_POINT>& points, const Byte& p
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetColorPoint(QList<T_COLOR_POINT>& points, const Byte& position)
+Bool CLASS_EDID::GetColorPoint(QList<T_COLOR_POINT>& points, const Byte& position) const
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_COLOR_POINT,
                                   QStringLiteral("Wrong number data type tag for color point: "));
@@ -650,7 +650,7 @@ void CLASS_EDID::SetAdditionnalStandardTimings(const QList<T_STANDARD_TIMING>& t
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetAdditionnalStandardTimings(QList<T_STANDARD_TIMING>& timings, const Byte& position)
+Bool CLASS_EDID::GetAdditionnalStandardTimings(QList<T_STANDARD_TIMING>& timings, const Byte& position) const
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_STANDARD_TIMINGS,
                                   QStringLiteral("Wrong number data type tag for standard timing: "));
@@ -678,7 +678,7 @@ void CLASS_EDID::SetColorManagementData(const T_COLOR_MANAGEMENT& data, const By
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetColorManagementData(T_COLOR_MANAGEMENT& data, const Byte& position)
+Bool CLASS_EDID::GetColorManagementData(T_COLOR_MANAGEMENT& data, const Byte& position) const
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_COLOR_MANAGEMENT,
                                   QStringLiteral("Wrong number data type tag for color management: "));
@@ -742,7 +742,7 @@ void CLASS_EDID::SetCvt3ByteCodeDescriptor(const QList<T_CVT_CODE>& codes, const
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetCvt3ByteCodeDescriptor(QList<T_CVT_CODE>& codes, const Byte& position)
+Bool CLASS_EDID::GetCvt3ByteCodeDescriptor(QList<T_CVT_CODE>& codes, const Byte& position) const
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_CVT_CODES,
                                   QStringLiteral("Wrong number data type tag for CVT 3 bytes code: "));
@@ -791,7 +791,7 @@ void CLASS_EDID::SetEstablishedTimings3(const QBitArray& flags, const Byte& posi
     UpdateChecksum();
 }
 
-Bool CLASS_EDID::GetEstablishedTimings3(QBitArray& flags, const Byte& position)
+Bool CLASS_EDID::GetEstablishedTimings3(QBitArray& flags, const Byte& position) const
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(
         position, TAG_ESTABLISHED_TIMINGS_3,

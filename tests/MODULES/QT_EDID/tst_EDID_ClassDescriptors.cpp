@@ -662,7 +662,7 @@ void TST_EDID_CLASS_DESCRIPTORS::DescriptorGetterRefusals_data()
     QTest::addColumn<EdidOperation>("operation");
     QTest::addColumn<QString>("trace");
 
-    auto text = [](Bool (CLASS_EDID::*getter)(QString&, const Byte&), int position)
+    auto text = [](Bool (CLASS_EDID::*getter)(QString&, const Byte&) const, int position)
     {
         return EdidOperation(
             [getter, position](CLASS_EDID& e)

@@ -414,6 +414,13 @@ Bool CLASS_EXTENSION_CEA_861::InsertBytes(SDWord length, const Byte* bytes)
 {
     if (length < 0 || (length > 0 && bytes == nullptr))
         return false;
+    // More bytes than a whole block can never fit; refused before any sum so
+    // a huge length cannot overflow. The running size still says "too big".
+    if (length > 127)
+    {
+        runningSize = qMax(runningSize, static_cast<SDWord>(REFUSED_SIZE));
+        return false;
+    }
     // The running size says what the block would need, whether or not it fits.
     runningSize += length;
     const SDWord d = GetDtdOffset();

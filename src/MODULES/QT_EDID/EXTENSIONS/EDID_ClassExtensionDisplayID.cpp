@@ -97,7 +97,7 @@ Bool CLASS_EXTENSION_DISPLAY_ID::RunValidityTests()
     return true;
 }
 
-void CLASS_EXTENSION_DISPLAY_ID::GetRawData(QByteArray& data)
+void CLASS_EXTENSION_DISPLAY_ID::GetRawData(QByteArray& data) const
 {
     data.clear();
     data.append(reinterpret_cast<const char*>(blockBytes), BLOCK_SIZE);
@@ -134,7 +134,7 @@ void CLASS_EXTENSION_DISPLAY_ID::SetProductTypeIdentifier(T_PRODUCT_TYPE type)
     UpdateChecksums();
 }
 
-QVersionNumber CLASS_EXTENSION_DISPLAY_ID::GetExtensionVersionAndRevision()
+QVersionNumber CLASS_EXTENSION_DISPLAY_ID::GetExtensionVersionAndRevision() const
 {
     if (!valid)
     {
@@ -144,7 +144,7 @@ QVersionNumber CLASS_EXTENSION_DISPLAY_ID::GetExtensionVersionAndRevision()
     return QVersionNumber(blockBytes[1] >> 4, blockBytes[1] & 0x0F);
 }
 
-CLASS_EXTENSION_DISPLAY_ID::T_PRODUCT_TYPE CLASS_EXTENSION_DISPLAY_ID::GetDisplayProductType()
+CLASS_EXTENSION_DISPLAY_ID::T_PRODUCT_TYPE CLASS_EXTENSION_DISPLAY_ID::GetDisplayProductType() const
 {
     if (!valid)
     {
@@ -154,7 +154,7 @@ CLASS_EXTENSION_DISPLAY_ID::T_PRODUCT_TYPE CLASS_EXTENSION_DISPLAY_ID::GetDispla
     return ProductTypeOfCode(static_cast<Byte>(blockBytes[3] & 0x0F));
 }
 
-SDWord CLASS_EXTENSION_DISPLAY_ID::GetExtensionCount()
+SDWord CLASS_EXTENSION_DISPLAY_ID::GetExtensionCount() const
 {
     if (!valid)
     {
@@ -164,7 +164,7 @@ SDWord CLASS_EXTENSION_DISPLAY_ID::GetExtensionCount()
     return blockBytes[4];
 }
 
-SDWord CLASS_EXTENSION_DISPLAY_ID::GetDataBlocsSize()
+SDWord CLASS_EXTENSION_DISPLAY_ID::GetDataBlocsSize() const
 {
     if (!valid)
     {
@@ -174,7 +174,7 @@ SDWord CLASS_EXTENSION_DISPLAY_ID::GetDataBlocsSize()
     return blockBytes[2];
 }
 
-Byte CLASS_EXTENSION_DISPLAY_ID::ComputeSectionChecksum()
+Byte CLASS_EXTENSION_DISPLAY_ID::ComputeSectionChecksum() const
 {
     Byte sum = 0;
     for (int i = 1; i <= 125; ++i)
@@ -184,7 +184,7 @@ Byte CLASS_EXTENSION_DISPLAY_ID::ComputeSectionChecksum()
     return static_cast<Byte>(0x100 - sum);
 }
 
-Byte CLASS_EXTENSION_DISPLAY_ID::ComputeBlockChecksum()
+Byte CLASS_EXTENSION_DISPLAY_ID::ComputeBlockChecksum() const
 {
     Byte sum = 0;
     for (int i = 0; i <= 126; ++i)
@@ -194,7 +194,7 @@ Byte CLASS_EXTENSION_DISPLAY_ID::ComputeBlockChecksum()
     return static_cast<Byte>(0x100 - sum);
 }
 
-QWord CLASS_EXTENSION_DISPLAY_ID::ComputePixelClock(const Byte* bytes)
+QWord CLASS_EXTENSION_DISPLAY_ID::ComputePixelClock(const Byte* bytes) const
 {
     if (bytes == nullptr)
     {

@@ -62,20 +62,20 @@ public:
     Bool CheckValidity() override;
 
     // Header.
-    void GetRawData(QByteArray& data);
+    void GetRawData(QByteArray& data) const;
     void SetVersion(DWord version);
     void SetRevision(DWord revision);
     void SetExtensionCount(DWord count);
     void SetProductTypeIdentifier(T_PRODUCT_TYPE type);
-    QVersionNumber GetExtensionVersionAndRevision();
-    T_PRODUCT_TYPE GetDisplayProductType();
-    SDWord GetExtensionCount();
-    SDWord GetDataBlocsSize();
-    Byte ComputeSectionChecksum();
-    Byte ComputeBlockChecksum();
+    QVersionNumber GetExtensionVersionAndRevision() const;
+    T_PRODUCT_TYPE GetDisplayProductType() const;
+    SDWord GetExtensionCount() const;
+    SDWord GetDataBlocsSize() const;
+    Byte ComputeSectionChecksum() const;
+    Byte ComputeBlockChecksum() const;
     // A 24-bit pixel clock in units of 10 kHz, minus 1, in hertz. Held in 64
     // bits: the largest value, 167,772,160,000 Hz, does not fit 32 bits.
-    QWord ComputePixelClock(const Byte* bytes);
+    QWord ComputePixelClock(const Byte* bytes) const;
 
     // Ownership of the block objects. The extension owns every object in
     // dataBlocks and deletes it with itself (each object once, null entries
@@ -91,20 +91,20 @@ public:
 
     // The block list, its write-back and the section walks; their bodies are
     // in EDID_ClassExtensionDisplayIDBlocks.cpp.
-    QList<CLASS_ABSTRACT_DATA_BLOCK*> GetDataBlocks();
-    DWord GetUsedSize();
+    QList<CLASS_ABSTRACT_DATA_BLOCK*> GetDataBlocks() const;
+    DWord GetUsedSize() const;
     void WriteDataBlocks();
-    QList<T_DATA_BLOCK_TAG> GetPresentBlocks();
-    Bool IsBlockPresent(T_DATA_BLOCK_TAG tag, SDWord* position, SDWord* length);
-    Bool IsMultipleBlocksPresent(T_DATA_BLOCK_TAG tag, QList<SDWord>* positions, QList<SDWord>* lengths);
+    QList<T_DATA_BLOCK_TAG> GetPresentBlocks() const;
+    Bool IsBlockPresent(T_DATA_BLOCK_TAG tag, SDWord* position, SDWord* length) const;
+    Bool IsMultipleBlocksPresent(T_DATA_BLOCK_TAG tag, QList<SDWord>* positions, QList<SDWord>* lengths) const;
     Bool GetOrCreateBlock(T_DATA_BLOCK_TAG tag, Bool search, Byte revision, SDWord size, SDWord* position);
     Bool GetOrCreateBlocks(T_DATA_BLOCK_TAG tag, SDWord index, Byte revision, SDWord size, SDWord* position);
     Bool CreateBlockHeader(T_DATA_BLOCK_TAG tag, Byte revision, SDWord size, SDWord* position);
     Bool MoveDataToCreateSpace(SDWord size, SDWord start);
     void TerminateDataBlocks();
-    SDWord GetDataBlocksEnd();
-    SDWord GetFreeSpace();
-    QString GetPreferredFormatName();
+    SDWord GetDataBlocksEnd() const;
+    SDWord GetFreeSpace() const;
+    QString GetPreferredFormatName() const;
 
     // The data block objects in block order, owned by the extension (see
     // AppendDataBlock and TakeDataBlocks). Open to callers that build a new

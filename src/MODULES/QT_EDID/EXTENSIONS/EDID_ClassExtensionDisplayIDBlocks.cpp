@@ -169,12 +169,12 @@ void CLASS_EXTENSION_DISPLAY_ID::SplitDataBlocks()
     }
 }
 
-QList<CLASS_ABSTRACT_DATA_BLOCK*> CLASS_EXTENSION_DISPLAY_ID::GetDataBlocks()
+QList<CLASS_ABSTRACT_DATA_BLOCK*> CLASS_EXTENSION_DISPLAY_ID::GetDataBlocks() const
 {
     return dataBlocks;
 }
 
-DWord CLASS_EXTENSION_DISPLAY_ID::GetUsedSize()
+DWord CLASS_EXTENSION_DISPLAY_ID::GetUsedSize() const
 {
     return usedSize;
 }
@@ -211,7 +211,7 @@ void CLASS_EXTENSION_DISPLAY_ID::WriteDataBlocks()
     UpdateChecksums();
 }
 
-QList<CLASS_EXTENSION_DISPLAY_ID::T_DATA_BLOCK_TAG> CLASS_EXTENSION_DISPLAY_ID::GetPresentBlocks()
+QList<CLASS_EXTENSION_DISPLAY_ID::T_DATA_BLOCK_TAG> CLASS_EXTENSION_DISPLAY_ID::GetPresentBlocks() const
 {
     QList<T_DATA_BLOCK_TAG> tags;
     if (!valid)
@@ -227,7 +227,7 @@ QList<CLASS_EXTENSION_DISPLAY_ID::T_DATA_BLOCK_TAG> CLASS_EXTENSION_DISPLAY_ID::
     return tags;
 }
 
-Bool CLASS_EXTENSION_DISPLAY_ID::IsBlockPresent(T_DATA_BLOCK_TAG tag, SDWord* position, SDWord* length)
+Bool CLASS_EXTENSION_DISPLAY_ID::IsBlockPresent(T_DATA_BLOCK_TAG tag, SDWord* position, SDWord* length) const
 {
     if (!valid)
     {
@@ -253,7 +253,7 @@ Bool CLASS_EXTENSION_DISPLAY_ID::IsBlockPresent(T_DATA_BLOCK_TAG tag, SDWord* po
 }
 
 Bool CLASS_EXTENSION_DISPLAY_ID::IsMultipleBlocksPresent(T_DATA_BLOCK_TAG tag, QList<SDWord>* positions,
-                                                         QList<SDWord>* lengths)
+                                                         QList<SDWord>* lengths) const
 {
     if (!valid)
     {
@@ -363,19 +363,19 @@ void CLASS_EXTENSION_DISPLAY_ID::TerminateDataBlocks()
     blockBytes[126] = ComputeSectionChecksum();
 }
 
-SDWord CLASS_EXTENSION_DISPLAY_ID::GetDataBlocksEnd()
+SDWord CLASS_EXTENSION_DISPLAY_ID::GetDataBlocksEnd() const
 {
     Bool passed = false;
     const SDWord end = WalkToUsedEnd(dataBlockArea, &passed);
     return passed ? AREA_END : AREA_START + end;
 }
 
-SDWord CLASS_EXTENSION_DISPLAY_ID::GetFreeSpace()
+SDWord CLASS_EXTENSION_DISPLAY_ID::GetFreeSpace() const
 {
     return -FreeBytes(dataBlockArea);
 }
 
-QString CLASS_EXTENSION_DISPLAY_ID::GetPreferredFormatName()
+QString CLASS_EXTENSION_DISPLAY_ID::GetPreferredFormatName() const
 {
     for (const CLASS_ABSTRACT_DATA_BLOCK* block : std::as_const(dataBlocks))
     {

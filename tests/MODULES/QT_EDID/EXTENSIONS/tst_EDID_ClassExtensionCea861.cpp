@@ -83,6 +83,7 @@ private slots:
     void OtherWalks();
     void InsertMovesDetailedTimings();
     void InsertRefusedWithoutRoom();
+    void InsertRefusesHugeLength();
     void TooLongBlockRefused_data();
     void TooLongBlockRefused();
     void DetailedTimingCount_data();
@@ -445,6 +446,22 @@ void TST_EDID_CLASS_EXTENSION_CEA_861::InsertRefusedWithoutRoom()
     QCOMPARE(Raw(cea).mid(101, 26), big.left(26));
     QCOMPARE(Raw(cea).at(2), char(127));
     QCOMPARE(cea.GetCurrentSize(), 5 + 27 + 26);
+}
+
+void TST_EDID_CLASS_EXTENSION_CEA_861::InsertRefusesHugeLength()
+{
+    // A length above a whole block is refused before any sum: the size
+    // check must see "too big", not a wrapped small number.
+    const QByteArray bytes = CeaBlock(QByteArray());
+    const QByteArray payload(200, char(0x22));
+    for (SDWord length : {SDWord(128), SDWord(200), SDWord(0x7fffffff)})
+    {
+        CEA cea(bytes);
+        cea.InsertData(length, payload.constData());
+        QCOMPARE(Raw(cea), bytes);
+        QVERIFY(cea.GetCurrentSize() >= 129);
+        QVERIFY(cea.GetCurrentSize() < 1000);
+    }
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861::TooLongBlockRefused_data()
