@@ -1,0 +1,21 @@
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassInfoFrameWidget.h"
+
+CLASS_INFOFRAME_WIDGET::CLASS_INFOFRAME_WIDGET(QWidget* parent)
+    : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("InfoFrame"), parent)
+{
+    InitWidget();
+}
+
+CLASS_INFOFRAME_WIDGET::~CLASS_INFOFRAME_WIDGET() = default;
+
+void CLASS_INFOFRAME_WIDGET::InitWidget()
+{
+    CLASS_ABSTRACT_EDID_WIDGET::InitWidget();
+}
+
+void CLASS_INFOFRAME_WIDGET::GetInfoFrame(CLASS_EXTENSION_CEA_861::T_INFOFRAME&) {}
+void CLASS_INFOFRAME_WIDGET::SetInfoFrame(const CLASS_EXTENSION_CEA_861::T_INFOFRAME&) {}
+void CLASS_INFOFRAME_WIDGET::SLOT_CreateSidWidget() {}
+void CLASS_INFOFRAME_WIDGET::SLOT_DeleteSidWidget() {}
+void CLASS_INFOFRAME_WIDGET::SLOT_SwitchBetweenWidget(SDWord) {}
+void CLASS_INFOFRAME_WIDGET::UpdateOuiVisibility() {}

@@ -1,0 +1,28 @@
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassSpeakerLocationWidget.h"
+
+CLASS_SPEAKER_LOCATION_WIDGET::CLASS_SPEAKER_LOCATION_WIDGET(QWidget* parent)
+    : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("Speaker Location"), parent)
+{
+    InitWidget();
+}
+
+CLASS_SPEAKER_LOCATION_WIDGET::~CLASS_SPEAKER_LOCATION_WIDGET() = default;
+
+void CLASS_SPEAKER_LOCATION_WIDGET::InitWidget()
+{
+    CLASS_ABSTRACT_EDID_WIDGET::InitWidget();
+}
+
+void CLASS_SPEAKER_LOCATION_WIDGET::GetSpeakerLocation(
+    QList<CLASS_EXTENSION_CEA_861::T_SPEAKER_LOCATION>& out)
+{
+    out.clear();
+}
+void CLASS_SPEAKER_LOCATION_WIDGET::SetSpeakerLocation(
+    const QList<CLASS_EXTENSION_CEA_861::T_SPEAKER_LOCATION>&)
+{
+}
+void CLASS_SPEAKER_LOCATION_WIDGET::ClearAllWidgets() {}
+void CLASS_SPEAKER_LOCATION_WIDGET::SLOT_CreateSpeakerLocationWidget() {}
+void CLASS_SPEAKER_LOCATION_WIDGET::SLOT_DeleteSpeakerLocationWidget() {}
+void CLASS_SPEAKER_LOCATION_WIDGET::SLOT_SwitchBetweenWidget(SDWord) {}
