@@ -55,6 +55,7 @@
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVideoTimingRange.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassBlockDescriptorTypeWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassChromacityWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassDetailedTimingWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassDisplayTransfertCaractWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassEstablishedTimingI_II.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassFeatureSupportWidget.h"
@@ -393,8 +394,9 @@ SDWord CeaKindOfPresentBlock(SDWord tag, SDWord kind)
     case CEA::CEA_TAG_VIDEO:
         return GUI_CEA_VIDEO_DATA;
     case CEA::CEA_TAG_VENDOR_SPECIFIC:
-        return kind == 1 ? GUI_CEA_HDMI_14B_VENDOR_SPECIFIC
-                         : kind == 2 ? GUI_CEA_HDMI_FORUM_VENDOR_SPECIFIC : GUI_CEA_VENDOR_SPECIFIC;
+        return kind == 1   ? GUI_CEA_HDMI_14B_VENDOR_SPECIFIC
+               : kind == 2 ? GUI_CEA_HDMI_FORUM_VENDOR_SPECIFIC
+                           : GUI_CEA_VENDOR_SPECIFIC;
     case CEA::CEA_TAG_SPEAKER_ALLOCATION:
         return GUI_CEA_SPEAKER_ALLOCATION;
     case CEA::CEA_TAG_EXTENDED:
@@ -450,13 +452,13 @@ template <class BLOCK> BLOCK* CopyOf(const CLASS_ABSTRACT_DATA_BLOCK* block)
     return new BLOCK(block->GetRawData());
 }
 
-template <class EDITOR, class BLOCK, void (EDITOR::*LOAD)(BLOCK*)>
+template <class EDITOR, class BLOCK, auto LOAD>
 void LoadDisplayIdBlock(const CLASS_ABSTRACT_DATA_BLOCK* block, CLASS_ABSTRACT_EDID_WIDGET* editor)
 {
     (As<EDITOR>(editor)->*LOAD)(CopyOf<BLOCK>(block));
 }
 
-template <class EDITOR, class BLOCK, void (EDITOR::*WRITE)()>
+template <class EDITOR, class BLOCK, auto WRITE>
 CLASS_ABSTRACT_DATA_BLOCK* WriteDisplayIdBlock(CLASS_ABSTRACT_EDID_WIDGET* editor)
 {
     EDITOR* typed = As<EDITOR>(editor);
@@ -468,9 +470,10 @@ CLASS_ABSTRACT_DATA_BLOCK* WriteDisplayIdBlock(CLASS_ABSTRACT_EDID_WIDGET* edito
     return CopyOf<BLOCK>(typed->GetDataBlock());
 }
 
-#define DISPLAY_ID_STEPS(KIND, EDITOR, BLOCK, LOAD, WRITE)                                                      \
-    {                                                                                                          \
-        KIND, &LoadDisplayIdBlock<EDITOR, BLOCK, &EDITOR::LOAD>, &WriteDisplayIdBlock<EDITOR, BLOCK, &EDITOR::WRITE> \
+#define DISPLAY_ID_STEPS(KIND, EDITOR, BLOCK, LOAD, WRITE)                                                   \
+    {                                                                                                        \
+        KIND, &LoadDisplayIdBlock<EDITOR, BLOCK, &EDITOR::LOAD>,                                             \
+            &WriteDisplayIdBlock<EDITOR, BLOCK, &EDITOR::WRITE>                                              \
     }
 
 const T_DISPLAY_ID_STEPS DISPLAY_ID_STEPS_TABLE[GUI_DISPLAY_ID_BLOCK_COUNT] = {
@@ -478,24 +481,24 @@ const T_DISPLAY_ID_STEPS DISPLAY_ID_STEPS_TABLE[GUI_DISPLAY_ID_BLOCK_COUNT] = {
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_PRODUCT_IDENTIFICATION, CLASS_DISPLAYID_PRODUCT_IDENTIFICATION,
                      CLASS_PRODUCT_IDENTIFICATION_BLOCK, SLOT_UpdateProductIdentification,
                      SLOT_WriteProductIdentification),
-    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_DISPLAY_PARAMETERS, CLASS_GUI_DISPLAY_PARAMETERS, CLASS_DISPLAY_PARAMETERS_BLOCK,
-                     SLOT_UpdateDisplayParameters, SaveCurrentConfiguration),
+    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_DISPLAY_PARAMETERS, CLASS_GUI_DISPLAY_PARAMETERS,
+                     CLASS_DISPLAY_PARAMETERS_BLOCK, SLOT_UpdateDisplayParameters, SaveCurrentConfiguration),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_COLOR_CHARACTERISTICS, CLASS_GUI_COLOR_CHARACTERISTICS,
                      CLASS_COLOR_CHARACTERISTICS, SLOT_UpdateColorCharacteristics, SaveCurrentConfiguration),
-    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TIMING_TYPE_I, CLASS_DETAILED_TIMING_TYPE1, CLASS_VIDEO_TIMING_BLOCK_TYPE1,
-                     SLOT_UpdateTiming, SLOT_WriteTiming),
-    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TIMING_TYPE_II, CLASS_DETAILED_TIMING_TYPE2, CLASS_VIDEO_TIMING_BLOCK_TYPE2,
-                     SLOT_UpdateTiming, SLOT_WriteTiming),
+    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TIMING_TYPE_I, CLASS_DETAILED_TIMING_TYPE1,
+                     CLASS_VIDEO_TIMING_BLOCK_TYPE1, SLOT_UpdateTiming, SLOT_WriteTiming),
+    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TIMING_TYPE_II, CLASS_DETAILED_TIMING_TYPE2,
+                     CLASS_VIDEO_TIMING_BLOCK_TYPE2, SLOT_UpdateTiming, SLOT_WriteTiming),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TIMING_TYPE_III, CLASS_SHORT_TIMING_TYPE3, CLASS_VIDEO_TIMING_BLOCK_TYPE3,
                      SLOT_UpdateTiming, SLOT_WriteTiming),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TIMING_TYPE_IV, CLASS_SHORT_TIMING_TYPE4, CLASS_VIDEO_TIMING_BLOCK_TYPE4,
                      SLOT_UpdateTiming, SLOT_WriteTiming),
-    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_VESA_TIMING_STANDARD, CLASS_VESA_TIMING_STANDARD_DMT, CLASS_VESA_TIMING_STANDARD,
-                     SLOT_UpdateTiming, SLOT_WriteTiming),
-    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_CEA_TIMING_STANDARD, CLASS_CEA_TIMING_STANDARD_GUI, CLASS_CEA_TIMING_STANDARD,
-                     SLOT_UpdateTiming, SLOT_WriteTiming),
-    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_VIDEO_TIMING_RANGE_LIMITS, CLASS_VIDEO_TIMING_RANGE_GUI, CLASS_VIDEO_TIMING_RANGE,
-                     SLOT_UpdateVideoTimingRangeLimits, SaveCurrentConfiguration),
+    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_VESA_TIMING_STANDARD, CLASS_VESA_TIMING_STANDARD_DMT,
+                     CLASS_VESA_TIMING_STANDARD, SLOT_UpdateTiming, SLOT_WriteTiming),
+    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_CEA_TIMING_STANDARD, CLASS_CEA_TIMING_STANDARD_GUI,
+                     CLASS_CEA_TIMING_STANDARD, SLOT_UpdateTiming, SLOT_WriteTiming),
+    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_VIDEO_TIMING_RANGE_LIMITS, CLASS_VIDEO_TIMING_RANGE_GUI,
+                     CLASS_VIDEO_TIMING_RANGE, SLOT_UpdateVideoTimingRangeLimits, SaveCurrentConfiguration),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_PRODUCT_SERIAL_NUMBER, CLASS_PRODUCT_SERIAL_NUMBER_GUI,
                      CLASS_SERIAL_NUMBER_AND_GENERAL_PURPOSE_ASCII, SLOT_UpdateProductSerialNumber,
                      SaveCurrentConfiguration),
@@ -505,23 +508,28 @@ const T_DISPLAY_ID_STEPS DISPLAY_ID_STEPS_TABLE[GUI_DISPLAY_ID_BLOCK_COUNT] = {
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_DISPLAY_DEVICE, CLASS_GUI_DISPLAY_DEVICE, CLASS_DISPLAY_DEVICE_BLOCK,
                      SLOT_UpdateDisplayDevice, SaveCurrentConfiguration),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_INTERFACE_POWER_SEQUENCING, CLASS_INTERFACE_POWER_SEQUENCING_GUI,
-                     CLASS_INTERFACE_POWER_SEQUENCING, SLOT_UpdateInterfacePowerSequencing, SaveCurrentConfiguration),
+                     CLASS_INTERFACE_POWER_SEQUENCING, SLOT_UpdateInterfacePowerSequencing,
+                     SaveCurrentConfiguration),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TRANSFER_CHARACTERISTICS, CLASS_TRANSFER_CHARACTERISTICS_GUI,
-                     CLASS_TRANSFER_CHARACTERISTICS, SLOT_UpdateTransferCharacteristics, SaveCurrentConfiguration),
+                     CLASS_TRANSFER_CHARACTERISTICS, SLOT_UpdateTransferCharacteristics,
+                     SaveCurrentConfiguration),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_DISPLAY_INTERFACE, CLASS_GUI_DISPLAY_INTERFACE, CLASS_DISPLAY_INTERFACE,
                      SLOT_UpdateDisplayInterface, SaveCurrentConfiguration),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_STEREO_DISPLAY_INTERFACE, CLASS_STEREO_DISPLAY_INTERFACE_GUI,
-                     CLASS_STEREO_DISPlAY_INTERFACE, SLOT_UpdateStereoDisplayInterface, SaveCurrentConfiguration),
+                     CLASS_STEREO_DISPlAY_INTERFACE, SLOT_UpdateStereoDisplayInterface,
+                     SaveCurrentConfiguration),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TIMING_TYPE_V, CLASS_SHORT_TIMING_TYPE5, CLASS_VIDEO_TIMING_BLOCK_TYPE5,
                      SLOT_UpdateTiming, SLOT_WriteTiming),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TILED_DISPLAY_TOPOLOGY, CLASS_DISPLAY_ID_TILED_DESCRIPTOR,
-                     CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY, UpdateTiledDisplayTopology, SaveCurrentConfiguration),
-    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TIMING_TYPE_VI, CLASS_DETAILED_TIMING_TYPE6, CLASS_VIDEO_TIMING_BLOCK_TYPE6,
-                     SLOT_UpdateTiming, SLOT_WriteTiming),
+                     CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY, UpdateTiledDisplayTopology,
+                     SaveCurrentConfiguration),
+    DISPLAY_ID_STEPS(GUI_DISPLAY_ID_TIMING_TYPE_VI, CLASS_DETAILED_TIMING_TYPE6,
+                     CLASS_VIDEO_TIMING_BLOCK_TYPE6, SLOT_UpdateTiming, SLOT_WriteTiming),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_VENDOR_SPECIFIC, CLASS_VENDOR_SPECIFIC_GUI, CLASS_VENDOR_SPECIFIC_DATA,
                      SLOT_UpdateProductSerialNumber, SaveCurrentConfiguration),
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_ADDITIONAL_CEA_DATA, CLASS_ADDITIONAL_CEA_DATA_GUI,
-                     CLASS_ADDITIONAL_CEA_DATA_BLOCKS, SLOT_UpdateAdditionalCeaData, SaveCurrentConfiguration),
+                     CLASS_ADDITIONAL_CEA_DATA_BLOCKS, SLOT_UpdateAdditionalCeaData,
+                     SaveCurrentConfiguration),
 };
 #undef DISPLAY_ID_STEPS
 
@@ -542,13 +550,14 @@ QString ExtendedTagName(Byte extendedTag)
     }
 }
 
-void DescribeCeaLosses(const QByteArray& raw, const QList<CEA::T_DATA_BLOCK_TAG>& tags, const QList<SDWord>& kinds,
-                       SDWord number, QStringList& losses)
+void DescribeCeaLosses(const QByteArray& raw, const QList<CEA::T_DATA_BLOCK_TAG>& tags,
+                       const QList<SDWord>& kinds, SDWord number, QStringList& losses)
 {
     const QString where = QStringLiteral("CEA-861 extension %1: ").arg(number);
     if (static_cast<Byte>(raw.at(1)) != 3)
     {
-        losses << where + QStringLiteral("revision %1 is saved as revision 3").arg(static_cast<Byte>(raw.at(1)));
+        losses << where +
+                      QStringLiteral("revision %1 is saved as revision 3").arg(static_cast<Byte>(raw.at(1)));
     }
     const int d = static_cast<Byte>(raw.at(2));
     int listed = 0;
@@ -568,8 +577,9 @@ void DescribeCeaLosses(const QByteArray& raw, const QList<CEA::T_DATA_BLOCK_TAG>
         }
         if (listed >= tags.size())
         {
-            losses << where + QStringLiteral("data block at byte %1 (%2) follows a block that ends the list and is "
-                                             "left out")
+            losses << where + QStringLiteral(
+                                  "data block at byte %1 (%2) follows a block that ends the list and is "
+                                  "left out")
                                   .arg(i)
                                   .arg(name);
         }
@@ -587,7 +597,9 @@ void DescribeDisplayIdLosses(const QByteArray& raw, SDWord number, QStringList& 
     const Byte version = static_cast<Byte>(raw.at(1));
     if (version >> 4 != 1)
     {
-        losses << where + QStringLiteral("DisplayID version %1.%2 is not edited as such").arg(version >> 4).arg(version & 0x0F);
+        losses << where + QStringLiteral("DisplayID version %1.%2 is not edited as such")
+                              .arg(version >> 4)
+                              .arg(version & 0x0F);
     }
     const int end = qMin(5 + static_cast<Byte>(raw.at(2)), 126);
     for (int i = 5; i + 3 <= end;)
@@ -718,7 +730,8 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid)
         CLASS_EDID::T_DISPLAY_DESCRIPTOR_TYPE type = CLASS_EDID::UNKNOWN_DESCRIPTOR;
         edid.GetDescriptorType(j, type);
         host->SetDetailedTimingSelected(false);
-        host->SetDisplayDescriptorType(type > CLASS_EDID::DUMMY_DESCRIPTOR ? CLASS_EDID::UNKNOWN_DESCRIPTOR : type);
+        host->SetDisplayDescriptorType(type > CLASS_EDID::DUMMY_DESCRIPTOR ? CLASS_EDID::UNKNOWN_DESCRIPTOR
+                                                                           : type);
         switch (type)
         {
         case CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER:
@@ -815,19 +828,116 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid)
     // Extension blocks the model does not hold (neither CEA-861 nor DisplayID).
     const int declared = static_cast<Byte>(base.at(126));
     const QList<CLASS_ABSTRACT_EXTENSION*> extensions = edid.GetExtensions();
-    if (declared > extensions.size())
+    const int read = edid.GetNumberOfExtensionBlocksRead();
+    if (read > extensions.size())
     {
-        loadLosses << QStringLiteral("%1 extension block(s) of other kinds than CEA-861 and DisplayID are left out")
-                          .arg(declared - extensions.size());
+        loadLosses << QStringLiteral(
+                          "%1 extension block(s) of other kinds than CEA-861 and DisplayID are left out")
+                          .arg(read - extensions.size());
+    }
+    if (declared != extensions.size())
+    {
+        loadLosses << QStringLiteral(
+                          "Base block: the extension count %1 is saved as %2, the number of extensions "
+                          "kept")
+                          .arg(declared)
+                          .arg(extensions.size());
     }
     LoadExtensions(extensions);
 
+    // What the editors will give back is compared with what was loaded once
+    // the queued slots of the load have run (two passes deep); then the user
+    // is told, in one message, what will not be saved as it was.
+    loadedBytes = base;
+    QByteArray displayIdBytes;
+    for (CLASS_ABSTRACT_EXTENSION* extension : extensions)
+    {
+        QByteArray raw;
+        if (extension->GetExtensionType() == CEA_EXT)
+        {
+            static_cast<CLASS_EXTENSION_CEA_861*>(extension)->GetRawData(raw);
+            loadedBytes.append(raw);
+        }
+        else if (extension->GetExtensionType() == DISPLAY_ID_EXT)
+        {
+            static_cast<CLASS_EXTENSION_DISPLAY_ID*>(extension)->GetRawData(raw);
+            displayIdBytes.append(raw);
+        }
+    }
+    loadedBytes.append(displayIdBytes);
+    const quint64 load = ++loadNumber;
+    QMetaObject::invokeMethod(
+        this,
+        [this, load]()
+        {
+            QMetaObject::invokeMethod(
+                this, [this, load]() { ReportLoadLosses(load); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void CLASS_BACKEND_ADVANCED_MODE::ReportLoadLosses(quint64 load)
+{
+    // A later load or a clear makes this report obsolete.
+    if (load != loadNumber || advancedWidget.isNull())
+    {
+        return;
+    }
+    const QByteArray rebuilt = GetEdidData();
+    const int ceaCount = advancedWidget->GetCeaWidgets().size();
+    for (int b = 0; b * BLOCK_SIZE < loadedBytes.size(); ++b)
+    {
+        const QByteArray before = loadedBytes.mid(b * BLOCK_SIZE, BLOCK_SIZE);
+        const QByteArray after = rebuilt.mid(b * BLOCK_SIZE, BLOCK_SIZE);
+        if (before == after)
+        {
+            continue;
+        }
+        // The checksums follow whatever changed; they are not listed.
+        const Bool displayId = b > ceaCount;
+        const int checksums = displayId ? 126 : 127;
+        QStringList bytes;
+        for (int i = 0; i < checksums; ++i)
+        {
+            if (i < after.size() && before.at(i) != after.at(i))
+            {
+                // Byte 126 of the base block is reported with the extension
+                // count already.
+                if (b == 0 && i == 126)
+                    continue;
+                bytes << QString::number(i);
+            }
+        }
+        const QString where = b == 0      ? QStringLiteral("Base block")
+                              : displayId ? QStringLiteral("DisplayID extension %1").arg(b - ceaCount)
+                                          : QStringLiteral("CEA-861 extension %1").arg(b);
+        if (bytes.isEmpty())
+        {
+            if (b != 0 || before.at(126) == after.at(126))
+                loadLosses << where + QStringLiteral(": the checksum is repaired");
+            continue;
+        }
+        if (displayId && bytes.first() == QStringLiteral("2"))
+        {
+            loadLosses << where +
+                              QStringLiteral(
+                                  ": the section length byte %1 is saved as 121 (the whole data block area)")
+                                  .arg(static_cast<Byte>(before.at(2)));
+            bytes.removeFirst();
+            if (bytes.isEmpty())
+                continue;
+        }
+        loadLosses << where + QStringLiteral(": bytes %1 hold values the editors do not carry and are saved "
+                                             "differently")
+                                  .arg(bytes.join(QStringLiteral(", ")));
+    }
     if (!loadLosses.isEmpty())
     {
-        DialogsTell(advancedWidget->window(), QMessageBox::Warning, TITLE_LOAD,
-                    QStringLiteral("Some parts of this EDID cannot be kept by the editor; they will not be saved as "
-                                   "they were:\n- ") +
-                        loadLosses.join(QStringLiteral("\n- ")));
+        DialogsTell(
+            advancedWidget->window(), QMessageBox::Warning, TITLE_LOAD,
+            QStringLiteral("Some parts of this EDID cannot be kept by the editor; they will not be saved as "
+                           "they were:\n- ") +
+                loadLosses.join(QStringLiteral("\n- ")));
     }
 }
 
@@ -855,8 +965,8 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadExtensions(const QList<CLASS_ABSTRACT_EXTE
             break;
         case DISPLAY_ID_EXT:
             displayIdSeen = true;
-            LoadDisplayIdExtension(static_cast<CLASS_EXTENSION_DISPLAY_ID*>(extension), position, displayIdIndex,
-                                   number);
+            LoadDisplayIdExtension(static_cast<CLASS_EXTENSION_DISPLAY_ID*>(extension), position,
+                                   displayIdIndex, number);
             ++displayIdIndex;
             ++position;
             break;
@@ -867,8 +977,9 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadExtensions(const QList<CLASS_ABSTRACT_EXTE
     }
     if (reordered)
     {
-        loadLosses << QStringLiteral("The extensions are saved in another order: every CEA-861 extension comes "
-                                     "before the DisplayID extensions");
+        loadLosses << QStringLiteral(
+            "The extensions are saved in another order: every CEA-861 extension comes "
+            "before the DisplayID extensions");
     }
 }
 
@@ -889,7 +1000,8 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
     extension->GetRawData(raw);
     if (!extension->IsValid())
     {
-        loadLosses << QStringLiteral("CEA-861 extension %1 is invalid: its data blocks are left out").arg(number);
+        loadLosses
+            << QStringLiteral("CEA-861 extension %1 is invalid: its data blocks are left out").arg(number);
     }
     else
     {
@@ -906,7 +1018,8 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
         }
         advancedWidget->AddCeaBlock(position, index, static_cast<T_GUI_CEA_BLOCKS>(kind));
         const SDWord n = counts[kind]++;
-        CEA_STEPS[kind].load(*extension, n, pane->GetWidgetsOfKind(static_cast<T_GUI_CEA_BLOCKS>(kind)).at(n));
+        CEA_STEPS[kind].load(*extension, n,
+                             pane->GetWidgetsOfKind(static_cast<T_GUI_CEA_BLOCKS>(kind)).at(n));
     }
 
     if (extension->GetNumberOfDetailedTimings() > 0)
@@ -921,8 +1034,8 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
     }
 }
 
-void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY_ID* extension, SDWord position,
-                                                         SDWord index, SDWord number)
+void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY_ID* extension,
+                                                         SDWord position, SDWord index, SDWord number)
 {
     advancedWidget->SLOT_CreateDisplayIdExtension();
     CLASS_ADVANCED_DISPLAYID_WIDGET* pane = advancedWidget->GetDisplayIdWidgets().at(index);
@@ -952,8 +1065,8 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
         const SDWord n = counts[kind]++;
         // The editor gets a copy of its own: the EDID object and its blocks
         // are gone when the load returns.
-        DISPLAY_ID_STEPS_TABLE[kind].load(block,
-                                          pane->GetWidgetsOfKind(static_cast<T_GUI_DISPLAY_ID_BLOCKS>(kind)).at(n));
+        DISPLAY_ID_STEPS_TABLE[kind].load(
+            block, pane->GetWidgetsOfKind(static_cast<T_GUI_DISPLAY_ID_BLOCKS>(kind)).at(n));
     }
 }
 
@@ -961,6 +1074,8 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadWizardInfo(CLASS_ADVANCED_MODE_WIDGET* adv
                                                  T_WIZARD_CONFIGURATION* configuration)
 {
     Q_UNUSED(configuration);
+    ++loadNumber; // a pending load report no longer applies
+    loadLosses.clear();
     this->advancedWidget = advancedWidget;
 }
 
@@ -1241,7 +1356,8 @@ Bool CLASS_BACKEND_ADVANCED_MODE::SaveEdid()
         info = QFileInfo(path);
     }
     const QString suffix = info.suffix();
-    if (suffix != QStringLiteral("bin") && suffix != QStringLiteral("dat") && suffix != QStringLiteral("edid"))
+    if (suffix != QStringLiteral("bin") && suffix != QStringLiteral("dat") &&
+        suffix != QStringLiteral("edid"))
     {
         DialogsTell(nullptr, QMessageBox::Warning, QStringLiteral("Save EDID failed "),
                     QStringLiteral("Couldn't save this EDID, file extension is invalid."));
@@ -1271,8 +1387,9 @@ Bool CLASS_BACKEND_ADVANCED_MODE::SaveEdid()
     }
     if (!failure.isEmpty())
     {
-        DialogsTell(nullptr, QMessageBox::Warning, QStringLiteral("Save EDID failed "),
-                    QStringLiteral("Couldn't save this EDID to %1: %2").arg(QDir::toNativeSeparators(path), failure));
+        DialogsTell(
+            nullptr, QMessageBox::Warning, QStringLiteral("Save EDID failed "),
+            QStringLiteral("Couldn't save this EDID to %1: %2").arg(QDir::toNativeSeparators(path), failure));
         TRACE_ERROR(QStringLiteral("Couldn't write %1: %2").arg(path, failure));
         return false;
     }

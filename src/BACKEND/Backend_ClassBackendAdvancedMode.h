@@ -80,6 +80,9 @@ private:
                                 SDWord number);
     QByteArray AssembleCea(CLASS_ADVANCED_CEA_WIDGET* pane, Bool& fits);
     QByteArray AssembleDisplayId(CLASS_ADVANCED_DISPLAYID_WIDGET* pane, Bool& fits);
+    // Compares what the editors give back with what the load read and tells
+    // the user, once, what will not be saved as it was.
+    void ReportLoadLosses(quint64 load);
 
     // The main widget replaces its pane with deleteLater: a pane that is
     // gone reads as null, never as a dangling pointer.
@@ -89,6 +92,10 @@ private:
     Bool displayIdFits;
     QSettings settings;
     QStringList loadLosses;
+    // The loaded bytes as the editors would save them unchanged: base block,
+    // CEA-861 blocks, DisplayID blocks.
+    QByteArray loadedBytes;
+    quint64 loadNumber = 0;
 };
 
 #endif // BACKEND_CLASSBACKENDADVANCEDMODE_H

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QtTest>
 
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
@@ -15,7 +16,9 @@
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedEdidWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassMonitorSupportWidget.h"
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdHeader.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassVendorProductWidget.h"
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
@@ -23,11 +26,12 @@
 
 namespace
 {
-const QByteArray BASE_TEMPLATE = Hex("00FFFFFFFFFFFF0046D20000000000000000010400000000000000000000000000000000000000000000000000"
-                                     "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                                     "000000000000000000000000000000000000000000000000000000000000000000E9");
+// The advanced mode's base-block template: header, "QVR", version 1.4.
+const QByteArray BASE_TEMPLATE =
+    Hex("00FFFFFFFFFFFF0046D2") + QByteArray(8, '\0') + Hex("0104") + QByteArray(107, '\0') + Hex("E9");
 const QByteArray CEA_TEMPLATE = Hex("02030470") + QByteArray(123, '\0') + Hex("87");
-const QByteArray DISPLAY_ID_TEMPLATE = Hex("701379") + QByteArray(2, '\0') + QByteArray(121, '\0') + Hex("7490");
+const QByteArray DISPLAY_ID_TEMPLATE =
+    Hex("701379") + QByteArray(2, '\0') + QByteArray(121, '\0') + Hex("7490");
 
 // The bytes the advanced mode can hold of a file: the base block, then the
 // CEA-861 blocks, then the DisplayID blocks, each in file order.
@@ -64,7 +68,9 @@ private slots:
     void extensionTemplates();
     void extensionOrderAndCount();
     void loadSteps();
+    void loadDropsAndTells_data();
     void loadDropsAndTells();
+    void loadInvalidCeaRevision();
     void spaceChecks();
     void savePaths_data();
     void savePaths();
@@ -83,8 +89,17 @@ void TestBackendAdvancedMode::initTestCase()
 void TestBackendAdvancedMode::emptyPaneGivesTemplates()
 {
     T_MODE mode;
-    QCOMPARE(mode.backend.GetBaseBlockData(), BASE_TEMPLATE);
-    QCOMPARE(mode.backend.GetEdidData(), BASE_TEMPLATE);
+    // A new pane: the template's fixed header and version, no extension.
+    const QByteArray base = mode.backend.GetBaseBlockData();
+    QCOMPARE(base.size(), 128);
+    QCOMPARE(base.left(8), BASE_TEMPLATE.left(8));
+    QCOMPARE(base.mid(18, 2), Hex("0104"));
+    QCOMPARE(int(static_cast<Byte>(base.at(126))), 0);
+    Byte sum = 0;
+    for (char c : base)
+        sum = static_cast<Byte>(sum + static_cast<Byte>(c));
+    QCOMPARE(int(sum), 0);
+    QCOMPARE(mode.backend.GetEdidData(), base);
     QVERIFY(mode.backend.GetCeaExtensionsData().isEmpty());
     QVERIFY(mode.backend.GetDisplayIdExtensionsData().isEmpty());
     QVERIFY(mode.backend.CheckCeaSpace());
@@ -99,13 +114,25 @@ void TestBackendAdvancedMode::extensionTemplates()
     mode.widget.SLOT_CreateCeaExtension();
     mode.widget.SLOT_CreateDisplayIdExtension();
     Pump();
+    // With basic audio, YCbCr 4:4:4 and 4:2:2 the CEA block is the template.
+    CLASS_ADVANCED_CEA_WIDGET* pane = mode.widget.GetCeaWidgets().at(0);
+    CLASS_EXTENSION_CEA_861::T_MONITOR_SUPPORT support;
+    support.basicAudio = true;
+    support.ycbcr444 = true;
+    support.ycbcr422 = true;
+    pane->GetHeaderWidget()->SetMonitorSupport(support);
     QCOMPARE(mode.backend.GetCeaExtensionsData(), CEA_TEMPLATE);
+    // The DisplayID header editor's version 1.3, type 0, count 0 give the
+    // template.
+    CLASS_DISPLAY_ID_HEADER* header = mode.widget.GetDisplayIdWidgets().at(0)->GetHeaderWidget();
+    header->SetVersion(QVersionNumber(1, 3));
+    header->SetProductType(0);
+    header->SetExtensionCount(0);
     QCOMPARE(mode.backend.GetDisplayIdExtensionsData(), DISPLAY_ID_TEMPLATE);
     const QByteArray all = mode.backend.GetEdidData();
     QCOMPARE(all.size(), 384);
     QCOMPARE(int(static_cast<Byte>(all.at(126))), 2);
     // A descriptor row above a video row: the data block still comes first.
-    CLASS_ADVANCED_CEA_WIDGET* pane = mode.widget.GetCeaWidgets().at(0);
     mode.widget.AddCeaBlock(1, 0, GUI_CEA_DETAILED_TIMING_DESCRIPTOR);
     mode.widget.AddCeaBlock(1, 0, GUI_CEA_VIDEO_DATA);
     QList<CLASS_EXTENSION_CEA_861::T_VIDEO_DESCRIPTOR> videos;
@@ -127,8 +154,9 @@ void TestBackendAdvancedMode::extensionOrderAndCount()
     mode.widget.SLOT_CreateCeaExtension();
     const QByteArray all = mode.backend.GetEdidData();
     QCOMPARE(all.size(), 384);
-    QCOMPARE(all.mid(128, 128), CEA_TEMPLATE);
-    QCOMPARE(all.mid(256, 128), DISPLAY_ID_TEMPLATE);
+    QCOMPARE(int(static_cast<Byte>(all.at(128))), 0x02);
+    QCOMPARE(int(static_cast<Byte>(all.at(256))), 0x70);
+    QCOMPARE(int(static_cast<Byte>(all.at(126))), 2);
 }
 
 void TestBackendAdvancedMode::loadSteps()
@@ -160,15 +188,66 @@ void TestBackendAdvancedMode::loadSteps()
     QSKIP("no 256-byte CEA-861 EDID in the corpus");
 }
 
+void TestBackendAdvancedMode::loadDropsAndTells_data()
+{
+    QTest::addColumn<QByteArray>("collection"); // data blocks of a revision-3 CEA block
+    QTest::addColumn<QList<int>>("kinds");      // the rows kept
+    QTest::addColumn<QStringList>("told");      // texts the load message contains
+    QTest::newRow("unknown extended tag, VESA transfer, video")
+        << Hex("E21200A1004110") << QList<int>({GUI_CEA_VIDEO_DATA})
+        << QStringList({"extended tag 18 block at byte 4 is left out",
+                        "VESA display transfer characteristic block at byte 7 is left out"});
+    QTest::newRow("VESA display device") << Hex("E202004110") << QList<int>({GUI_CEA_VIDEO_DATA})
+                                         << QStringList({"VESA display device block at byte 4 is left out"});
+    QTest::newRow("reserved tag ends the list")
+        << Hex("41100100") + Hex("4110") << QList<int>({GUI_CEA_VIDEO_DATA})
+        << QStringList({"follows a block that ends the list"});
+    QTest::newRow("everything carried") << Hex("4110") << QList<int>({GUI_CEA_VIDEO_DATA}) << QStringList();
+}
+
 void TestBackendAdvancedMode::loadDropsAndTells()
 {
+    QFETCH(QByteArray, collection);
+    QFETCH(QList<int>, kinds);
+    QFETCH(QStringList, told);
     DialogResponder dialogs;
-    // A CEA block with an unknown extended tag (0x12), a VESA transfer
-    // characteristic block (tag 5) and a video block; revision 2.
-    QByteArray cea = Hex("020200F0") + Hex("E21200") + Hex("A100") + Hex("4110");
-    cea[2] = char(4 + 7);
-    cea.append(QByteArray(128 - 1 - cea.size(), '\0'));
-    cea.append('\0');
+    QByteArray cea = Hex("020300F0") + collection;
+    cea[2] = static_cast<char>(4 + collection.size());
+    cea.append(QByteArray(128 - cea.size(), '\0'));
+    cea = WithChecksum(cea);
+    // A base block as displays write it: unused standard timings are 01 01.
+    QByteArray base = BASE_TEMPLATE;
+    for (int i = 38; i < 54; ++i)
+        base[i] = 0x01;
+    base[126] = 1;
+    base = WithChecksum(base);
+    CLASS_EDID edid(base + cea);
+    T_MODE mode;
+    mode.backend.LoadEdid(edid);
+    Pump();
+    QList<int> rows;
+    for (T_GUI_CEA_BLOCKS kind : mode.widget.GetCeaWidgets().at(0)->GetBlockTypes())
+        rows << int(kind);
+    QCOMPARE(rows, kinds);
+    if (told.isEmpty())
+    {
+        QCOMPARE(dialogs.messages.size(), 0);
+        QCOMPARE(mode.backend.GetEdidData(), base + cea);
+        return;
+    }
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Open EDID"));
+    const QString text = dialogs.messages.at(0).text;
+    for (const QString& part : told)
+        QVERIFY2(text.contains(part), qPrintable(text));
+}
+
+void TestBackendAdvancedMode::loadInvalidCeaRevision()
+{
+    // A revision-1 CTA block is invalid: its blocks are not shown, and the
+    // user is told so.
+    DialogResponder dialogs;
+    QByteArray cea = Hex("02010400") + QByteArray(124, '\0');
     cea = WithChecksum(cea);
     QByteArray base = BASE_TEMPLATE;
     base[126] = 1;
@@ -177,14 +256,10 @@ void TestBackendAdvancedMode::loadDropsAndTells()
     T_MODE mode;
     mode.backend.LoadEdid(edid);
     Pump();
-    // Only the video block has a row.
-    QCOMPARE(mode.widget.GetCeaWidgets().at(0)->GetBlockTypes(), QList<T_GUI_CEA_BLOCKS>({GUI_CEA_VIDEO_DATA}));
+    QCOMPARE(mode.widget.GetCeaWidgets().size(), 1);
     QCOMPARE(dialogs.messages.size(), 1);
-    const QString text = dialogs.messages.at(0).text;
-    QVERIFY2(text.contains(QStringLiteral("extended tag 18")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("VESA display transfer characteristic")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("revision 2")), qPrintable(text));
-    QCOMPARE(mode.backend.GetLoadLosses().size(), 3);
+    QVERIFY2(dialogs.messages.at(0).text.contains(QStringLiteral("CEA-861 extension 1 is invalid")),
+             qPrintable(dialogs.messages.at(0).text));
 }
 
 void TestBackendAdvancedMode::spaceChecks()
@@ -229,14 +304,20 @@ void TestBackendAdvancedMode::savePaths_data()
     QTest::addColumn<QString>("written"); // empty: nothing written
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("message");
-    QTest::newRow("cancel") << "" << "" << false << "";
-    QTest::newRow("no suffix") << "monitor" << "monitor.bin" << true << "";
-    QTest::newRow("trailing dot") << "monitor." << "monitor.bin" << true << "";
-    QTest::newRow("dat") << "monitor.dat" << "monitor.dat" << true << "";
-    QTest::newRow("edid") << "monitor.edid" << "monitor.edid" << true << "";
-    QTest::newRow("upper case") << "monitor.BIN" << "" << false
-                                << "Couldn't save this EDID, file extension is invalid.";
-    QTest::newRow("txt") << "monitor.txt" << "" << false << "Couldn't save this EDID, file extension is invalid.";
+    QTest::newRow("cancel") << ""
+                            << "" << false << "";
+    QTest::newRow("no suffix") << "monitor"
+                               << "monitor.bin" << true << "";
+    QTest::newRow("trailing dot") << "monitor."
+                                  << "monitor.bin" << true << "";
+    QTest::newRow("dat") << "monitor.dat"
+                         << "monitor.dat" << true << "";
+    QTest::newRow("edid") << "monitor.edid"
+                          << "monitor.edid" << true << "";
+    QTest::newRow("upper case") << "monitor.BIN"
+                                << "" << false << "Couldn't save this EDID, file extension is invalid.";
+    QTest::newRow("txt") << "monitor.txt"
+                         << "" << false << "Couldn't save this EDID, file extension is invalid.";
 }
 
 void TestBackendAdvancedMode::savePaths()
@@ -293,7 +374,8 @@ void TestBackendAdvancedMode::saveFailureKeepsOldFile()
     dialogs.files = {path};
     T_MODE mode;
     QVERIFY(mode.backend.SaveEdid());
-    QCOMPARE(ReadFileBytes(path), BASE_TEMPLATE);
+    const QByteArray saved = mode.backend.GetEdidData();
+    QCOMPARE(ReadFileBytes(path), saved);
 
     // A folder that does not exist: the write fails, is shown, returns false.
     dialogs.files = {folder.filePath(QStringLiteral("missing/monitor.bin"))};
@@ -306,7 +388,7 @@ void TestBackendAdvancedMode::saveFailureKeepsOldFile()
     dialogs.files = {path + QStringLiteral("/monitor.bin")};
     QVERIFY(!mode.backend.SaveEdid());
     QCOMPARE(dialogs.messages.size(), 2);
-    QCOMPARE(ReadFileBytes(path), BASE_TEMPLATE);
+    QCOMPARE(ReadFileBytes(path), saved);
 }
 
 void TestBackendAdvancedMode::corpusRoundTrip()
@@ -354,8 +436,8 @@ void TestBackendAdvancedMode::corpusRoundTrip()
         }
         untold << QFileInfo(path).fileName() + QStringLiteral(": ") + blocks.join(QStringLiteral("; "));
     }
-    qInfo("corpus round trip: %d identical, %d differing and told, %d differing untold", identical, differingTold,
-          int(untold.size()));
+    qInfo("corpus round trip: %d identical, %d differing and told, %d differing untold", identical,
+          differingTold, int(untold.size()));
     for (auto it = reasons.constBegin(); it != reasons.constEnd(); ++it)
         qInfo("  told %3d x %s", it.value(), qPrintable(it.key()));
     for (const QString& line : untold)

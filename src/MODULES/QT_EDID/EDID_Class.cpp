@@ -100,6 +100,7 @@ CLASS_EDID::CLASS_EDID(const QByteArray& edid)
     QStringList errorLines;
     SDWord blockMapCount = 0;
     const qsizetype blockCount = edid.size() / EDID_BLOCK_SIZE;
+    extensionBlocksRead = blockCount > 1 ? static_cast<SDWord>(blockCount - 1) : 0;
     for (qsizetype k = 1; k < blockCount; ++k)
     {
         const QByteArray block = edid.mid(k * EDID_BLOCK_SIZE, EDID_BLOCK_SIZE);
@@ -199,6 +200,11 @@ CLASS_EDID::~CLASS_EDID() = default;
 // ---------------------------------------------------------------------------
 // The object as a whole
 // ---------------------------------------------------------------------------
+
+SDWord CLASS_EDID::GetNumberOfExtensionBlocksRead() const
+{
+    return extensionBlocksRead;
+}
 
 Bool CLASS_EDID::IsValid() const
 {

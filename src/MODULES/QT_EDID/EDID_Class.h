@@ -197,6 +197,10 @@ public:
     Bool IsChecksumCorrect() const;
     Byte ComputeChecksum() const;
     static Byte GetExtensionCountFromRawData(const QByteArray& edid, Bool checkSize);
+    // The number of whole 128-byte blocks after the base block in the bytes
+    // the object was built from, whatever their kind (so also those the
+    // object does not hold).
+    SDWord GetNumberOfExtensionBlocksRead() const;
 
     // --- Identity and version (bytes 8-19) ---
     QString GetManufacturerName() const;
@@ -302,6 +306,8 @@ private:
     T_DETAILED_TIMING preferredTiming;
     Bool valid;
     QString errors;
+    // Whole 128-byte pieces after the base block in the input, of any kind.
+    SDWord extensionBlocksRead = 0;
 };
 
 Q_DECLARE_METATYPE(CLASS_EDID)

@@ -26,9 +26,9 @@ const int DESCRIPTOR_UNUSED = 10;
 
 CLASS_ADVANCED_EDID_WIDGET::CLASS_ADVANCED_EDID_WIDGET(QWidget* parent)
     : QWidget(parent), layout(new QVBoxLayout()), versionWidget(nullptr), vendorProductWidget(nullptr),
-      videoInputWidget(nullptr), screenSizeWidget(nullptr), gammaWidget(nullptr), featureSupportWidget(nullptr),
-      chromaticityWidget(nullptr), establishedTimingWidget(nullptr), standardTimingsPage(nullptr),
-      descriptorsPage(nullptr), blockDescriptorWidget(nullptr)
+      videoInputWidget(nullptr), screenSizeWidget(nullptr), gammaWidget(nullptr),
+      featureSupportWidget(nullptr), chromaticityWidget(nullptr), establishedTimingWidget(nullptr),
+      standardTimingsPage(nullptr), descriptorsPage(nullptr), blockDescriptorWidget(nullptr)
 {
     InitWidget();
 }
@@ -40,12 +40,15 @@ void CLASS_ADVANCED_EDID_WIDGET::InitWidget()
     // The version editor first, then the vendor editor, then kinds 2 to 7.
     versionWidget = new CLASS_VERSION_REVISION_WIDGET(GetEdidBlockName(GUI_EDID_VERSION_REVISION), this);
     vendorProductWidget = new CLASS_VENDOR_PRODUCT_WIDGET(GetEdidBlockName(GUI_EDID_VENDOR_PRODUCT_ID), this);
-    videoInputWidget = new CLASS_VIDEO_INPUT_DEF_WIDGET(GetEdidBlockName(GUI_EDID_VIDEO_INPUT_DEFINITION), this);
+    videoInputWidget =
+        new CLASS_VIDEO_INPUT_DEF_WIDGET(GetEdidBlockName(GUI_EDID_VIDEO_INPUT_DEFINITION), this);
     screenSizeWidget = new CLASS_SCREEN_SIZE_WIDGET(GetEdidBlockName(GUI_EDID_SCREEN_SIZE), this);
-    gammaWidget = new CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET(GetEdidBlockName(GUI_EDID_TRANSFER_CHARACTERISTICS), this);
+    gammaWidget =
+        new CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET(GetEdidBlockName(GUI_EDID_TRANSFER_CHARACTERISTICS), this);
     featureSupportWidget = new CLASS_FEATURE_SUPPORT_WIDGET(GetEdidBlockName(GUI_EDID_FEATURE_SUPPORT), this);
     chromaticityWidget = new CLASS_CHROMACITY_WIDGET(GetEdidBlockName(GUI_EDID_CHROMATICITY), this);
-    establishedTimingWidget = new CLASS_ESTABLISHED_TIMING_I_II(GetEdidBlockName(GUI_EDID_ESTABLISHED_TIMINGS), this);
+    establishedTimingWidget =
+        new CLASS_ESTABLISHED_TIMING_I_II(GetEdidBlockName(GUI_EDID_ESTABLISHED_TIMINGS), this);
 
     // Standard timings: a title over eight editors, four per row.
     standardTimingsPage = new QFrame(this);
@@ -67,11 +70,13 @@ void CLASS_ADVANCED_EDID_WIDGET::InitWidget()
     // Detailed descriptors: the selector over the four hosts.
     descriptorsPage = new QFrame(this);
     auto* descriptorsLayout = new QVBoxLayout(descriptorsPage);
-    blockDescriptorWidget = new CLASS_BLOCK_DESCRIPTOR_WIDGET(QStringLiteral("Block Descriptor"), descriptorsPage);
+    blockDescriptorWidget =
+        new CLASS_BLOCK_DESCRIPTOR_WIDGET(QStringLiteral("Block Descriptor"), descriptorsPage);
     descriptorsLayout->addWidget(blockDescriptorWidget, 0, Qt::AlignLeft | Qt::AlignTop);
     for (int k = 0; k < 4; ++k)
     {
-        auto* host = new CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET(QStringLiteral("Block Descriptor Type"), k, descriptorsPage);
+        auto* host = new CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET(QStringLiteral("Block Descriptor Type"), k,
+                                                            descriptorsPage);
         if (k == 0)
         {
             host->SetDetailedTimingSelected(true);
@@ -96,10 +101,10 @@ void CLASS_ADVANCED_EDID_WIDGET::InitWidget()
     connect(videoInputWidget, &CLASS_VIDEO_INPUT_DEF_WIDGET::SIGNAL_ChangeDisplayMode, this,
             &CLASS_ADVANCED_EDID_WIDGET::SLOT_DisplayModeChanged, Qt::QueuedConnection);
 
-    const QList<QWidget*> pageWidgets = {vendorProductWidget, versionWidget,    videoInputWidget,
-                                         screenSizeWidget,    gammaWidget,      featureSupportWidget,
-                                         chromaticityWidget,  establishedTimingWidget, standardTimingsPage,
-                                         descriptorsPage};
+    const QList<QWidget*> pageWidgets = {
+        vendorProductWidget, versionWidget,        videoInputWidget,   screenSizeWidget,
+        gammaWidget,         featureSupportWidget, chromaticityWidget, establishedTimingWidget,
+        standardTimingsPage, descriptorsPage};
     for (QWidget* page : pageWidgets)
     {
         layout->addWidget(page, 0, Qt::AlignTop);

@@ -14,21 +14,23 @@ namespace
 {
 // The widget of every top row.
 const QString TITLE_STYLE =
-    QStringLiteral("QWidget {font-family: 'Open Sans'; font-style: normal; font-weight: 400; font-size: 18px; "
-                   "line-height: 24px; color: rgba(255, 255, 255, 0.7);}") +
+    QStringLiteral(
+        "QWidget {font-family: 'Open Sans'; font-style: normal; font-weight: 400; font-size: 18px; "
+        "line-height: 24px; color: rgba(255, 255, 255, 0.7);}") +
     QString(43, QLatin1Char(' ')) + QStringLiteral("QPushButton {padding: 18px;}");
 // The widget of every base row and block row.
 const QString ROW_STYLE =
-    QStringLiteral("QWidget {font-family: 'Open Sans'; font-style: normal; font-weight: 400; font-size: 12px; "
-                   "line-height: 16px; color: #B3FFFFFF;}") +
+    QStringLiteral(
+        "QWidget {font-family: 'Open Sans'; font-style: normal; font-weight: 400; font-size: 12px; "
+        "line-height: 16px; color: #B3FFFFFF;}") +
     QString(42, QLatin1Char(' ')) +
     QStringLiteral(".QPushButton {background-color: transparent; border-style: none;} "
                    "QPushButton::menu-indicator{ image:none;}");
-const QString FLAT_BUTTON_STYLE = QStringLiteral(
-    "QPushButton {background-color: transparent; border-style: none;} QPushButton::menu-indicator{ image:none;}");
-const QString ARROW_BUTTON_STYLE =
-    QStringLiteral("QPushButton {padding: 22px 20px 22px 20px; background-color: transparent; border-style: none;} "
-                   "QPushButton::menu-indicator{ image:none;}");
+const QString FLAT_BUTTON_STYLE = QStringLiteral("QPushButton {background-color: transparent; border-style: "
+                                                 "none;} QPushButton::menu-indicator{ image:none;}");
+const QString ARROW_BUTTON_STYLE = QStringLiteral(
+    "QPushButton {padding: 22px 20px 22px 20px; background-color: transparent; border-style: none;} "
+    "QPushButton::menu-indicator{ image:none;}");
 const QString LABEL_DIM_STYLE = QStringLiteral("QLabel {color: #B3FFFFFF; border: none;}");
 const QString LABEL_BRIGHT_STYLE = QStringLiteral("QLabel {color: #FFFFFF; border: none;}");
 const QString ARROW_UP = QStringLiteral(":/css_icons/arrow_up_8.svg");
@@ -79,16 +81,17 @@ SDWord DisplayIdKindOfName(const QString& name)
 
 const CLASS_ADVANCED_MODE_WIDGET::T_EXTENSION_KIND& CLASS_ADVANCED_MODE_WIDGET::KindOf(T_ITEM_TYPE type)
 {
-    static const T_EXTENSION_KIND cea = {QStringLiteral("CEA Extension"), QStringLiteral("Add new CEA Block     "),
-                                         GUI_CEA_BLOCK_COUNT, &GetCeaBlockName, &CeaKindOfName};
-    static const T_EXTENSION_KIND displayId = {QStringLiteral("DisplayID Extension"),
-                                               QStringLiteral("Add new DisplayID Block      "),
-                                               GUI_DISPLAY_ID_BLOCK_COUNT, &GetDisplayIdBlockName,
-                                               &DisplayIdKindOfName};
+    static const T_EXTENSION_KIND cea = {QStringLiteral("CEA Extension"),
+                                         QStringLiteral("Add new CEA Block     "), GUI_CEA_BLOCK_COUNT,
+                                         &GetCeaBlockName, &CeaKindOfName};
+    static const T_EXTENSION_KIND displayId = {
+        QStringLiteral("DisplayID Extension"), QStringLiteral("Add new DisplayID Block      "),
+        GUI_DISPLAY_ID_BLOCK_COUNT, &GetDisplayIdBlockName, &DisplayIdKindOfName};
     return type == ITEM_DISPLAY_ID_EXTENSION ? displayId : cea;
 }
 
-QList<CLASS_ADVANCED_MODE_WIDGET::T_EXTENSION_ITEM>& CLASS_ADVANCED_MODE_WIDGET::ExtensionsOf(T_ITEM_TYPE type)
+QList<CLASS_ADVANCED_MODE_WIDGET::T_EXTENSION_ITEM>&
+CLASS_ADVANCED_MODE_WIDGET::ExtensionsOf(T_ITEM_TYPE type)
 {
     return type == ITEM_DISPLAY_ID_EXTENSION ? displayIdExtensions : ceaExtensions;
 }
@@ -150,9 +153,10 @@ CLASS_ADVANCED_MODE_WIDGET::CLASS_ADVANCED_MODE_WIDGET(QWidget* parent)
     : QFrame(parent), layout(new QHBoxLayout()),
       addDisplayIdButton(new QPushButton(QIcon(QStringLiteral(":/css_icons/add_button.svg")),
                                          QStringLiteral("DisplayID Extension"))),
-      addCeaButton(new QPushButton(QIcon(QStringLiteral(":/css_icons/add_button.svg")), QStringLiteral("CEA Extension"))),
-      tree(new QTreeWidget()), stack(new QStackedWidget()), edidWidget(new CLASS_ADVANCED_EDID_WIDGET(nullptr)),
-      scrollArea(nullptr)
+      addCeaButton(new QPushButton(QIcon(QStringLiteral(":/css_icons/add_button.svg")),
+                                   QStringLiteral("CEA Extension"))),
+      tree(new QTreeWidget()), stack(new QStackedWidget()),
+      edidWidget(new CLASS_ADVANCED_EDID_WIDGET(nullptr)), scrollArea(nullptr)
 {
     layout->setContentsMargins(0, 0, 0, 0);
     setLayout(layout);
@@ -174,7 +178,8 @@ QPushButton* CLASS_ADVANCED_MODE_WIDGET::MakeArrowButton()
     arrow->setIcon(QIcon(ARROW_UP));
     arrow->setIconSize(QSize(8, 4));
     arrow->setStyleSheet(ARROW_BUTTON_STYLE);
-    connect(arrow, &QPushButton::clicked, this, &CLASS_ADVANCED_MODE_WIDGET::SLOT_ExpandItems, Qt::QueuedConnection);
+    connect(arrow, &QPushButton::clicked, this, &CLASS_ADVANCED_MODE_WIDGET::SLOT_ExpandItems,
+            Qt::QueuedConnection);
     return arrow;
 }
 
@@ -232,8 +237,8 @@ void CLASS_ADVANCED_MODE_WIDGET::InitWidget()
     baseItem->setExpanded(true);
 
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tree, &QTreeWidget::customContextMenuRequested, this, &CLASS_ADVANCED_MODE_WIDGET::ShowExtensionMenu,
-            Qt::QueuedConnection);
+    connect(tree, &QTreeWidget::customContextMenuRequested, this,
+            &CLASS_ADVANCED_MODE_WIDGET::ShowExtensionMenu, Qt::QueuedConnection);
     connect(
         tree, &QTreeWidget::itemClicked, this,
         [this](QTreeWidgetItem* item, int column) { SLOT_ChangeWidget(item, column); }, Qt::QueuedConnection);
@@ -251,8 +256,8 @@ void CLASS_ADVANCED_MODE_WIDGET::InitWidget()
 
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Del"), QKeySequence::NativeText), this);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, &CLASS_ADVANCED_MODE_WIDGET::SLOT_DeleteExtensionBlockShortcut,
-            Qt::QueuedConnection);
+    connect(shortcut, &QShortcut::activated, this,
+            &CLASS_ADVANCED_MODE_WIDGET::SLOT_DeleteExtensionBlockShortcut, Qt::QueuedConnection);
 
     auto* leftColumn = new QVBoxLayout();
     leftColumn->setContentsMargins(0, 0, 0, 0);
@@ -408,12 +413,12 @@ void CLASS_ADVANCED_MODE_WIDGET::CreateExtension(T_ITEM_TYPE type)
     {
         connect(extension.addBlockCombo, &QComboBox::currentIndexChanged, this,
                 &CLASS_ADVANCED_MODE_WIDGET::SLOT_AddCeaBlockFromCombo, Qt::QueuedConnection);
-        connect(extension.addBlockMenu, &QMenu::triggered, this, &CLASS_ADVANCED_MODE_WIDGET::SLOT_CreateCeaBlock,
-                Qt::QueuedConnection);
-        connect(extension.contextMenu, &QMenu::triggered, this, &CLASS_ADVANCED_MODE_WIDGET::SLOT_DeleteCeaExtension,
-                Qt::QueuedConnection);
-        connect(deleteButton, &QPushButton::clicked, this, &CLASS_ADVANCED_MODE_WIDGET::SLOT_ButtonDeleteCeaExtension,
-                Qt::QueuedConnection);
+        connect(extension.addBlockMenu, &QMenu::triggered, this,
+                &CLASS_ADVANCED_MODE_WIDGET::SLOT_CreateCeaBlock, Qt::QueuedConnection);
+        connect(extension.contextMenu, &QMenu::triggered, this,
+                &CLASS_ADVANCED_MODE_WIDGET::SLOT_DeleteCeaExtension, Qt::QueuedConnection);
+        connect(deleteButton, &QPushButton::clicked, this,
+                &CLASS_ADVANCED_MODE_WIDGET::SLOT_ButtonDeleteCeaExtension, Qt::QueuedConnection);
     }
     else
     {
@@ -447,8 +452,8 @@ void CLASS_ADVANCED_MODE_WIDGET::DeleteDisplayIdExtension(SDWord treePosition, S
 void CLASS_ADVANCED_MODE_WIDGET::DeleteExtension(T_ITEM_TYPE type, SDWord treePosition, SDWord index)
 {
     QList<T_EXTENSION_ITEM>& extensions = ExtensionsOf(type);
-    if (treePosition < 1 || treePosition >= itemTypes.size() || itemTypes.at(treePosition) != type || index < 0 ||
-        index >= extensions.size())
+    if (treePosition < 1 || treePosition >= itemTypes.size() || itemTypes.at(treePosition) != type ||
+        index < 0 || index >= extensions.size())
     {
         return;
     }
@@ -724,8 +729,8 @@ void CLASS_ADVANCED_MODE_WIDGET::AddBlockRow(T_ITEM_TYPE type, SDWord treePositi
     row->setFixedHeight(30);
     tree->setItemWidget(row->item, 0, row);
     row->setAttribute(Qt::WA_Hover);
-    connect(row->deleteButton, &QPushButton::clicked, this, &CLASS_ADVANCED_MODE_WIDGET::SLOT_DeleteExtensionBlock,
-            Qt::QueuedConnection);
+    connect(row->deleteButton, &QPushButton::clicked, this,
+            &CLASS_ADVANCED_MODE_WIDGET::SLOT_DeleteExtensionBlock, Qt::QueuedConnection);
     record.rows.append(row);
     tree->setCurrentItem(row->item);
     const SDWord editorIndex = static_cast<SDWord>(record.rows.size()) - 1;
@@ -792,8 +797,8 @@ SDWord CLASS_ADVANCED_MODE_WIDGET::CountSameNamedBlocks(T_ITEM_TYPE type, SDWord
     return count;
 }
 
-void CLASS_ADVANCED_MODE_WIDGET::DeleteBlockRow(T_ITEM_TYPE type, SDWord extension, SDWord d, SDWord occurrence,
-                                                const QString& label)
+void CLASS_ADVANCED_MODE_WIDGET::DeleteBlockRow(T_ITEM_TYPE type, SDWord extension, SDWord d,
+                                                SDWord occurrence, const QString& label)
 {
     T_EXTENSION_ITEM& record = ExtensionsOf(type)[extension];
     const SDWord kind = KindOf(type).kindOfName(label);

@@ -167,7 +167,8 @@ private:
     void DeleteExtensionByAction(T_ITEM_TYPE type, QAction* action);
     void DeleteExtensionByButton(T_ITEM_TYPE type);
     // Deletes block row d of an extension: the editor, then the row.
-    void DeleteBlockRow(T_ITEM_TYPE type, SDWord extension, SDWord d, SDWord occurrence, const QString& label);
+    void DeleteBlockRow(T_ITEM_TYPE type, SDWord extension, SDWord d, SDWord occurrence,
+                        const QString& label);
 
     QHBoxLayout* layout;
     QPushButton* addDisplayIdButton;

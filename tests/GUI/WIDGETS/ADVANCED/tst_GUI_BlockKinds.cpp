@@ -68,8 +68,9 @@ void TestBlockKinds::names()
     QFETCH(int, table);
     QFETCH(int, kind);
     QFETCH(QString, name);
-    const QString actual = table == 0 ? GetEdidBlockName(kind) : table == 1 ? GetCeaBlockName(kind)
-                                                                            : GetDisplayIdBlockName(kind);
+    const QString actual = table == 0   ? GetEdidBlockName(kind)
+                           : table == 1 ? GetCeaBlockName(kind)
+                                        : GetDisplayIdBlockName(kind);
     QCOMPARE(actual, name);
 }
 
@@ -95,8 +96,9 @@ void TestBlockKinds::kindOfName()
     QFETCH(int, table);
     QFETCH(QString, name);
     QFETCH(int, kind);
-    const int actual = table == 0 ? int(GetEdidBlockKind(name)) : table == 1 ? int(GetCeaBlockKind(name))
-                                                                             : int(GetDisplayIdBlockKind(name));
+    const int actual = table == 0   ? int(GetEdidBlockKind(name))
+                       : table == 1 ? int(GetCeaBlockKind(name))
+                                    : int(GetDisplayIdBlockKind(name));
     QCOMPARE(actual, kind);
 }
 

@@ -13,6 +13,7 @@
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedEdidWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
 
 typedef CLASS_ADVANCED_MODE_WIDGET TREE;
 
@@ -91,9 +92,9 @@ void TestAdvancedModeWidget::extensionsAndIndexes()
     tree.SLOT_CreateDisplayIdExtension();
     // One emission per header block added with each extension.
     QCOMPARE(verify.count(), 3);
-    QCOMPARE(tree.GetItemTypes(), QList<TREE::T_ITEM_TYPE>({TREE::ITEM_EDID_BASE, TREE::ITEM_DISPLAY_ID_EXTENSION,
-                                                            TREE::ITEM_CEA_EXTENSION,
-                                                            TREE::ITEM_DISPLAY_ID_EXTENSION}));
+    QCOMPARE(tree.GetItemTypes(),
+             QList<TREE::T_ITEM_TYPE>({TREE::ITEM_EDID_BASE, TREE::ITEM_DISPLAY_ID_EXTENSION,
+                                       TREE::ITEM_CEA_EXTENSION, TREE::ITEM_DISPLAY_ID_EXTENSION}));
     QCOMPARE(tree.GetExtensionIndex(3, TREE::ITEM_DISPLAY_ID_EXTENSION), 1);
     QCOMPARE(tree.GetExtensionIndex(1, TREE::ITEM_DISPLAY_ID_EXTENSION), 0);
     QCOMPARE(tree.GetExtensionIndex(4, TREE::ITEM_DISPLAY_ID_EXTENSION), -1);
@@ -179,7 +180,8 @@ void TestAdvancedModeWidget::deleteByButtonOccurrence()
     auto* pane = static_cast<CLASS_ADVANCED_CEA_WIDGET*>(tree.GetCeaExtensionItems().at(0).pane);
     const auto videos = pane->GetVideoDataWidgets();
     QSignalSpy verify(&tree, &TREE::SIGNAL_VerifyEdidValidity);
-    QCOMPARE(tree.CountSameNamedBlocks(TREE::ITEM_CEA_EXTENSION, 0, 3, QStringLiteral("Video Data Block")), 1);
+    QCOMPARE(tree.CountSameNamedBlocks(TREE::ITEM_CEA_EXTENSION, 0, 3, QStringLiteral("Video Data Block")),
+             1);
     QCOMPARE(tree.CountSameNamedBlocks(TREE::ITEM_CEA_EXTENSION, 0, 0, QStringLiteral("Header")), 0);
     QCOMPARE(tree.CountSameNamedBlocks(TREE::ITEM_CEA_EXTENSION, 0, 4, QStringLiteral("Header")), -1);
     QCOMPARE(tree.CountSameNamedBlocks(TREE::ITEM_EDID_BASE, 0, 1, QStringLiteral("Header")), -1);
@@ -187,8 +189,8 @@ void TestAdvancedModeWidget::deleteByButtonOccurrence()
     // The second video row deletes the second video editor.
     tree.GetCeaExtensionItems().at(0).rows.at(3)->deleteButton->click();
     Pump();
-    QCOMPARE(RowLabels(tree.GetCeaExtensionItems().at(0)), QStringList({"Header", "Video Data Block",
-                                                                         "Audio Data Block"}));
+    QCOMPARE(RowLabels(tree.GetCeaExtensionItems().at(0)),
+             QStringList({"Header", "Video Data Block", "Audio Data Block"}));
     QCOMPARE(pane->GetVideoDataWidgets(), QList<CLASS_VIDEO_DATA_WIDGET*>({videos.at(0)}));
     QCOMPARE(verify.count(), 1);
     // The header row's button deletes nothing.
@@ -292,7 +294,8 @@ void TestAdvancedModeWidget::deleteExtensions()
     QCOMPARE(tree.GetStack()->count(), 3);
     QCOMPARE(verify.count(), 1);
     // An add-block action reaching the context menu's slot deletes nothing.
-    emit tree.GetCeaExtensionItems().at(0).contextMenu->triggered(tree.GetCeaExtensionItems().at(0).addBlockActions.at(1));
+    emit tree.GetCeaExtensionItems().at(0).contextMenu->triggered(
+        tree.GetCeaExtensionItems().at(0).addBlockActions.at(1));
     Pump();
     QCOMPARE(tree.GetExtensionCount(), 2);
     // By the top row's delete button.

@@ -2,6 +2,7 @@
 // question, descriptor hosts), the CEA-861 pane and the DisplayID pane
 // (factories for every kind, relays, deletion and block ownership).
 
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QVersionNumber>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassProductSerialNumber.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassBlockDescriptorTypeWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassStandardTimingParametersWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassVendorProductWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassVersionRevisionWidget.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassSerialNumberAndGeneralPurposeAscii.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType1.h"
@@ -78,14 +80,17 @@ void TestAdvancedPanes::edidPaneVersionQuestion()
     dialogs.answers = {QMessageBox::StandardButton(answer)};
     CLASS_ADVANCED_EDID_WIDGET pane;
     QSignalSpy response(&pane, &CLASS_ADVANCED_EDID_WIDGET::SIGNAL_ChangeVersionResponse);
-    pane.SLOT_VersionChanged(3, false);
+    // The user clicks revision "3" while 1.4 is in force.
+    QRadioButton* revision3 = FindByText<QRadioButton>(pane.GetVersionRevisionWidget(), QStringLiteral("3"));
+    QVERIFY(revision3 != nullptr);
+    revision3->click();
+    Pump();
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("QV DEZA Zizovi"));
     QCOMPARE(dialogs.messages.at(0).text, QStringLiteral("Are you sure you want to switch EDID version ?"));
     QCOMPARE(dialogs.messages.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(response.count(), 1);
     QCOMPARE(response.at(0).at(0).toBool(), expectedMinor == 3);
-    Pump();
     QCOMPARE(pane.GetVersionRevisionWidget()->GetVersion().minorVersion(), expectedMinor);
 }
 
@@ -161,7 +166,8 @@ void TestAdvancedPanes::ceaPaneEveryKind()
                                  "CLASS_DETAILED_TIMING_WIDGET"};
     for (int kind = 1; kind < GUI_CEA_BLOCK_COUNT; ++kind)
     {
-        QCOMPARE(QString::fromLatin1(pane.GetWidgets().at(kind)->metaObject()->className()), classes.at(kind - 1));
+        QCOMPARE(QString::fromLatin1(pane.GetWidgets().at(kind)->metaObject()->className()),
+                 classes.at(kind - 1));
     }
     QCOMPARE(pane.GetDetailedTimingWidgets().size(), 1);
     QCOMPARE(pane.GetHdmiForumVendorSpecificWidgets().size(), 1);
@@ -175,8 +181,8 @@ void TestAdvancedPanes::ceaPaneRowsAndDelete()
     pane.CreateBlock(GUI_CEA_VIDEO_DATA);
     pane.CreateBlock(GUI_CEA_VENDOR_SPECIFIC);
     pane.CreateBlock(GUI_CEA_VIDEO_DATA);
-    QCOMPARE(pane.GetBlockTypes(), QList<T_GUI_CEA_BLOCKS>({GUI_CEA_VIDEO_DATA, GUI_CEA_VENDOR_SPECIFIC,
-                                                            GUI_CEA_VIDEO_DATA}));
+    QCOMPARE(pane.GetBlockTypes(),
+             QList<T_GUI_CEA_BLOCKS>({GUI_CEA_VIDEO_DATA, GUI_CEA_VENDOR_SPECIFIC, GUI_CEA_VIDEO_DATA}));
     const auto videos = pane.GetVideoDataWidgets();
     QPointer<CLASS_VIDEO_DATA_WIDGET> second = videos.at(1);
     pane.DeleteBlock(GUI_CEA_VIDEO_DATA, 1);
@@ -184,7 +190,7 @@ void TestAdvancedPanes::ceaPaneRowsAndDelete()
     QCOMPARE(pane.GetWidgets().size(), 3);
     Pump();
     QVERIFY(second.isNull());
-    pane.DeleteBlock(GUI_CEA_HEADER, 0); // never
+    pane.DeleteBlock(GUI_CEA_HEADER, 0);     // never
     pane.DeleteBlock(GUI_CEA_VIDEO_DATA, 5); // no such editor
     QCOMPARE(pane.GetWidgets().size(), 3);
     pane.SLOT_ChangeWidget(2);
