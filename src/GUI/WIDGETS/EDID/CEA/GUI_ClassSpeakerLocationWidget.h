@@ -49,6 +49,7 @@ private:
     QPushButton* deleteButton;
     QList<CLASS_SPEAKER_LOCATION_DESCRIPTOR_WIDGET*> descriptorWidgets;
     CLASS_KIT_PAGE_LIST* pageList;
+    int lastPayloadSize;
     bool loading;
 };
 

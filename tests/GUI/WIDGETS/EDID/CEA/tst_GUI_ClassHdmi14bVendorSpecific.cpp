@@ -92,7 +92,8 @@ QList<QComboBox*> VisibleCombosOf(QWidget* root, const QString& itemText)
 // The push button with the text that shares the selector's page.
 QPushButton* ButtonBeside(QComboBox* selector, const QString& text)
 {
-    for (QPushButton* button : selector->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+    for (QPushButton* button :
+         selector->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         if (button->text() == text)
             return button;
     return nullptr;
