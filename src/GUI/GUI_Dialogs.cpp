@@ -58,19 +58,32 @@ QString DialogsGetOpenFileName(QWidget* parent, const QString& caption, const QS
 {
     if (fileHandler)
     {
-        return fileHandler({FILE_DIALOG_OPEN, parent, caption, directory, filter});
+        return fileHandler({FILE_DIALOG_OPEN, parent, caption, directory, filter, QString()});
     }
     return QFileDialog::getOpenFileName(parent, caption, directory, filter);
 }
 
 QString DialogsGetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
-                               const QString& filter)
+                               const QString& filter, const QString& defaultSuffix)
 {
     if (fileHandler)
     {
-        return fileHandler({FILE_DIALOG_SAVE, parent, caption, directory, filter});
+        return fileHandler({FILE_DIALOG_SAVE, parent, caption, directory, filter, defaultSuffix});
     }
-    return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+    if (defaultSuffix.isEmpty())
+    {
+        return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+    }
+    // The static function offers no default suffix: the same dialog, built here.
+    QFileDialog dialog(parent, caption, directory, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+    {
+        return QString();
+    }
+    return dialog.selectedFiles().value(0);
 }
 
 void DialogsSetMessageHandler(const T_MESSAGE_HANDLER& handler)

@@ -41,6 +41,9 @@ typedef struct _FILE_REQUEST
     QString caption;
     QString directory;
     QString filter;
+    // Save dialogs: the suffix the dialog adds to a name typed without one,
+    // before it asks whether to replace an existing file; empty for none.
+    QString defaultSuffix;
 } T_FILE_REQUEST;
 
 typedef std::function<QMessageBox::StandardButton(const T_MESSAGE_REQUEST&)> T_MESSAGE_HANDLER;
@@ -54,8 +57,11 @@ void DialogsTell(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
 // The chosen path; empty when the dialog was cancelled.
 QString DialogsGetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                                const QString& filter);
+// With a default suffix the dialog completes a name typed without a dot
+// ("monitor" becomes "monitor.bin"), so its overwrite confirmation covers the
+// name that is returned.
 QString DialogsGetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
-                               const QString& filter);
+                               const QString& filter, const QString& defaultSuffix = QString());
 
 // The box DialogsAsk would show, not yet shown; the caller owns it.
 QMessageBox* DialogsBuildMessageBox(const T_MESSAGE_REQUEST& request);

@@ -12,23 +12,25 @@
 
 typedef struct _WIZARD_CONFIGURATION
 {
-    Bool isCustomFormat = false;
+    Bool isCustomFormat = false; // the plug page is in Custom mode
+    // The preferred format: the chosen table row, or the CVT timing of the
+    // custom size and rate.
     T_FORMAT_PARAMETERS format = {};
-    Bool isDigital = true;
-    Bool needsDisplayId = false;
-    Bool needsCea = false;
-    Bool noAudio = false;
-    QString formatName;
-    Word pixelEncoding = 0;
-    Bool is420 = false;
-    Bool isYcc444 = false;
-    Bool isYcc = false;
+    Bool isDigital = true;       // DVI, HDMI, DisplayPort
+    Bool needsDisplayId = false; // a DisplayID extension describes the format
+    Bool needsCea = false;       // HDMI, DisplayPort: a CTA-861 extension
+    Bool noAudio = false;        // HDMI in DVI mode
+    QString formatName;          // the format list's text; empty in Custom mode
+    Word pixelEncoding = 0;      // 0-23: depth 6 + 2 x (index mod 6), colour format index div 6
+    Bool is420 = false;          // encodings 18-23
+    Bool isYcc444 = false;       // encodings 6-11
+    Bool isYcc = false;          // encodings 6-23
     Bool isBt2020 = false;
     Bool reducedBlanking = false;
-    DWord interfaceCode = 0;
-    DWord audioChannels = 0;
-    QBitArray sampleRates;
-    QBitArray sampleSizes;
+    DWord interfaceCode = 0; // EDID 1.4 interface code: 1 DVI, 2 HDMI, 5 DisplayPort; 0 analog
+    DWord audioChannels = 0; // 1 to 8
+    QBitArray sampleRates;   // 7 bits: 32, 44.1, 48, 88.2, 96, 176.4, 192 kHz
+    QBitArray sampleSizes;   // 3 bits: 16, 20, 24 bits
     Bool hdr = false;
     Bool threeD = false;
 } T_WIZARD_CONFIGURATION;

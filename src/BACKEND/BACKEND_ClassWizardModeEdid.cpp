@@ -1,0 +1,464 @@
+// The wizard's EDID generator: the base block from its template, the CTA-861
+// extension and the DisplayID extension, all built through the EDID data model.
+#define TRACE_SOURCE_FILE "src/BACKEND/BACKEND_ClassWizardMode.cpp"
+
+#include "BACKEND/BACKEND_ClassWizardMode.h"
+
+#include <QRegularExpression>
+
+#include "MODULES/QT_EDID/EDID_Class.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassProductIdentification.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType1.h"
+#include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
+#include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionDisplayID.h"
+#include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
+#include "MODULES/QT_TRACES/TRACES_Message.h"
+
+namespace
+{
+constexpr int BLOCK_SIZE = 128;
+constexpr int PRODUCT_NAME_LENGTH = 13;
+// Row of the CTA-861 table that stands in for a preferred format that a
+// detailed timing descriptor cannot hold: 1920x1080 progressive 60 Hz, VIC 16.
+constexpr int FALLBACK_CEA_ROW = 31;
+
+// Interface codes of byte 20 in an EDID 1.4 digital input definition.
+constexpr DWord INTERFACE_DVI = 1;
+constexpr DWord INTERFACE_HDMI = 2;
+constexpr DWord INTERFACE_DISPLAYPORT = 5;
+
+// Largest rates the two HDMI vendor-specific blocks can claim (MHz): an HDMI
+// 1.4b TMDS clock above 340 MHz is the HDMI Forum block's business, whose
+// character rate ends at 600 MHz.
+constexpr DWord MAX_HDMI_14B_TMDS_CLOCK = 340;
+constexpr DWord MAX_HDMI_FORUM_TMDS_RATE = 600;
+
+// The largest clock (MHz) that the range limits descriptor can hold.
+constexpr QWord MAX_RANGE_LIMITS_CLOCK = 2550;
+
+// HDMI 1.4b flag entries of T_HDMI_14B_VSDB::flags.
+enum
+{
+    HDMI_DC_48BIT = 1,
+    HDMI_DC_36BIT = 2,
+    HDMI_DC_30BIT = 3,
+    HDMI_DC_Y444 = 4,
+    HDMI_DVI_DUAL = 5
+};
+
+// Colorimetry flag entries of AddColorimetryDataBlock.
+enum
+{
+    COLORIMETRY_BT2020_RGB = 5,
+    COLORIMETRY_BT2020_YCC = 6,
+    COLORIMETRY_FLAG_COUNT = 13
+};
+
+// What the generator writes, once the configuration's own contradictions
+// are settled (see the header).
+struct T_GENERATION
+{
+    Bool edid13 = false;
+    Bool digital = false;
+    Bool ycc = false;
+    Byte bitDepthCode = 0; // 1 = 6 bits per colour ... 6 = 16 bits
+    DWord bitsPerComponent = 8;
+    Bool formatFits = true;
+    Bool needsCea = false;
+    Bool needsDisplayId = false;
+};
+
+T_GENERATION PlanGeneration(const T_WIZARD_CONFIGURATION& c)
+{
+    T_GENERATION plan;
+    plan.digital = c.isDigital;
+    // Only HDMI takes EDID 1.3; an analog display is 1.4 whatever code the
+    // last digital plug left behind.
+    plan.edid13 = c.isDigital && c.interfaceCode == INTERFACE_HDMI;
+    const Bool dvi = c.isDigital && c.interfaceCode == INTERFACE_DVI;
+    // DVI carries RGB 4:4:4 at 8 bits whatever the (disabled) video page holds.
+    const DWord depthIndex = dvi ? 1u : DWord(c.pixelEncoding % 6u);
+    plan.bitDepthCode = static_cast<Byte>(depthIndex + 1u);
+    plan.bitsPerComponent = 6u + 2u * depthIndex;
+    plan.ycc = c.isDigital && !dvi && c.isYcc;
+    plan.formatFits = CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(c.format);
+    plan.needsCea = c.needsCea;
+    // A preferred format that no descriptor holds goes into a DisplayID
+    // timing for every plug that has the extensions. A format without a clock
+    // (a custom size the CVT generator refused) is no timing at all.
+    plan.needsDisplayId =
+        c.format.pixelClock != 0 && (c.needsDisplayId || (c.isDigital && c.needsCea && !plan.formatFits));
+    return plan;
+}
+
+QByteArray BaseBlockTemplate(Bool edid13)
+{
+    QByteArray block(BLOCK_SIZE, '\0');
+    for (int i = 1; i < 7; ++i)
+    {
+        block[i] = static_cast<char>(0xFF);
+    }
+    // Manufacturer "QVR": three 5-bit letter codes (A = 1), the first highest.
+    block[8] = static_cast<char>(0x46);
+    block[9] = static_cast<char>(0xD2);
+    block[18] = 1;
+    block[19] = static_cast<char>(edid13 ? 3 : 4);
+    DWord sum = 0;
+    for (int i = 0; i < BLOCK_SIZE - 1; ++i)
+    {
+        sum += static_cast<Byte>(block.at(i));
+    }
+    block[BLOCK_SIZE - 1] = static_cast<char>((256u - (sum & 0xFFu)) & 0xFFu);
+    return block;
+}
+
+// Whole megahertz, rounded up.
+QWord ClockInWholeMhz(QWord pixelClock)
+{
+    return (pixelClock + 999999u) / 1000000u;
+}
+
+// The maximum pixel clock of the range limits (MHz). The descriptor stores it
+// in 10 MHz steps rounded up, so the limit is never below the format's own
+// clock; a clock beyond the descriptor's reach (or none) takes the fallback
+// format's.
+Word RangeLimitsClock(QWord pixelClock)
+{
+    QWord mhz = ClockInWholeMhz(pixelClock);
+    if (mhz == 0 || mhz > MAX_RANGE_LIMITS_CLOCK)
+    {
+        mhz = ClockInWholeMhz(GetCeaFormat(FALLBACK_CEA_ROW)->pixelClock);
+    }
+    return static_cast<Word>(mhz);
+}
+
+void BuildBaseBlock(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan, const QDate& today,
+                    const T_FORMAT_PARAMETERS& descriptorFormat, QByteArray& result)
+{
+    CLASS_EDID edid(BaseBlockTemplate(plan.edid13));
+
+    const SDWord screenSize[2] = {50, 31};
+    edid.SetHorizontalAndVerticalScreenSize(screenSize);
+    // The input kind first: the feature byte takes its colour bits from the
+    // encoding of a digital input and from the colour type of an analog one.
+    edid.SetInterfaceDigital(plan.digital);
+
+    CLASS_EDID::T_FEATURE_SUPPORT features;
+    features.displayColorType = 1; // RGB colour display
+    features.colorEncoding = plan.ycc ? 3 : 0;
+    features.sRgbDefault = true;
+    features.preferredTimingMode = true;
+    features.continuousFrequency = true;
+    edid.SetFeatureSupport(features);
+
+    const CLASS_EDID::T_STANDARD_TIMING unused;
+    for (SDWord index = 0; index < 8; ++index)
+    {
+        edid.SetStandardTimingParameters(unused, index);
+    }
+
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    limits.minVerticalRate = 23;
+    limits.maxVerticalRate = 240;
+    limits.minHorizontalRate = 15;
+    limits.maxHorizontalRate = 255;
+    limits.maxPixelClock = RangeLimitsClock(c.format.pixelClock);
+    limits.videoTimingSupport = 0;
+    edid.SetDisplayRangeLimits(limits, 1);
+
+    // Descriptor 0 gets the timing it will hold with its sync type: digital
+    // separate sync, unless a DisplayID extension describes the display.
+    T_DETAILED_TIMING timing;
+    timing.format = descriptorFormat;
+    timing.syncType = (plan.digital && !plan.needsDisplayId) ? 3 : 0;
+    edid.SetDetailledTimingDescriptor(timing, 0);
+
+    CLASS_EDID::T_MANUFACTURE_DATE modelYear;
+    modelYear.dateType = 0;
+    modelYear.week = 255;
+    modelYear.year = today.year();
+    edid.SetWeekAndYearOfManufactureOrModelYear(modelYear);
+
+    if (plan.digital)
+    {
+        CLASS_EDID::T_DIGITAL_VIDEO_INPUT input;
+        input.colorBitDepth = plan.bitDepthCode;
+        input.interfaceType = static_cast<SDWord>(c.interfaceCode);
+        input.dfpCompatible = false;
+        edid.SetDigitalVideoInputDefinition(input);
+    }
+    else
+    {
+        CLASS_EDID::T_ANALOG_VIDEO_INPUT input;
+        input.signalLevel = 0; // 0.700 / 0.300 V
+        input.compositeSyncOnHorizontal = true;
+        edid.SetAnalogVideoInputDefinition(input);
+    }
+
+    edid.SetDisplayProductName(CLASS_BACKEND_WIZARD_MODE::ShortenProductName(c.format.name), 2);
+    edid.SetGammaValue(2.2f);
+
+    CLASS_EDID::T_CHROMATICITY chromaticity;
+    chromaticity.redX = 0.64;
+    chromaticity.redY = 0.33;
+    chromaticity.greenX = 0.30;
+    chromaticity.greenY = 0.60;
+    chromaticity.blueX = 0.15;
+    chromaticity.blueY = 0.06;
+    chromaticity.whiteX = 0.313;
+    chromaticity.whiteY = 0.329;
+    edid.SetDisplayChromacityCoordinates(chromaticity);
+
+    edid.SetExtensionCount((plan.needsCea ? 1 : 0) + (plan.needsDisplayId ? 1 : 0));
+    edid.GetRawData(result);
+}
+
+CLASS_EXTENSION_CEA_861::T_HDMI_14B_VSDB Hdmi14bBlock(const T_WIZARD_CONFIGURATION& c,
+                                                      const T_GENERATION& plan, Bool dviDual)
+{
+    CLASS_EXTENSION_CEA_861::T_HDMI_14B_VSDB block;
+    block.oui = CLASS_EXTENSION_CEA_861::OUI_HDMI_14B;
+    block.flags[HDMI_DC_30BIT] = plan.bitsPerComponent == 10;
+    block.flags[HDMI_DC_36BIT] = plan.bitsPerComponent == 12;
+    block.flags[HDMI_DC_48BIT] = plan.bitsPerComponent == 16;
+    block.flags[HDMI_DC_Y444] = c.isYcc444;
+    block.flags[HDMI_DVI_DUAL] = dviDual;
+    block.maxTmdsClock = static_cast<SDWord>(
+        qMin(CLASS_BACKEND_WIZARD_MODE::ComputeTmdsRate(c.format.pixelClock), MAX_HDMI_14B_TMDS_CLOCK));
+    // Image_Size 2: the base block's image size is correct to 1 cm.
+    block.imageSize = 2;
+    block.threeDStructureAll = QBitArray(16);
+    block.threeDMask = QBitArray(16);
+    if (c.threeD)
+    {
+        block.hdmiVideoPresent = true;
+        block.threeDPresent = true;
+        block.threeDMultiPresent = 2;
+        // Top-and-bottom and side-by-side (half, horizontal sub-sampling),
+        // for the first short video descriptor.
+        block.threeDStructureAll.setBit(6);
+        block.threeDStructureAll.setBit(8);
+        block.threeDMask.setBit(0);
+    }
+    return block;
+}
+
+void AppendCeaExtension(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan, QByteArray& result)
+{
+    QByteArray templateBytes(BLOCK_SIZE, '\0');
+    templateBytes[0] = 0x02;
+    templateBytes[1] = 0x03;
+    templateBytes[2] = 0x04;
+    templateBytes[3] = 0x70;
+    templateBytes[BLOCK_SIZE - 1] = static_cast<char>(0x87);
+    CLASS_EXTENSION_CEA_861 cea(templateBytes);
+
+    if (!c.noAudio)
+    {
+        CLASS_EXTENSION_CEA_861::T_AUDIO_DESCRIPTOR lpcm;
+        lpcm.format = 1; // L-PCM
+        lpcm.channels = static_cast<SDWord>(c.audioChannels);
+        lpcm.sampleRates = c.sampleRates;
+        lpcm.bitDepths = c.sampleSizes;
+        lpcm.aacFlags = QBitArray(2);
+        cea.AddAudioDataBlock({lpcm});
+    }
+
+    CLASS_EXTENSION_CEA_861::T_MONITOR_SUPPORT support;
+    support.underscan = false;
+    support.basicAudio = !c.noAudio;
+    support.ycbcr444 = plan.ycc;
+    support.ycbcr422 = plan.ycc;
+    support.nativeDtdCount = 0;
+    cea.SetMonitorSupport(support);
+
+    if (c.format.source == FORMAT_SOURCE_CEA)
+    {
+        CLASS_EXTENSION_CEA_861::T_VIDEO_DESCRIPTOR svd;
+        svd.format = c.format;
+        svd.vic = c.format.vic;
+        // The native flag exists for VICs 1 to 64 only.
+        svd.isNative = c.format.vic >= 1 && c.format.vic <= 64;
+        cea.AddVideoDataBlock({svd});
+    }
+
+    if (c.hdr)
+    {
+        CLASS_EXTENSION_CEA_861::T_HDR_STATIC_METADATA metadata;
+        metadata.eotf = QBitArray(8);
+        metadata.eotf.setBit(0); // traditional gamma, SDR
+        metadata.eotf.setBit(2); // SMPTE ST 2084
+        metadata.eotf.setBit(3); // HLG
+        metadata.staticMetadataType1 = true;
+        cea.AddHdrStaticMetadataDataBlock(metadata);
+    }
+
+    Bool colorimetry[COLORIMETRY_FLAG_COUNT] = {};
+    colorimetry[COLORIMETRY_BT2020_RGB] = !c.isYcc;
+    colorimetry[COLORIMETRY_BT2020_YCC] = c.isYcc;
+    const Bool wantsColorimetry = c.isBt2020 || c.hdr;
+
+    if (c.interfaceCode == INTERFACE_HDMI)
+    {
+        cea.AddHdmi14BGeneralVendorSpecific(Hdmi14bBlock(c, plan, c.noAudio));
+        if (wantsColorimetry)
+        {
+            cea.AddColorimetryDataBlock(colorimetry);
+        }
+        if (c.is420)
+        {
+            CLASS_EXTENSION_CEA_861::T_420_CAPABILITY_MAP map(128);
+            map.setBit(0); // the first short video descriptor
+            cea.Add420CapabilityMapDataBlock(map);
+        }
+        CLASS_EXTENSION_CEA_861::T_HDMI_FORUM_VSDB forum;
+        forum.oui = CLASS_EXTENSION_CEA_861::OUI_HDMI_FORUM;
+        forum.version = 1;
+        forum.maxTmdsCharacterRate = static_cast<SDWord>(
+            qMin(CLASS_BACKEND_WIZARD_MODE::ComputeTmdsRate(c.format.pixelClock), MAX_HDMI_FORUM_TMDS_RATE));
+        // Block byte 6 bit 7: SCDC_Present.
+        forum.byte6Flags.setBit(7);
+        cea.AddHdmiForumVendorSpecific(forum);
+    }
+    else if (c.interfaceCode == INTERFACE_DISPLAYPORT)
+    {
+        if (c.threeD || c.hdr)
+        {
+            cea.AddHdmi14BGeneralVendorSpecific(Hdmi14bBlock(c, plan, false));
+        }
+        if (wantsColorimetry)
+        {
+            cea.AddColorimetryDataBlock(colorimetry);
+        }
+        if (c.is420)
+        {
+            CLASS_EXTENSION_CEA_861::T_420_CAPABILITY_MAP map(8);
+            map.setBit(0);
+            cea.Add420CapabilityMapDataBlock(map);
+        }
+    }
+
+    QByteArray bytes;
+    cea.GetRawData(bytes);
+    result.append(bytes);
+}
+
+void AppendDisplayIdExtension(const T_WIZARD_CONFIGURATION& c, QByteArray& result)
+{
+    // DisplayID 1.3 extension section, no data block yet: 70 13 79 00 00 ... 74 90.
+    QByteArray templateBytes(BLOCK_SIZE, '\0');
+    templateBytes[0] = 0x70;
+    templateBytes[1] = 0x13;
+    templateBytes[2] = 0x79;
+    templateBytes[BLOCK_SIZE - 2] = 0x74;
+    templateBytes[BLOCK_SIZE - 1] = static_cast<char>(0x90);
+    CLASS_EXTENSION_DISPLAY_ID displayId(templateBytes);
+
+    auto* product = new CLASS_PRODUCT_IDENTIFICATION_BLOCK();
+    product->SetManufacturerId(QStringLiteral("QVR"));
+    product->SetSerialNumber(0);
+    product->SetProductCode(0);
+    product->UpdateRawData();
+    displayId.AppendDataBlock(product);
+
+    const T_FORMAT_PARAMETERS& f = c.format;
+    CLASS_VIDEO_TIMING_BLOCK_TYPE1::T_TIMING timing;
+    timing.pixelClock = f.pixelClock;
+    timing.preferred = true;
+    timing.stereo3dSupport = 0;
+    timing.interlaced = IsInterlaced(f.scanType);
+    timing.aspectRatio = ASPECT_16_9;
+    timing.hActive = f.hActive;
+    timing.hSyncWidth = f.hSync;
+    timing.hFrontPorch = f.hFrontPorch;
+    timing.hBackPorch = f.hBackPorch;
+    timing.vActive = f.vActive;
+    timing.vSyncWidth = f.vSync;
+    timing.vFrontPorch = f.vFrontPorch;
+    timing.vBackPorch = f.vBackPorch;
+    timing.vSyncPositive = f.vSyncPositive != 0;
+    timing.hSyncPositive = f.hSyncPositive != 0;
+    auto* timings = new CLASS_VIDEO_TIMING_BLOCK_TYPE1();
+    timings->SetTimings({timing});
+    timings->UpdateRawData();
+    displayId.AppendDataBlock(timings);
+
+    displayId.WriteDataBlocks();
+    QByteArray bytes;
+    displayId.GetRawData(bytes);
+    result.append(bytes);
+}
+} // namespace
+
+Bool CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(const T_FORMAT_PARAMETERS& f)
+{
+    // The descriptor's fields: clock in 16 bits of 10 kHz (0 would make it a
+    // display descriptor), actives and blankings in 12 bits, horizontal front
+    // porch and sync in 10 bits, vertical ones in 6. The vertical values of an
+    // interlaced record are frame (or doubled) values, never below the field
+    // values that the descriptor gets, so a record that passes here fits.
+    const QWord clock = f.pixelClock / 10000u;
+    const SDWord hBlanking = SDWord(f.hTotal) - SDWord(f.hActive);
+    const SDWord vBlanking = SDWord(f.vTotal) - SDWord(f.vActive);
+    return clock >= 1 && clock <= 0xFFFFu && f.hActive <= 4095 && f.vActive <= 4095 && hBlanking >= 0 &&
+           hBlanking <= 4095 && vBlanking >= 0 && vBlanking <= 4095 && f.hFrontPorch <= 1023 &&
+           f.hSync <= 1023 && f.vFrontPorch <= 63 && f.vSync <= 63;
+}
+
+QString CLASS_BACKEND_WIZARD_MODE::ShortenProductName(const QString& name)
+{
+    static const QRegularExpression capitalisedWord(QStringLiteral("([A-Z])\\w+"));
+    QString shortened = name;
+    if (shortened.size() > PRODUCT_NAME_LENGTH)
+    {
+        shortened.remove(QLatin1Char(' '));
+    }
+    if (shortened.size() > PRODUCT_NAME_LENGTH)
+    {
+        shortened.remove(capitalisedWord);
+    }
+    // The descriptor holds 13 characters: a longer name would leave it empty.
+    shortened.truncate(PRODUCT_NAME_LENGTH);
+    return shortened;
+}
+
+DWord CLASS_BACKEND_WIZARD_MODE::ComputeTmdsRate(QWord pixelClock)
+{
+    const QWord mhz = ClockInWholeMhz(pixelClock);
+    return static_cast<DWord>(qMin<QWord>((mhz / 5u) * 5u + 5u, 0xFFFFFFFFu));
+}
+
+QByteArray CLASS_BACKEND_WIZARD_MODE::GetEdidData(const T_WIZARD_CONFIGURATION& configuration,
+                                                  const QDate& today)
+{
+    const T_WIZARD_CONFIGURATION& c = configuration;
+    const T_GENERATION plan = PlanGeneration(c);
+
+    // A format that no detailed timing descriptor holds leaves descriptor 0
+    // to the 1920x1080 60 Hz timing; the DisplayID extension describes it.
+    const T_FORMAT_PARAMETERS& descriptorFormat =
+        plan.formatFits ? c.format : *GetCeaFormat(FALLBACK_CEA_ROW);
+    // A custom format has no list name: its own name stands in the trace.
+    const QString formatName = c.formatName.isEmpty() ? c.format.name : c.formatName;
+    if (!plan.formatFits && !plan.needsDisplayId)
+    {
+        TRACE_ERROR(QStringLiteral("Couldn't change preferred format to : ") + formatName);
+    }
+
+    QByteArray result;
+    BuildBaseBlock(c, plan, today, descriptorFormat, result);
+    if (!CLASS_EDID::SetPreferredFormat(descriptorFormat, result) && plan.formatFits)
+    {
+        TRACE_ERROR(QStringLiteral("Couldn't change preferred format to : ") + formatName);
+    }
+
+    if (plan.needsCea)
+    {
+        AppendCeaExtension(c, plan, result);
+    }
+    if (plan.needsDisplayId)
+    {
+        AppendDisplayIdExtension(c, result);
+    }
+    return result;
+}

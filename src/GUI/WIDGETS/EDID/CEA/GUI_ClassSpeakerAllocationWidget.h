@@ -1,0 +1,36 @@
+#ifndef GUI_CLASSSPEAKERALLOCATIONWIDGET_H
+#define GUI_CLASSSPEAKERALLOCATIONWIDGET_H
+
+// Editor of a Speaker Allocation Data Block: twenty speaker flags exchanged
+// as a fixed array; element k is bit k of the three payload bytes.
+
+#include <array>
+
+#include <QCheckBox>
+#include <QGridLayout>
+
+#include "GUI/WIDGETS/EDID/GUI_ClassAbstractEdidWidget.h"
+#include "MODULES/QT_TYPES/TYPES_Global.h"
+
+class CLASS_SPEAKER_ALLOCATION_WIDGET : public CLASS_ABSTRACT_EDID_WIDGET
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t FLAG_COUNT = 20;
+    typedef std::array<Bool, FLAG_COUNT> T_FLAGS;
+
+    explicit CLASS_SPEAKER_ALLOCATION_WIDGET(QWidget* parent);
+    ~CLASS_SPEAKER_ALLOCATION_WIDGET() override;
+
+    void InitWidget() override;
+
+    void GetSpeakerAllocation(T_FLAGS& speakerAllocation);
+    void SetSpeakerAllocation(const T_FLAGS& speakerAllocation);
+
+private:
+    QGridLayout* innerGrid;
+    std::array<QCheckBox*, FLAG_COUNT> speakerChecks;
+};
+
+#endif // GUI_CLASSSPEAKERALLOCATIONWIDGET_H
