@@ -163,7 +163,7 @@ int CLASS_STEREO_DISPLAY_INTERFACE_GUI::PayloadSize() const
 {
     // Method byte count, method code, its parameters, then one byte per code
     // group and one per code.
-    int size = 2 + CLASS_STEREO_DISPlAY_INTERFACE::ParameterCount(static_cast<Byte>(MethodCode() & 0xFF));
+    int size = 2 + shownParameterBytes;
     for (const T_TIMING_CODE_GROUP& group : groups)
         size += 1 + static_cast<int>(group.codes.size());
     return size;
@@ -274,6 +274,11 @@ void CLASS_STEREO_DISPLAY_INTERFACE_GUI::ShowMethodParameters(int methodIndex)
     }
     // Below the timing support row, above the "Timing codes" box.
     mainBlockLayout->insertWidget(2, parameterBox);
+    const QVariant code = methodCombo->itemData(methodIndex);
+    shownParameterBytes =
+        code.isValid()
+            ? CLASS_STEREO_DISPlAY_INTERFACE::ParameterCount(static_cast<Byte>(code.toInt() & 0xFF))
+            : 0;
 }
 
 void CLASS_STEREO_DISPLAY_INTERFACE_GUI::ShowTimingCodeArea(int timingSupport)

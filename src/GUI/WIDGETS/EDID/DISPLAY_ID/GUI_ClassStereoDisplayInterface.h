@@ -98,6 +98,8 @@ private:
     // True while a load rebuilds the controls (what a load adds is not
     // refused, and the load alone tells what it changed).
     bool loading = false;
+    // Parameter bytes of the method whose box is shown.
+    int shownParameterBytes = 0;
 };
 
 #endif // GUI_CLASSSTEREODISPLAYINTERFACE_H
