@@ -123,8 +123,27 @@ void TestDisplayIdTimingRoundTrip::corpus_data()
             }
         }
     }
-    // The corpus holds Type I timing blocks.
+    // The corpus holds Type I timing blocks only.
     QVERIFY(blocks >= 60);
+
+    // Blocks of the other kinds, as displays send them.
+    const QList<QPair<const char*, const char*>> fixtures = {
+        {"Type II 1920x1080", "04 00 0B 01 3A 00 8C EF 44 A5 37 04 2C 34"},
+        {"Type III 1920 16:9 60 Hz, 1280 5:4 76 Hz reduced", "05 01 06 84 EF 3B 11 9F 4B"},
+        {"Type IV CEA 16 4 95", "06 41 03 10 04 5F"},
+        {"Type IV DMT", "06 01 02 52 04"},
+        {"Type IV HDMI", "06 81 02 01 04"},
+        {"Type V 3840x2160 60 Hz", "11 00 07 81 00 FF 0E 6F 08 3B"},
+        {"Type VI 1920x1080", "13 00 0E 13 44 82 7F 87 37 84 17 57 01 2B 2C 03 04"},
+        {"Type VI with extras", "13 00 11 13 44 C2 7F 87 37 84 17 57 01 2B 2C 03 04 80 2B 11"},
+        {"stereo field sequential", "10 01 03 02 00 01"},
+        {"stereo multi-view", "10 01 04 03 04 03 07"},
+        {"stereo dual interface with codes", "10 C1 05 02 03 05 01 05"},
+        {"stereo side-by-side with CEA and HDMI codes", "10 41 09 02 01 00 42 10 04 82 01 02"},
+        {"stereo proprietary", "10 01 02 01 FF"},
+    };
+    for (const auto& fixture : fixtures)
+        QTest::newRow(fixture.first) << Hex(fixture.second) << QString();
 }
 
 void TestDisplayIdTimingRoundTrip::corpus()
