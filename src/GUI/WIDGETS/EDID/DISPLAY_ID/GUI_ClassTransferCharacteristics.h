@@ -79,8 +79,14 @@ private:
     void DeleteFourParameterRow(int index);
     void DeleteCurveRow(int index);
     void DeleteSample(int curveIndex, int sampleIndex);
+    // The row that owns a row button (see GetRowOfSender) and the sample of a
+    // sample delete button (see FindSampleOfSender).
+    int RowOfButton(const QObject* button) const;
+    int SampleOfButton(const QObject* button, int* curveIndex) const;
     // Payload bytes the rows take (flags byte, count bytes and data).
     int PayloadSize() const;
+    // True, after telling the user, when extraBytes more would not fit the
+    // block's payload.
     bool RefuseGrowth(int extraBytes);
 
     QSpinBox* numberSpin;
@@ -94,6 +100,7 @@ private:
     QList<T_CURVE_WIDGETS> curveRows;
     QByteArray rowKinds;
     int nextGridRow;
+    bool loading = false;
 };
 
 #endif // GUI_CLASSTRANSFERCHARACTERISTICS_H
