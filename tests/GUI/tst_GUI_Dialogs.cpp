@@ -100,7 +100,8 @@ class tst_GUI_Dialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
+    void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void fileDialogRequest_data();
@@ -114,20 +115,24 @@ private slots:
 
 private:
     // Qt's file dialog keeps its column widths and history in the user's
-    // settings: each test has a home of its own.
+    // settings: the tests have a home of their own.
     PrivateEnvironment* environment = nullptr;
 };
 
-void tst_GUI_Dialogs::init()
+void tst_GUI_Dialogs::initTestCase()
 {
     environment = new PrivateEnvironment();
+}
+
+void tst_GUI_Dialogs::cleanupTestCase()
+{
+    delete environment;
+    environment = nullptr;
 }
 
 void tst_GUI_Dialogs::cleanup()
 {
     qApp->setStyleSheet(QString());
-    delete environment;
-    environment = nullptr;
 }
 
 void tst_GUI_Dialogs::fileDialogRequest_data()
