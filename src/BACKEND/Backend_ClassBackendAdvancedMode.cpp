@@ -712,10 +712,17 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid)
     }
     pane->GetEstablishedTimingWidget()->SetEstablishedTimings(established);
 
-    // Descriptors.
+    // Descriptors. The hosts learn the EDID's version first: a 1.3 EDID that
+    // holds a descriptor of a 1.4-only kind keeps it (the later switch of
+    // the pane to 1.3 then finds the hosts already there).
     QByteArray base;
     edid.GetRawData(base);
     const auto hosts = pane->GetBlockDescriptorTypeWidgets();
+    const Bool loadedIs14 = edid.GetVersionAndRevision().minorVersion() != 3;
+    for (CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host : hosts)
+    {
+        host->SetEdid14Enabled(loadedIs14);
+    }
     for (Byte j = 0; j < 4; ++j)
     {
         CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host = hosts.value(j);
