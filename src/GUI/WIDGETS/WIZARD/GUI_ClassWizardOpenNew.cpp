@@ -8,7 +8,8 @@ constexpr int BUTTON_SIZE = 235;
 }
 
 CLASS_WIZARD_OPEN_NEW::CLASS_WIZARD_OPEN_NEW(QWidget* parent)
-    : QWidget(parent), layout(new QHBoxLayout()), newButton(new QPushButton()), openButton(new QPushButton())
+    : QWidget(parent), buttonLayout(new QHBoxLayout()), newButton(new QPushButton()),
+      openButton(new QPushButton())
 {
     InitWidget();
 }
@@ -22,12 +23,12 @@ void CLASS_WIZARD_OPEN_NEW::InitWidget()
     newButton->setText(QStringLiteral("NEW"));
     newButton->setFixedSize(BUTTON_SIZE, BUTTON_SIZE);
 
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    layout->setAlignment(Qt::AlignCenter);
-    layout->addWidget(openButton);
-    layout->addWidget(newButton);
-    setLayout(layout);
+    buttonLayout->setContentsMargins(0, 0, 0, 0);
+    buttonLayout->setSpacing(12);
+    buttonLayout->setAlignment(Qt::AlignCenter);
+    buttonLayout->addWidget(openButton);
+    buttonLayout->addWidget(newButton);
+    setLayout(buttonLayout);
 
     connect(newButton, &QPushButton::clicked, this, &CLASS_WIZARD_OPEN_NEW::SIGNAL_CreateNewConfig,
             Qt::QueuedConnection);

@@ -22,7 +22,7 @@ signals:
     void SIGNAL_OpenConfig();
 
 private:
-    QHBoxLayout* layout;
+    QHBoxLayout* buttonLayout;
     QPushButton* newButton;
     QPushButton* openButton;
 };
