@@ -1,0 +1,133 @@
+#ifndef GUI_CLASSBLOCKDESCRIPTORTYPEWIDGET_H
+#define GUI_CLASSBLOCKDESCRIPTORTYPEWIDGET_H
+
+// Host of one of the base block's four 18-byte descriptor slots: "Detailed
+// Timing" or "Display" with one of eleven display descriptor kinds, one
+// sub-editor per kind of which only the chosen one is visible, and a getter
+// and a setter per kind that forward to its sub-editor.
+//
+// A display descriptor of a kind no editor covers (manufacturer-specific
+// tags 00h-0Fh, reserved tags) is held as its 18 bytes and given back
+// unchanged until the user chooses another kind.
+
+#include <QAbstractButton>
+#include <QBitArray>
+#include <QButtonGroup>
+#include <QByteArray>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QList>
+#include <QRadioButton>
+#include <QString>
+
+#include "GUI/WIDGETS/EDID/GUI_ClassAbstractEdidWidget.h"
+#include "MODULES/QT_EDID/EDID_Class.h"
+#include "MODULES/QT_EDID/EDID_DetailedTiming.h"
+#include "MODULES/QT_TYPES/TYPES_Global.h"
+
+class CLASS_DETAILED_TIMING_WIDGET;
+class CLASS_PRODUCT_SERIAL_NUMBER_WIDGET;
+class CLASS_ALPHANUMERIC_DATA_STRING_WIDGET;
+class CLASS_RANGE_LIMITS_WIDGET;
+class CLASS_PRODUCT_NAME_WIDGET;
+class CLASS_COLOR_POINT_DATA_WIDGET;
+class CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET;
+class CLASS_COLOR_MANAGEMENT_WIDGET;
+class CLASS_CVT_TIMINGS_CODE_WIDGET;
+class CLASS_ESTABLISHED_TIMING_III_WIDGET;
+class CLASS_DUMMY_DESCRIPTOR_WIDGET;
+
+class CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET : public CLASS_ABSTRACT_EDID_WIDGET
+{
+    Q_OBJECT
+
+public:
+    // blockIndex: the slot 0-3 the host stands for.
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET(const QString& title, int blockIndex, QWidget* parent);
+    ~CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET() override;
+
+    void InitWidget() override;
+
+    Bool IsDetailedTimingSelected() const;
+    void SetDetailedTimingSelected(Bool isDetailedTiming);
+    // The checked kind (ids of CLASS_EDID::T_DISPLAY_DESCRIPTOR_TYPE); 10 while
+    // an unknown descriptor is held; -1 when no kind is checked.
+    int GetDisplayDescriptorType() const;
+    // Checks the kind radio of the id; an id of no radio changes nothing.
+    void SetDisplayDescriptorType(int id);
+    // Stores the EDID 1.4 flag. The three kinds only EDID 1.4 defines are
+    // enabled only while "Display" is checked and the flag is true. When the
+    // EDID turns 1.3 while this host holds such a kind, the host moves to
+    // "Unused" and the user is told (one message for every host moved at
+    // once).
+    void SetEdid14Enabled(Bool isEdid14);
+    // Disables (true) or enables (false) the "Display" radio.
+    void DisableDisplayDescriptor(Bool disable);
+
+    // An unknown display descriptor: its 18 bytes are kept and given back by
+    // GetUnknownDescriptor until the user or a setter chooses a kind.
+    void SetUnknownDescriptor(const QByteArray& descriptor);
+    Bool HasUnknownDescriptor() const;
+    // The held 18 bytes; empty when none is held.
+    QByteArray GetUnknownDescriptor() const;
+
+    // Forwarders to the sub-editors; a getter reads its sub-editor whether or
+    // not its kind is chosen.
+    T_DETAILED_TIMING GetDetailedTiming() const;
+    void SetDetailedTiming(const T_DETAILED_TIMING& timing);
+    QString GetSerialNumber() const;
+    void SetSerialNumber(const QString& text);
+    QString GetDataString() const;
+    void SetDataString(const QString& text);
+    CLASS_EDID::T_RANGE_LIMITS GetRangeLimits() const;
+    void SetRangeLimits(const CLASS_EDID::T_RANGE_LIMITS& limits);
+    QString GetProductName() const;
+    void SetProductName(const QString& text);
+    QList<CLASS_EDID::T_COLOR_POINT> GetColorPointData() const;
+    void SetColorPointData(const QList<CLASS_EDID::T_COLOR_POINT>& points);
+    QList<CLASS_EDID::T_STANDARD_TIMING> GetStandardTimings() const;
+    void SetStandardTimings(const QList<CLASS_EDID::T_STANDARD_TIMING>& timings);
+    CLASS_EDID::T_COLOR_MANAGEMENT GetColorManagement() const;
+    void SetColorManagement(CLASS_EDID::T_COLOR_MANAGEMENT data);
+    QList<CLASS_EDID::T_CVT_CODE> GetCvtTimingCodes() const;
+    void SetCvtTimingCodes(const QList<CLASS_EDID::T_CVT_CODE>& codes);
+    QBitArray GetEstablishedTimingsIII() const;
+    void SetEstablishedTimingsIII(const QBitArray& timings);
+    QString GetDummyDescriptor() const;
+    void SetDummyDescriptor(const QString& data);
+
+private:
+    void OnBlockKindToggled(QAbstractButton* button, bool checked);
+    void OnDescriptorTypeToggled(QAbstractButton* button, bool checked);
+    // The kind radios' enabled states from "Display" and the 1.4 flag.
+    void UpdateKindRadios();
+    // Shows the sub-editor of the checked choice, hides the others.
+    void UpdateVisibleEditor();
+    static bool IsEdid14Kind(int id);
+
+    int blockIndex;
+    Bool isEdid14;
+    QByteArray unknownDescriptor;
+    QHBoxLayout* boxLayout;
+    QRadioButton* detailedTimingRadio;
+    QRadioButton* displayRadio;
+    QButtonGroup* blockKindGroup;
+    QList<QRadioButton*> kindRadios;
+    QButtonGroup* kindGroup;
+    QLabel* unknownLabel;
+    CLASS_DETAILED_TIMING_WIDGET* detailedTimingEditor;
+    CLASS_PRODUCT_SERIAL_NUMBER_WIDGET* serialNumberEditor;
+    CLASS_ALPHANUMERIC_DATA_STRING_WIDGET* dataStringEditor;
+    CLASS_RANGE_LIMITS_WIDGET* rangeLimitsEditor;
+    CLASS_PRODUCT_NAME_WIDGET* productNameEditor;
+    CLASS_COLOR_POINT_DATA_WIDGET* colorPointEditor;
+    CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET* standardTimingsEditor;
+    CLASS_COLOR_MANAGEMENT_WIDGET* colorManagementEditor;
+    CLASS_CVT_TIMINGS_CODE_WIDGET* cvtCodesEditor;
+    CLASS_ESTABLISHED_TIMING_III_WIDGET* establishedTimingsIIIEditor;
+    CLASS_DUMMY_DESCRIPTOR_WIDGET* dummyEditor;
+    // The kind editors by kind id 0-9 (none for "Unused").
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> kindEditors;
+};
+
+#endif // GUI_CLASSBLOCKDESCRIPTORTYPEWIDGET_H
