@@ -8,6 +8,7 @@
 #include "CONF/CONF_ClassDezaZizoviConf.h"
 #include "GUI/GUI_Dialogs.h"
 #include "MODULES/QT_EDID/EDID_Helpers.h"
+#include "MODULES/QT_TRACES/TRACES_Message.h"
 
 namespace
 {
@@ -57,31 +58,67 @@ void CLASS_DEZA_ZIZOVI::RestoreWindowGeometry()
     window->show();
 }
 
-void CLASS_DEZA_ZIZOVI::LoadEdidFile(const QString& edidFilePath)
+QString CLASS_DEZA_ZIZOVI::WhyUnreadable(const QString& edidFilePath)
 {
     const QFileInfo fileInfo(edidFilePath);
-    // A path to nothing, or to a folder, loads nothing.
-    if (edidFilePath.isEmpty() || !fileInfo.isFile())
+    if (!fileInfo.exists())
+    {
+        return QStringLiteral("no such file");
+    }
+    if (fileInfo.isDir())
+    {
+        return QStringLiteral("it is a folder");
+    }
+    // A pipe or a device could block the program or never end.
+    if (!fileInfo.isFile())
+    {
+        return QStringLiteral("it is not a regular file");
+    }
+    QFile file(edidFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return file.errorString();
+    }
+    return QString();
+}
+
+void CLASS_DEZA_ZIZOVI::LoadEdidFile(const QString& edidFilePath)
+{
+    // A cancelled dialog gives an empty path: nothing to do.
+    if (edidFilePath.isEmpty())
     {
         return;
     }
-
+    // A path that gives no bytes is reported, named as the user gave it;
+    // whatever was shown stays.
+    QString reason = WhyUnreadable(edidFilePath);
+    const QFileInfo fileInfo(edidFilePath);
     QByteArray bytes;
     // Only the last suffix counts, case-sensitively: "a.bin.hex" is hex text,
     // "a.HEX" raw binary.
-    if (fileInfo.suffix() == QStringLiteral("hex"))
+    if (reason.isEmpty() && fileInfo.suffix() == QStringLiteral("hex"))
     {
         bytes = ReadEdidFromHexFile(edidFilePath);
     }
-    else
+    else if (reason.isEmpty())
     {
         QFile file(edidFilePath);
-        if (!file.open(QIODevice::ReadOnly))
+        if (file.open(QIODevice::ReadOnly))
         {
-            return;
+            bytes = file.readAll();
+            file.close();
         }
-        bytes = file.readAll();
-        file.close();
+        else
+        {
+            reason = file.errorString();
+        }
+    }
+    if (!reason.isEmpty())
+    {
+        const QString text = QStringLiteral("Couldn't open ") + edidFilePath + QStringLiteral(": ") + reason;
+        TRACE_ERROR(text);
+        DialogsTell(window, QMessageBox::Warning, QStringLiteral("Couldn't open EDID file"), text);
+        return;
     }
 
     CLASS_EDID edid(bytes);
@@ -95,7 +132,8 @@ void CLASS_DEZA_ZIZOVI::LoadEdidFile(const QString& edidFilePath)
 
     if (window)
     {
-        window->setWindowTitle(fileInfo.fileName() + QStringLiteral(" - ") + window->windowTitle());
+        // Built on the base title, so a name never chains onto another.
+        window->setWindowTitle(fileInfo.fileName() + QStringLiteral(" - ") + window->GetBaseTitle());
         window->SetCurrentFileName(fileInfo.fileName());
     }
     emit SIGNAL_DisplayEdidInformation(edid);

@@ -32,11 +32,16 @@ signals:
 
 public slots:
     // Reads the file (".hex" text or raw binary), tells the user when the EDID
-    // is invalid and hands it to the advanced mode. A path to nothing does
-    // nothing.
+    // is invalid and hands it to the advanced mode. An empty path does
+    // nothing; a path that cannot be read (missing, a folder, no access) is
+    // traced and shown in a warning box, and nothing else changes.
     void LoadEdidFile(const QString& edidFilePath);
 
 private:
+    // Why the path gives no bytes to read ("no such file", "it is a
+    // folder", the system's reason); empty when it can be read.
+    static QString WhyUnreadable(const QString& edidFilePath);
+
     CLASS_DEZA_ZIZOVI_WINDOW* window;
 };
 

@@ -1,5 +1,6 @@
 #include "DEZA_Startup.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 
 #include "DEZA_ClassDezaZizovi.h"
@@ -24,6 +25,66 @@ void FlushTraces(QThread* thread)
     }
 }
 
+// Options of Qt's application objects, which they take out of the command
+// line before the program parses it: those followed by a value, and flags.
+const char* const QT_VALUE_OPTIONS[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                        "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                        "display",         "geometry",           "title",         "name",
+                                        "style",           "stylesheet",         "qmljsdebugger"};
+const char* const QT_FLAG_OPTIONS[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The option's name without its one or two leading dashes and its "=value".
+QString BareOptionName(const QString& argument)
+{
+    QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+QStringList WithoutQtOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (int index = 0; index < arguments.size(); ++index)
+    {
+        const QString& argument = arguments.at(index);
+        // The program name, plain arguments and everything after "--" stay.
+        if (index == 0 || argument.size() < 2 || !argument.startsWith(QLatin1Char('-')))
+        {
+            kept.append(argument);
+            continue;
+        }
+        if (argument == QStringLiteral("--"))
+        {
+            kept.append(arguments.mid(index));
+            break;
+        }
+        const QString name = BareOptionName(argument);
+        bool isValueOption = false;
+        for (const char* option : QT_VALUE_OPTIONS)
+        {
+            isValueOption = isValueOption || name == QLatin1String(option);
+        }
+        bool isFlag = false;
+        for (const char* option : QT_FLAG_OPTIONS)
+        {
+            isFlag = isFlag || name == QLatin1String(option);
+        }
+        if (isValueOption)
+        {
+            // "-style fusion" takes the next argument, "-style=fusion" not.
+            if (!argument.contains(QLatin1Char('=')))
+            {
+                ++index;
+            }
+            continue;
+        }
+        if (!isFlag)
+        {
+            kept.append(argument);
+        }
+    }
+    return kept;
+}
+
 QCommandLineOption EdidOption()
 {
     return QCommandLineOption(QStringList{QStringLiteral("e"), QStringLiteral("edid")},
@@ -36,6 +97,40 @@ void DezaSetupCommandLine(QCommandLineParser& parser)
 {
     parser.addHelpOption();
     parser.addOption(EdidOption());
+}
+
+T_COMMAND_LINE_REQUEST DezaCheckCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    DezaSetupCommandLine(parser);
+    if (!parser.parse(WithoutQtOptions(arguments)))
+    {
+        return COMMAND_LINE_ERROR;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+    {
+        return COMMAND_LINE_HELP;
+    }
+    return COMMAND_LINE_RUN;
+}
+
+void DezaAnswerCommandLine(int& argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+    {
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    }
+    if (DezaCheckCommandLine(arguments) == COMMAND_LINE_RUN)
+    {
+        return;
+    }
+    // The parser prints the usage or the error in the standard way, with the
+    // program's name, and ends the process.
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    DezaSetupCommandLine(parser);
+    parser.process(WithoutQtOptions(application.arguments()));
 }
 
 QString DezaStartupPath(const QCommandLineParser& parser)

@@ -11,6 +11,22 @@
 
 // The help option and the option "e"/"edid" with its value "Edid".
 void DezaSetupCommandLine(QCommandLineParser& parser);
+// What the command line asks for, told before any application object exists.
+enum T_COMMAND_LINE_REQUEST
+{
+    COMMAND_LINE_RUN,  // start the program
+    COMMAND_LINE_HELP, // print the usage and end
+    COMMAND_LINE_ERROR // print the error and end
+};
+
+// Parses the arguments (the program name first) with the program's options,
+// leaving out the options Qt's application object takes for itself
+// ("-platform offscreen", "-style fusion", ...).
+T_COMMAND_LINE_REQUEST DezaCheckCommandLine(const QStringList& arguments);
+// Answers help requests and option errors on the terminal and ends the
+// process, before the window system is needed: a core application is enough
+// to print them. Returns only when the program is to start.
+void DezaAnswerCommandLine(int& argc, char** argv);
 // The EDID to load at start-up: the option's value; when that is empty the
 // first plain argument; else empty. The parser has already parsed.
 QString DezaStartupPath(const QCommandLineParser& parser);

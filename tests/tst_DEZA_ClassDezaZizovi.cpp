@@ -12,6 +12,7 @@
 #include "DEZA_Startup.h"
 #include "ShellTestSupport.h"
 #include "TestData.h"
+#include "TraceCapture.h"
 #include "CONF/CONF_ClassDezaZizoviConf.h"
 
 namespace
@@ -87,8 +88,11 @@ private slots:
     void startShowsTheWindow();
     void loadEdidFile_data();
     void loadEdidFile();
-    void nothingToLoad_data();
-    void nothingToLoad();
+    void emptyPathDoesNothing();
+    void unreadablePathIsReported_data();
+    void unreadablePathIsReported();
+    void checkCommandLine_data();
+    void checkCommandLine();
     void secondLoadRenamesOnce();
     void windowRequestLoadsAtOnce();
 
@@ -270,27 +274,119 @@ void tst_DEZA_ClassDezaZizovi::loadEdidFile()
     }
 }
 
-void tst_DEZA_ClassDezaZizovi::nothingToLoad_data()
+void tst_DEZA_ClassDezaZizovi::emptyPathDoesNothing()
 {
-    QTest::addColumn<QString>("path");
-    QTest::newRow("empty path") << QString();
-    QTest::newRow("missing file") << QStringLiteral("missing.bin");
-    QTest::newRow("folder") << QStringLiteral("folder.bin");
-}
-
-void tst_DEZA_ClassDezaZizovi::nothingToLoad()
-{
-    QFETCH(QString, path);
-    QDir().mkpath(QStringLiteral("folder.bin"));
     CLASS_DEZA_ZIZOVI controller;
     controller.Start();
     CLASS_DEZA_ZIZOVI_WINDOW* window = controller.GetWindow();
-    controller.LoadEdidFile(path);
+    TraceCapture traces;
+    controller.LoadEdidFile(QString());
     QCOMPARE(dialogs->messages.size(), 0);
+    QCOMPARE(traces.Count(), 0);
     QCOMPARE(window->windowTitle(), BASE_TITLE);
     QCOMPARE(window->GetMainWidget()->GetMode(), 0);
     QCOMPARE(window->GetMainBackend()->GetAdvancedBackend()->loadEdidCalls, 0);
-    QVERIFY(window->GetCurrentFileName().isEmpty());
+}
+
+void tst_DEZA_ClassDezaZizovi::unreadablePathIsReported_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("afterALoad");
+    QTest::newRow("missing file") << "missing.bin"
+                                  << "no such file" << false;
+    QTest::newRow("missing hex file, absolute path") << "/nowhere/missing.hex"
+                                                     << "no such file" << false;
+    QTest::newRow("below a file") << "loaded.bin/inner.bin"
+                                  << "no such file" << false;
+    QTest::newRow("folder") << "folder.bin"
+                            << "it is a folder" << false;
+    QTest::newRow("not a regular file") << "/dev/null"
+                                        << "it is not a regular file" << false;
+    QTest::newRow("no read access") << "locked.bin"
+                                    << "Permission denied" << false;
+    QTest::newRow("missing file after a load") << "missing.bin"
+                                               << "no such file" << true;
+}
+
+void tst_DEZA_ClassDezaZizovi::unreadablePathIsReported()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QFETCH(bool, afterALoad);
+    QDir().mkpath(QStringLiteral("folder.bin"));
+    WriteFile(QStringLiteral("loaded.bin"), ValidBaseBlock());
+    WriteFile(QStringLiteral("locked.bin"), ValidBaseBlock());
+    QFile::setPermissions(QStringLiteral("locked.bin"), QFileDevice::WriteOwner);
+    if (path == QStringLiteral("locked.bin") && QFile(path).open(QIODevice::ReadOnly))
+    {
+        QSKIP("This user reads files without read permission (root).");
+    }
+    CLASS_DEZA_ZIZOVI controller;
+    controller.Start();
+    CLASS_DEZA_ZIZOVI_WINDOW* window = controller.GetWindow();
+    CLASS_BACKEND_ADVANCED_MODE* advanced = window->GetMainBackend()->GetAdvancedBackend();
+    if (afterALoad)
+    {
+        controller.LoadEdidFile(QStringLiteral("loaded.bin"));
+    }
+    const QString titleBefore = window->windowTitle();
+    const SDWord modeBefore = window->GetMainWidget()->GetMode();
+    const int loadsBefore = advanced->loadEdidCalls;
+    const QByteArray referenceBefore = window->GetMainBackend()->GetLastSavedEdid();
+    TraceCapture traces;
+
+    controller.LoadEdidFile(path);
+
+    const QString text = QStringLiteral("Couldn't open ") + path + QStringLiteral(": ") + reason;
+    QCOMPARE(dialogs->messages.size(), 1);
+    const T_MESSAGE_REQUEST& box = dialogs->messages.at(0);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.title, QStringLiteral("Couldn't open EDID file"));
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.parent, window);
+    QVERIFY2(traces.Contains(QStringLiteral("LoadEdidFile() Line"), text), qPrintable(traces.Dump()));
+    // Nothing else changed: the program goes on with what it showed.
+    QCOMPARE(window->windowTitle(), titleBefore);
+    QCOMPARE(window->GetMainWidget()->GetMode(), modeBefore);
+    QCOMPARE(advanced->loadEdidCalls, loadsBefore);
+    QCOMPARE(window->GetMainBackend()->GetLastSavedEdid(), referenceBefore);
+    QCOMPARE(window->GetCurrentFileName(), afterALoad ? QStringLiteral("loaded.bin") : QString());
+}
+
+void tst_DEZA_ClassDezaZizovi::checkCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("request");
+    const int run = COMMAND_LINE_RUN;
+    const int help = COMMAND_LINE_HELP;
+    const int error = COMMAND_LINE_ERROR;
+    QTest::newRow("nothing") << QStringList{"DezaZizovi"} << run;
+    QTest::newRow("file") << QStringList{"DezaZizovi", "a.bin"} << run;
+    QTest::newRow("option and file") << QStringList{"DezaZizovi", "-e", "a.bin"} << run;
+    QTest::newRow("help") << QStringList{"DezaZizovi", "--help"} << help;
+    QTest::newRow("short help") << QStringList{"DezaZizovi", "-h"} << help;
+    QTest::newRow("help with Qt options") << QStringList{"DezaZizovi", "--help-all"} << help;
+    QTest::newRow("help after a file") << QStringList{"DezaZizovi", "a.bin", "-h"} << help;
+    QTest::newRow("unknown option") << QStringList{"DezaZizovi", "--bogus"} << error;
+    QTest::newRow("version is not an option") << QStringList{"DezaZizovi", "--version"} << error;
+    QTest::newRow("missing value") << QStringList{"DezaZizovi", "-e"} << error;
+    QTest::newRow("Qt option with value")
+        << QStringList{"DezaZizovi", "-platform", "offscreen", "a.bin"} << run;
+    QTest::newRow("Qt option with =") << QStringList{"DezaZizovi", "-style=fusion", "--help"} << help;
+    QTest::newRow("Qt option, two dashes") << QStringList{"DezaZizovi", "--style", "fusion"} << run;
+    QTest::newRow("Qt flag") << QStringList{"DezaZizovi", "-reverse", "a.bin"} << run;
+    QTest::newRow("Qt flag is not a value option")
+        << QStringList{"DezaZizovi", "-reverse", "--bogus"} << error;
+    QTest::newRow("after --") << QStringList{"DezaZizovi", "--", "-platform"} << run;
+}
+
+void tst_DEZA_ClassDezaZizovi::checkCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, request);
+    QCOMPARE(int(DezaCheckCommandLine(arguments)), request);
 }
 
 void tst_DEZA_ClassDezaZizovi::secondLoadRenamesOnce()
@@ -300,8 +396,6 @@ void tst_DEZA_ClassDezaZizovi::secondLoadRenamesOnce()
     CLASS_DEZA_ZIZOVI controller;
     controller.Start();
     controller.LoadEdidFile(QStringLiteral("first.bin"));
-    // The open dialog puts the base title back before it asks to load.
-    controller.GetWindow()->setWindowTitle(BASE_TITLE);
     controller.LoadEdidFile(QStringLiteral("second.bin"));
     QCOMPARE(controller.GetWindow()->windowTitle(), QStringLiteral("second.bin - ") + BASE_TITLE);
     QCOMPARE(controller.GetWindow()->GetCurrentFileName(), QStringLiteral("second.bin"));

@@ -6,10 +6,14 @@ DEZA_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-
 
 deza_ensure_packages()
 {
+    # One query for the whole list: a package missing from the answer, or
+    # not fully installed, is missing.
+    local installed
+    installed=$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${DEZA_PACKAGES[@]}" 2>/dev/null || true)
     local missing=()
     local package
     for package in "${DEZA_PACKAGES[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        if ! grep -q "^$package ii" <<<"$installed"; then
             missing+=("$package")
         fi
     done

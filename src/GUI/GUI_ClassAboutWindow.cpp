@@ -10,8 +10,10 @@
 namespace
 {
 const QString CAPTION_STYLE = QStringLiteral("font-weight: bold; font-size: 15px;");
-// Black at 70 % opacity.
-const QString ENTRY_TITLE_STYLE = QStringLiteral("color: #B3000000;");
+// White at 70 % opacity: the window is dark, so black entry titles and
+// links would hardly show; links take the sheet's light blue.
+const QString ENTRY_TITLE_STYLE = QStringLiteral("color: #B3FFFFFF;");
+const QString LINK_STYLE = QStringLiteral(" text-decoration: underline; color:#54C8FF;");
 const QString LICENCE_LINK = QStringLiteral("#licence");
 
 QSpacerItem* NewVerticalSpacer()
@@ -30,12 +32,12 @@ CLASS_ABOUT_WINDOW::CLASS_ABOUT_WINDOW(QWidget* parent)
       extensionsTitleLabel(QStringLiteral("EDID Extensions ")),
       extensionsLabel(QStringLiteral("CTA Standard - CTA-861-G")),
       librariesCaptionLabel(QStringLiteral("Libraries information")),
-      libraryNoteLabel(QStringLiteral("Based on <a href='https://doc.qt.io/qt-6/lgpl.html'><span style=\" "
-                                      "text-decoration: underline; color:black;\">Qt6 (" QT_VERSION_STR
-                                      ") Library</span></a>")),
+      libraryNoteLabel(QStringLiteral("Based on <a href='https://doc.qt.io/qt-6/lgpl.html'><span style=\"") +
+                       LINK_STYLE + QStringLiteral("\">Qt6 (" QT_VERSION_STR ") Library</span></a>")),
       makerLabel(QStringLiteral("Quorvia")), logoLabel(),
       rightsLabel(QStringLiteral("Copyright \u00A9 Quorvia. All rights reserved.")),
-      licenceLinkLabel(QStringLiteral("<a href='") + LICENCE_LINK + QStringLiteral("'>Licence</a>")),
+      licenceLinkLabel(QStringLiteral("<a href='") + LICENCE_LINK + QStringLiteral("'><span style=\"") +
+                       LINK_STYLE + QStringLiteral("\">Licence</span></a>")),
       closeButton(QStringLiteral("Close")), licenceWindow(nullptr)
 {
     InitWidget();
@@ -108,11 +110,14 @@ void CLASS_ABOUT_WINDOW::ShowLicence()
     if (licenceWindow == nullptr)
     {
         licenceWindow = new QPlainTextEdit(this);
+        // The application sheet colours it (light text on a dark page).
+        licenceWindow->setObjectName(QStringLiteral("LicenceText"));
         licenceWindow->setWindowFlags(Qt::Window);
         licenceWindow->setWindowTitle(QStringLiteral("Licence"));
         licenceWindow->setReadOnly(true);
         licenceWindow->setPlainText(GetLicenceText());
-        licenceWindow->resize(640, 480);
+        // Wide enough for the text's lines of about 100 characters.
+        licenceWindow->resize(860, 560);
     }
     licenceWindow->show();
     licenceWindow->raise();

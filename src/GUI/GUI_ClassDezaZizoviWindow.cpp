@@ -347,7 +347,11 @@ void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_VersionCheckingFinished(Bool isSuccessfull, 
 
 void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_OpenFile()
 {
-    setWindowTitle(baseTitle);
+    // Loading replaces the advanced pane's content.
+    if (!SaveOrDiscardChanges())
+    {
+        return;
+    }
     const QString storedPath = settings.value(OPEN_PATH_KEY).toString();
     const QString startPath =
         storedPath.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : storedPath;
@@ -358,7 +362,8 @@ void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_OpenFile()
         settings.setValue(OPEN_PATH_KEY, path);
         settings.sync();
     }
-    // A cancelled dialog gives an empty path, which the loader ignores.
+    // A cancelled dialog gives an empty path, which the loader ignores; the
+    // title changes only when a file is loaded.
     emit SIGNAL_LoadEdidFile(path);
 }
 
@@ -366,6 +371,10 @@ void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_NewEdid()
 {
     if (mainWidget->GetMode() == MODE_ADVANCED)
     {
+        if (!SaveOrDiscardChanges())
+        {
+            return;
+        }
         mainWidget->ResetAdvancedWidget();
         mainBackend->RebindAdvancedWidget();
         // The new pane is empty, so it fits.
@@ -373,6 +382,7 @@ void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_NewEdid()
     }
     else
     {
+        // The wizard starts again; the advanced pane keeps its content.
         // The reset's own page signals must not reach the wizard back-end.
         mainBackend->DisconnectWizard();
         mainWidget->ResetWizard();
@@ -382,34 +392,54 @@ void CLASS_DEZA_ZIZOVI_WINDOW::SLOT_NewEdid()
     currentFileName.clear();
 }
 
-void CLASS_DEZA_ZIZOVI_WINDOW::closeEvent(QCloseEvent* event)
+Bool CLASS_DEZA_ZIZOVI_WINDOW::SaveOrDiscardChanges()
 {
     // The advanced pane keeps its content when the user switches to the
-    // wizard, so its unsaved changes are asked about in either mode.
-    if (mainWidget->WasAdvancedModeShown() && mainBackend->HasUnsavedChanges())
+    // wizard, so its unsaved changes count in either mode.
+    if (!mainWidget->WasAdvancedModeShown() || !mainBackend->HasUnsavedChanges())
     {
-        T_MESSAGE_REQUEST request;
-        request.icon = QMessageBox::Question;
-        request.title = QStringLiteral("Unsaved changes");
-        request.text = QStringLiteral("You have unsaved changes, would you like to save them ?");
-        request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        request.defaultButton = QMessageBox::Yes;
-        request.styledButtons = QMessageBox::No | QMessageBox::Cancel;
-        request.buttonStyleSheet = QStringLiteral(
-            "QPushButton {background-color: #49535B;} QPushButton:hover {background-color: #53606A;}");
-        const QMessageBox::StandardButton answer = DialogsAsk(request);
-        if (answer == QMessageBox::Cancel)
-        {
-            event->ignore();
-            return;
-        }
-        if (answer != QMessageBox::No && !mainBackend->SLOT_SaveModeAdvancedEdid())
-        {
-            // The save did not happen (refused, cancelled or failed): keep
-            // the window and the edits.
-            event->ignore();
-            return;
-        }
+        return true;
+    }
+    T_MESSAGE_REQUEST request;
+    request.icon = QMessageBox::Question;
+    request.title = QStringLiteral("Unsaved changes");
+    request.text = QStringLiteral("You have unsaved changes, would you like to save them ?");
+    request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    request.defaultButton = QMessageBox::Yes;
+    request.styledButtons = QMessageBox::No | QMessageBox::Cancel;
+    request.buttonStyleSheet = QStringLiteral(
+        "QPushButton {background-color: #49535B;} QPushButton:hover {background-color: #53606A;}");
+    const QMessageBox::StandardButton answer = DialogsAsk(request);
+    if (answer == QMessageBox::Cancel)
+    {
+        return false;
+    }
+    if (answer == QMessageBox::No)
+    {
+        return true;
+    }
+    // Yes: only a save that wrote the file lets the edits go. A refused
+    // save (no space), a cancelled dialog or a failed write keeps them.
+    if (!mainBackend->SLOT_SaveModeAdvancedEdid())
+    {
+        return false;
+    }
+    // The saved file's name comes through two queued connections; it is
+    // taken now, so the step that follows (a new EDID, a load) has the last
+    // word on the title.
+    QCoreApplication::sendPostedEvents(mainBackend, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return true;
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::closeEvent(QCloseEvent* event)
+{
+    if (!SaveOrDiscardChanges())
+    {
+        // Cancelled, or the save did not happen: keep the window and the
+        // edits.
+        event->ignore();
+        return;
     }
     AddJsonObject(GEOMETRY_KEY, GetWindowGeometry());
     QCoreApplication::quit();
@@ -452,6 +482,7 @@ void CLASS_DEZA_ZIZOVI_WINDOW::dragLeaveEvent(QDragLeaveEvent* event)
 
 void CLASS_DEZA_ZIZOVI_WINDOW::dropEvent(QDropEvent* event)
 {
+    QStringList paths;
     if (event->mimeData()->hasUrls())
     {
         const QList<QUrl> urls = event->mimeData()->urls();
@@ -459,9 +490,17 @@ void CLASS_DEZA_ZIZOVI_WINDOW::dropEvent(QDropEvent* event)
         {
             if (IsDroppableFile(url))
             {
-                setWindowTitle(baseTitle);
-                emit SIGNAL_LoadEdidFile(url.toLocalFile());
+                paths.append(url.toLocalFile());
             }
+        }
+    }
+    // One question for the whole drop, before its first load; each load
+    // is complete before the next path is handed on.
+    if (!paths.isEmpty() && SaveOrDiscardChanges())
+    {
+        for (const QString& path : paths)
+        {
+            emit SIGNAL_LoadEdidFile(path);
         }
     }
     event->acceptProposedAction();

@@ -71,6 +71,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Before the advanced pane's content is given up (close, new EDID, a
+    // load): when it holds unsaved changes, asks whether to save them. True
+    // when the caller may go on: nothing to save, No, or Yes and the file
+    // was written; false on Cancel or when the save did not happen.
+    Bool SaveOrDiscardChanges();
     // Accepts a drag that carries at least one ".bin" file.
     void AcceptBinDrag(QDropEvent* event);
 

@@ -1,12 +1,144 @@
 #include "GUI/GUI_Dialogs.h"
 
 #include <QAbstractButton>
-#include <QFileDialog>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QPalette>
+#include <memory>
+
+#include "GUI/GUI_Palette.h"
 
 namespace
 {
 T_MESSAGE_HANDLER messageHandler;
 T_FILE_HANDLER fileHandler;
+
+// Qt's own file dialog is made of plain widgets, which the application sheet
+// paints white on the platform's light backgrounds. The dialog's own sheet
+// wins over the application's wherever both set a property, so every text
+// and background below is set here, in the program's dark colours.
+const char* const FILE_DIALOG_STYLE_SHEET = R"(
+* {
+    color: WHITE_QV;
+}
+QFileDialog {
+    background-color: SLATE_GREY_600;
+}
+QLabel, QCheckBox {
+    color: WHITE_QV;
+    background-color: transparent;
+}
+QLineEdit, QComboBox {
+    color: WHITE_QV;
+    background-color: SLATE_GREY_900;
+    border: 1px solid SLATE_GREY_300;
+    border-radius: 2px;
+    padding: 3px 4px;
+    selection-color: WHITE_QV;
+    selection-background-color: BLUE_QV;
+}
+QLineEdit:focus, QComboBox:focus {
+    border: 1px solid BLUE_QV;
+}
+QLineEdit:disabled, QComboBox:disabled {
+    color: SLATE_GREY_100;
+    background-color: SLATE_GREY_500;
+}
+QAbstractItemView {
+    color: WHITE_QV;
+    background-color: SLATE_GREY_800;
+    alternate-background-color: SLATE_GREY_700;
+    selection-color: WHITE_QV;
+    selection-background-color: BLUE_QV;
+    border: 1px solid SLATE_GREY_400;
+    font-size: 14px;
+}
+QAbstractItemView::item:hover {
+    color: WHITE_QV;
+    background-color: SLATE_GREY_700;
+}
+QAbstractItemView::item:selected {
+    color: WHITE_QV;
+    background-color: BLUE_QV;
+}
+QHeaderView, QHeaderView::section {
+    color: WHITE_QV;
+    background-color: SLATE_GREY_700;
+}
+QHeaderView::section {
+    border: none;
+    border-right: 1px solid SLATE_GREY_500;
+    padding: 4px;
+}
+QPushButton {
+    color: WHITE_QV;
+    background-color: SLATE_GREY_400;
+    border: none;
+    border-radius: 2px;
+    padding: 6px 14px;
+}
+QPushButton:hover {
+    background-color: QV_GREY_BUTTON_HOVER;
+}
+QPushButton:default {
+    background-color: BLUE_QV;
+}
+QPushButton:default:hover {
+    background-color: QV_BLUE_BUTTON_HOVER;
+}
+QPushButton:disabled {
+    color: SLATE_GREY_100;
+    background-color: SLATE_GREY_500;
+}
+QToolButton {
+    background-color: transparent;
+    border: none;
+    border-radius: 2px;
+    padding: 2px;
+}
+QToolButton:hover, QToolButton:checked {
+    background-color: QV_GREY_BUTTON_HOVER;
+}
+QMenu {
+    color: WHITE_QV;
+    background-color: SLATE_GREY_900;
+}
+QMenu::item:selected {
+    background-color: BLUE_QV;
+}
+QMenu::item:disabled {
+    color: SLATE_GREY_200;
+}
+)";
+
+// The same colours for whatever the style draws from the palette.
+QPalette FileDialogPalette()
+{
+    QPalette palette;
+    const QColor window(QStringLiteral("#323F48"));
+    const QColor base(QStringLiteral("#1B272F"));
+    const QColor button(QStringLiteral("#49535B"));
+    const QColor highlight(QStringLiteral("#2185D0"));
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, QColor(QStringLiteral("#283239")));
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::Highlight, highlight);
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+    {
+        palette.setColor(role, Qt::white);
+    }
+    palette.setColor(QPalette::PlaceholderText, QColor(QStringLiteral("#B0B3B5")));
+    return palette;
+}
+
+// Gives a widget of the dialog the dialog's colours.
+void ApplyFileDialogColors(QWidget* widget)
+{
+    widget->setPalette(FileDialogPalette());
+    widget->setStyleSheet(DialogsFileDialogStyleSheet());
+}
 } // namespace
 
 QMessageBox* DialogsBuildMessageBox(const T_MESSAGE_REQUEST& request)
@@ -53,37 +185,69 @@ void DialogsTell(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
     DialogsAsk(request);
 }
 
-QString DialogsGetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
-                               const QString& filter)
+QString DialogsFileDialogStyleSheet()
+{
+    return ReplacePaletteNames(QString::fromLatin1(FILE_DIALOG_STYLE_SHEET));
+}
+
+QFileDialog* DialogsBuildFileDialog(const T_FILE_REQUEST& request)
+{
+    // A directory that names a file starts in its folder with the file
+    // selected, as the static QFileDialog functions do.
+    QFileDialog* dialog = new QFileDialog(request.parent, request.caption, request.directory, request.filter);
+    if (request.kind == FILE_DIALOG_SAVE)
+    {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        // A name typed without a dot gets the suffix before the dialog asks
+        // whether to replace an existing file.
+        dialog->setDefaultSuffix(request.defaultSuffix);
+    }
+    else
+    {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    ApplyFileDialogColors(dialog);
+    // Wide enough for an EDID file's name, size, type and date side by side.
+    dialog->resize(900, 560);
+    // The file name completer's list is a window of its own, outside the
+    // dialog: it gets the colours itself.
+    const QList<QCompleter*> completers = dialog->findChildren<QCompleter*>();
+    for (QCompleter* completer : completers)
+    {
+        ApplyFileDialogColors(completer->popup());
+    }
+    return dialog;
+}
+
+namespace
+{
+QString RunFileDialog(const T_FILE_REQUEST& request)
 {
     if (fileHandler)
     {
-        return fileHandler({FILE_DIALOG_OPEN, parent, caption, directory, filter, QString()});
+        return fileHandler(request);
     }
-    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+    const std::unique_ptr<QFileDialog> dialog(DialogsBuildFileDialog(request));
+    if (dialog->exec() != QDialog::Accepted)
+    {
+        return QString();
+    }
+    return dialog->selectedFiles().value(0);
+}
+} // namespace
+
+QString DialogsGetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                               const QString& filter)
+{
+    return RunFileDialog({FILE_DIALOG_OPEN, parent, caption, directory, filter, QString()});
 }
 
 QString DialogsGetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                                const QString& filter, const QString& defaultSuffix)
 {
-    if (fileHandler)
-    {
-        return fileHandler({FILE_DIALOG_SAVE, parent, caption, directory, filter, defaultSuffix});
-    }
-    if (defaultSuffix.isEmpty())
-    {
-        return QFileDialog::getSaveFileName(parent, caption, directory, filter);
-    }
-    // The static function offers no default suffix: the same dialog, built here.
-    QFileDialog dialog(parent, caption, directory, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted)
-    {
-        return QString();
-    }
-    return dialog.selectedFiles().value(0);
+    return RunFileDialog({FILE_DIALOG_SAVE, parent, caption, directory, filter, defaultSuffix});
 }
 
 void DialogsSetMessageHandler(const T_MESSAGE_HANDLER& handler)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -65,6 +66,13 @@ QString DialogsGetSaveFileName(QWidget* parent, const QString& caption, const QS
 
 // The box DialogsAsk would show, not yet shown; the caller owns it.
 QMessageBox* DialogsBuildMessageBox(const T_MESSAGE_REQUEST& request);
+// The dialog DialogsGetOpenFileName or DialogsGetSaveFileName would show, not
+// yet shown; the caller owns it. When Qt draws the dialog itself (no native
+// dialog on the platform), it carries its own colours, so its texts stay
+// readable whatever the application style sheet sets.
+QFileDialog* DialogsBuildFileDialog(const T_FILE_REQUEST& request);
+// The style sheet of the program's file dialogs, colour values in place.
+QString DialogsFileDialogStyleSheet();
 
 // Installs a handler that answers instead of the user; an empty function
 // brings back the real dialogs.

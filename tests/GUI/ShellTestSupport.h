@@ -10,12 +10,17 @@
 //   dialogs.files = {"/tmp/x.bin"};           // next file dialog returns this
 //   ... QCOMPARE(dialogs.messages.at(0).title, "...");
 
+#include <QColor>
 #include <QDir>
-#include <QSettings>
 #include <QList>
+#include <QPalette>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QtGlobal>
 #include <QtTest>
+#include <cmath>
 
 #include "GUI/GUI_Dialogs.h"
 
@@ -51,6 +56,73 @@ private:
     QTemporaryDir directory;
     QString previousDirectory;
 };
+
+// Contrast of two opaque colours as the readability guidelines for the web
+// define it: 1 (same luminance) to 21 (black on white); body text wants 4.5.
+inline double ContrastRatio(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& color)
+    {
+        const auto channel = [](double value)
+        { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+               0.0722 * channel(color.blueF());
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+// A colour laid over another one (alpha compositing).
+inline QColor Over(const QColor& top, const QColor& under)
+{
+    const double alpha = top.alphaF();
+    const double underAlpha = under.alphaF() * (1.0 - alpha);
+    const double total = alpha + underAlpha;
+    if (total <= 0.0)
+    {
+        return QColor(0, 0, 0, 0);
+    }
+    const auto mix = [&](double a, double b) { return float((a * alpha + b * underAlpha) / total); };
+    return QColor::fromRgbF(mix(top.redF(), under.redF()), mix(top.greenF(), under.greenF()),
+                            mix(top.blueF(), under.blueF()), float(total));
+}
+
+// The widget that paints what shows behind a widget: the widget itself when
+// it is a window or fills its background, else the nearest such ancestor.
+inline const QWidget* PaintingWidget(const QWidget* widget)
+{
+    while (widget != nullptr && !widget->isWindow() && !widget->autoFillBackground())
+    {
+        widget = widget->parentWidget();
+    }
+    return widget;
+}
+
+// The colour a widget's role shows on screen. Window is painted by the
+// painting widget; Base and Button by the widget itself. A translucent colour
+// is laid over the window colour of the painting widgets beneath it.
+inline QColor ShownColor(const QWidget* widget, QPalette::ColorRole role)
+{
+    const QWidget* owner = (role == QPalette::Window) ? PaintingWidget(widget) : widget;
+    QColor color = owner->palette().color(role);
+    for (const QWidget* below = PaintingWidget(owner->parentWidget());
+         color.alpha() < 255 && below != nullptr; below = PaintingWidget(below->parentWidget()))
+    {
+        color = Over(color, below->palette().color(QPalette::Window));
+    }
+    color.setAlpha(255);
+    return color;
+}
+
+// Contrast of a widget's text role on its background role, as shown.
+inline double TextContrast(const QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background)
+{
+    const QColor shownBackground = ShownColor(widget, background);
+    QColor shownText = Over(widget->palette().color(text), shownBackground);
+    shownText.setAlpha(255);
+    return ContrastRatio(shownText, shownBackground);
+}
 
 class DialogResponder
 {

@@ -117,6 +117,8 @@ private slots:
     void close_data();
     void close();
     void closeQuestionBox();
+    void newOpenAndDropAskFirst_data();
+    void newOpenAndDropAskFirst();
     void keys_data();
     void keys();
     void aboutButtonShowsTheAboutWindow();
@@ -536,7 +538,9 @@ void tst_GUI_ClassDezaZizoviWindow::openDialog()
     QCOMPARE(request.directory,
              stored.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : stored);
     QCOMPARE(loads.at(0).at(0).toString(), chosen);
-    QCOMPARE(window.windowTitle(), BASE_TITLE);
+    // The window leaves the title to the load: a cancelled dialog keeps the
+    // loaded file's name.
+    QCOMPARE(window.windowTitle(), QStringLiteral("x.bin - ") + BASE_TITLE);
     // Written at once, for another reader.
     QSettings reader(QStringLiteral("Quorvia"), QStringLiteral("DEZAZizovi"));
     QCOMPARE(reader.value(QStringLiteral("RoRiveDorevoSaveOpenPath")).toString(),
@@ -618,7 +622,7 @@ void tst_GUI_ClassDezaZizoviWindow::drop()
                 titles.append(window.windowTitle());
                 // The load renames the window, as the controller does.
                 window.setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - ") +
-                                      window.windowTitle());
+                                      window.GetBaseTitle());
             });
     std::unique_ptr<QMimeData> data(UrlData(files));
     QDropEvent event(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
@@ -628,8 +632,19 @@ void tst_GUI_ClassDezaZizoviWindow::drop()
     window.CallDropEvent(&event);
     QVERIFY(event.isAccepted());
     QCOMPARE(emitted, loaded);
-    // Each load starts from the base title.
-    QCOMPARE(titles, QStringList(QList<QString>(loaded.size(), BASE_TITLE)));
+    // Each load finds the title the previous one left: the drop itself does
+    // not touch it.
+    QStringList expectedTitles;
+    QString title = QStringLiteral("old.bin - ") + BASE_TITLE;
+    for (const QString& path : loaded)
+    {
+        expectedTitles.append(title);
+        title = QFileInfo(path).fileName() + QStringLiteral(" - ") + BASE_TITLE;
+    }
+    QCOMPARE(titles, expectedTitles);
+    QCOMPARE(window.windowTitle(), title);
+    // Nothing was unsaved: no question.
+    QCOMPARE(dialogs->messages.size(), 0);
 }
 
 void tst_GUI_ClassDezaZizoviWindow::newEdidInAdvancedMode()
@@ -647,9 +662,14 @@ void tst_GUI_ClassDezaZizoviWindow::newEdidInAdvancedMode()
     QVERIFY(backend->IsInsufficientSpace());
     advanced->ceaFits = true;
     CLASS_ADVANCED_MODE_WIDGET* oldPane = mainWidget->GetAdvancedWidget();
+    // The loaded file's bytes differ from the pane's: asked, and not saved.
+    dialogs->messages.clear();
+    dialogs->answers = {QMessageBox::No};
 
     FindAction(window, QStringLiteral("&New"))->trigger();
     QTRY_VERIFY(mainWidget->GetAdvancedWidget() != oldPane);
+    QCOMPARE(dialogs->Titles(), QStringList{QStringLiteral("Unsaved changes")});
+    QCOMPARE(advanced->saveCalls, 0);
     QCOMPARE(advanced->advancedWidget, mainWidget->GetAdvancedWidget());
     QCOMPARE(mainWidget->GetMode(), SDWord(1));
     QCOMPARE(window.windowTitle(), BASE_TITLE);
@@ -788,6 +808,159 @@ void tst_GUI_ClassDezaZizoviWindow::closeQuestionBox()
     QCOMPARE(box->button(QMessageBox::Yes)->styleSheet(), QString());
     QCOMPARE(box->button(QMessageBox::No)->styleSheet(), GREY_BUTTONS);
     QCOMPARE(box->button(QMessageBox::Cancel)->styleSheet(), GREY_BUTTONS);
+}
+
+void tst_GUI_ClassDezaZizoviWindow::newOpenAndDropAskFirst_data()
+{
+    QTest::addColumn<int>("action");    // 0 File > New, 1 File > Open, 2 the wizard's open, 3 a drop
+    QTest::addColumn<int>("situation"); // 0 advanced, 1 wizard after the advanced mode, 2 wizard only
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("answer"); // QMessageBox::StandardButton
+    QTest::addColumn<bool>("saveSucceeds");
+    QTest::addColumn<bool>("spaceShort");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("saveCalls");
+    QTest::addColumn<bool>("goesOn");
+
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    const int cancel = QMessageBox::Cancel;
+    const struct
+    {
+        int action;
+        const char* name;
+    } actions[] = {{0, "new"}, {1, "open"}, {2, "wizard open"}, {3, "drop"}};
+    for (const auto& action : actions)
+    {
+        const auto row = [&](const char* situation) -> QTestData&
+        { return QTest::addRow("%s, %s", action.name, situation) << action.action; };
+        row("nothing changed") << 0 << false << yes << true << false << false << 0 << true;
+        row("cancel") << 0 << true << cancel << true << false << true << 0 << false;
+        row("no") << 0 << true << no << true << false << true << 0 << true;
+        row("yes, saved") << 0 << true << yes << true << false << true << 1 << true;
+        row("yes, save not done") << 0 << true << yes << false << false << true << 1 << false;
+        row("yes, space short") << 0 << true << yes << true << true << true << 0 << false;
+        row("dismissed") << 0 << true << int(QMessageBox::NoButton) << true << false << true << 1 << true;
+    }
+    // In the wizard, a new EDID starts the wizard again and leaves the
+    // advanced pane alone; a load replaces the pane, whose edits count.
+    QTest::newRow("new in the wizard after the advanced mode")
+        << 0 << 1 << true << cancel << true << false << false << 0 << true;
+    QTest::newRow("open in the wizard after the advanced mode, cancel")
+        << 1 << 1 << true << cancel << true << false << true << 0 << false;
+    QTest::newRow("wizard open after the advanced mode, no")
+        << 2 << 1 << true << no << true << false << true << 0 << true;
+    QTest::newRow("drop in the wizard after the advanced mode, cancel")
+        << 3 << 1 << true << cancel << true << false << true << 0 << false;
+    QTest::newRow("open in the wizard only")
+        << 1 << 2 << true << cancel << true << false << false << 0 << true;
+    QTest::newRow("drop in the wizard only")
+        << 3 << 2 << true << cancel << true << false << false << 0 << true;
+}
+
+void tst_GUI_ClassDezaZizoviWindow::newOpenAndDropAskFirst()
+{
+    QFETCH(int, action);
+    QFETCH(int, situation);
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(bool, saveSucceeds);
+    QFETCH(bool, spaceShort);
+    QFETCH(bool, asked);
+    QFETCH(int, saveCalls);
+    QFETCH(bool, goesOn);
+
+    DropWindow window;
+    CLASS_MAIN_WIDGET* mainWidget = window.GetMainWidget();
+    CLASS_BACKEND_ADVANCED_MODE* advanced = window.GetMainBackend()->GetAdvancedBackend();
+    if (situation != 2)
+    {
+        mainWidget->SetMode(1);
+    }
+    if (situation == 1)
+    {
+        mainWidget->SetMode(0);
+    }
+    const QString loadedTitle = QStringLiteral("a.bin - ") + BASE_TITLE;
+    window.SetCurrentFileName(QStringLiteral("a.bin"));
+    window.setWindowTitle(loadedTitle);
+    advanced->edidData = QByteArray(128, '\x07');
+    window.GetMainBackend()->SetLastSavedEdid(unsaved ? QByteArray(128, '\x08') : advanced->edidData);
+    advanced->saveSucceeds = saveSucceeds;
+    advanced->ceaFits = !spaceShort;
+    dialogs->answers = {QMessageBox::StandardButton(answer)};
+    dialogs->files = {QStringLiteral("/data/b.bin")};
+    CLASS_ADVANCED_MODE_WIDGET* pane = mainWidget->GetAdvancedWidget();
+    const int wizardResets = mainWidget->GetWizard()->resetCalls;
+    QSignalSpy loads(&window, &CLASS_DEZA_ZIZOVI_WINDOW::SIGNAL_LoadEdidFile);
+
+    switch (action)
+    {
+    case 0:
+        FindAction(window, QStringLiteral("&New"))->trigger();
+        break;
+    case 1:
+        FindAction(window, QStringLiteral("&Open EDID"))->trigger();
+        break;
+    case 2:
+        emit mainWidget->GetWizard()->SIGNAL_OpenFile();
+        break;
+    default:
+    {
+        std::unique_ptr<QMimeData> data(UrlData({QStringLiteral("/data/b.bin")}));
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        window.CallDropEvent(&event);
+        break;
+    }
+    }
+    // The menu and the wizard reach the window through queued connections.
+    QTest::qWait(50);
+
+    QCOMPARE(!dialogs->messages.isEmpty() &&
+                 dialogs->messages.at(0).title == QStringLiteral("Unsaved changes"),
+             asked);
+    if (asked)
+    {
+        // The same box as on closing.
+        const T_MESSAGE_REQUEST& box = dialogs->messages.at(0);
+        QCOMPARE(box.text, QStringLiteral("You have unsaved changes, would you like to save them ?"));
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.defaultButton, QMessageBox::Yes);
+        QCOMPARE(box.buttonStyleSheet, GREY_BUTTONS);
+    }
+    if (spaceShort && asked)
+    {
+        QCOMPARE(dialogs->Titles(), QStringList({"Unsaved changes", "Cannot Save "}));
+    }
+    QCOMPARE(advanced->saveCalls, saveCalls);
+    // A save names the window after the saved file before the step goes on.
+    const bool saved = saveCalls == 1 && saveSucceeds;
+    const QString titleAfterQuestion = saved ? QStringLiteral("saved.bin - ") + BASE_TITLE : loadedTitle;
+    if (action == 0)
+    {
+        const bool reset = (situation == 0) ? mainWidget->GetAdvancedWidget() != pane
+                                            : mainWidget->GetWizard()->resetCalls == wizardResets + 1;
+        QCOMPARE(reset, goesOn);
+        QCOMPARE(window.windowTitle(), goesOn ? BASE_TITLE : titleAfterQuestion);
+        QCOMPARE(window.GetCurrentFileName(), goesOn ? QString() : QStringLiteral("a.bin"));
+        QCOMPARE(loads.size(), 0);
+        // Nothing comes later to rename the new EDID after the saved file.
+        QTest::qWait(20);
+        QCOMPARE(window.windowTitle(), goesOn ? BASE_TITLE : titleAfterQuestion);
+    }
+    else
+    {
+        // A load is asked for only past the question; the title is the
+        // load's business.
+        QCOMPARE(dialogs->fileRequests.size(), (goesOn && action != 3) ? 1 : 0);
+        QCOMPARE(loads.size(), goesOn ? 1 : 0);
+        if (goesOn)
+        {
+            QCOMPARE(loads.at(0).at(0).toString(), QStringLiteral("/data/b.bin"));
+        }
+        QCOMPARE(window.windowTitle(), titleAfterQuestion);
+        QCOMPARE(mainWidget->GetAdvancedWidget(), pane);
+    }
 }
 
 void tst_GUI_ClassDezaZizoviWindow::keys_data()

@@ -1,7 +1,10 @@
 // About window: texts and their places, window size and flags, showing again
 // after Close, and the licence window.
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QScopeGuard>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +14,9 @@
 
 #include "GUI/GUI_ClassAboutWindow.h"
 #include "GUI/GUI_LicenceText.h"
+#include "GUI/GUI_Palette.h"
+#include "GUI/GUI_Resources.h"
+#include "ShellTestSupport.h"
 
 namespace
 {
@@ -62,6 +68,7 @@ private slots:
     void Notices();
     void CloseHidesAndShowsAgain();
     void LicenceOpensReadOnly();
+    void ReadableUnderTheProgramSheet();
 };
 
 void TST_GUI_ABOUT_WINDOW::WindowSettings()
@@ -118,7 +125,7 @@ void TST_GUI_ABOUT_WINDOW::VersionGrid()
     }
     const QLabel* left = qobject_cast<QLabel*>(grid.itemAtPosition(row, 0)->widget());
     const QLabel* right = qobject_cast<QLabel*>(grid.itemAtPosition(row, 1)->widget());
-    QCOMPARE(left->styleSheet(), QStringLiteral("color: #B3000000;"));
+    QCOMPARE(left->styleSheet(), QStringLiteral("color: #B3FFFFFF;"));
     QCOMPARE(right->styleSheet(), QString());
 }
 
@@ -145,7 +152,7 @@ void TST_GUI_ABOUT_WINDOW::LibraryNote()
     QVERIFY(note != nullptr);
     QCOMPARE(note->text(),
              QStringLiteral("Based on <a href='https://doc.qt.io/qt-6/lgpl.html'><span style=\" "
-                            "text-decoration: underline; color:black;\">Qt6 (") +
+                            "text-decoration: underline; color:#54C8FF;\">Qt6 (") +
                  QStringLiteral(QT_VERSION_STR) + QStringLiteral(") Library</span></a>"));
     QCOMPARE(note->textFormat(), Qt::RichText);
     QVERIFY(note->openExternalLinks());
@@ -157,7 +164,7 @@ void TST_GUI_ABOUT_WINDOW::Notices()
     const QLabel* maker = FindLabel(window, QStringLiteral("Quorvia"));
     const QLabel* rights =
         FindLabel(window, QStringLiteral("Copyright \u00A9 Quorvia. All rights reserved."));
-    const QLabel* licence = FindLabelContaining(window, QStringLiteral(">Licence</a>"));
+    const QLabel* licence = FindLabelContaining(window, QStringLiteral(">Licence</span></a>"));
     QVERIFY(maker != nullptr && rights != nullptr && licence != nullptr);
     // The three notices share their own box, in this order.
     QList<const QLayout*> boxes;
@@ -205,7 +212,7 @@ void TST_GUI_ABOUT_WINDOW::LicenceOpensReadOnly()
 {
     CLASS_ABOUT_WINDOW window;
     QVERIFY(window.GetLicenceWindow() == nullptr);
-    QLabel* licence = FindLabelContaining(window, QStringLiteral(">Licence</a>"));
+    QLabel* licence = FindLabelContaining(window, QStringLiteral(">Licence</span></a>"));
     QVERIFY(licence != nullptr);
     emit licence->linkActivated(QStringLiteral("#licence"));
 
@@ -223,6 +230,53 @@ void TST_GUI_ABOUT_WINDOW::LicenceOpensReadOnly()
     emit licence->linkActivated(QStringLiteral("#licence"));
     QCOMPARE(window.GetLicenceWindow(), text);
     QVERIFY(text->isVisible());
+}
+
+void TST_GUI_ABOUT_WINDOW::ReadableUnderTheProgramSheet()
+{
+    InitDezaResources();
+    QFile file(QStringLiteral(":/STYLE_SHEET/Style.css"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(ReplacePaletteNames(QString::fromUtf8(file.readAll())));
+    const auto restoreSheet = qScopeGuard([]() { qApp->setStyleSheet(QString()); });
+
+    CLASS_ABOUT_WINDOW window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 5000));
+    QLabel* licence = FindLabelContaining(window, QStringLiteral(">Licence</span></a>"));
+    QVERIFY(licence != nullptr);
+    emit licence->linkActivated(QStringLiteral("#licence"));
+    QPlainTextEdit* licenceText = window.GetLicenceWindow();
+    QVERIFY(licenceText != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(licenceText, 5000));
+
+    // Every text of the window stands out from the window's dark grey.
+    int texts = 0;
+    static const QRegularExpression linkColor(QStringLiteral("color:\\s*(#[0-9A-Fa-f]{6}|[a-z]+)"));
+    for (QLabel* label : window.findChildren<QLabel*>())
+    {
+        if (label->text().isEmpty())
+        {
+            continue; // the logo
+        }
+        ++texts;
+        const double ratio = TextContrast(label, QPalette::WindowText, QPalette::Window);
+        QVERIFY2(ratio >= 4.5, qPrintable(label->text() + QStringLiteral(": %1").arg(ratio)));
+        const QRegularExpressionMatch link = linkColor.match(label->text());
+        if (link.hasMatch())
+        {
+            const double linkRatio =
+                ContrastRatio(QColor(link.captured(1)), ShownColor(label, QPalette::Window));
+            QVERIFY2(linkRatio >= 4.5, qPrintable(label->text() + QStringLiteral(": %1").arg(linkRatio)));
+        }
+    }
+    QCOMPARE(texts, 12);
+    QPushButton* close = window.findChild<QPushButton*>();
+    QVERIFY(close != nullptr);
+    QVERIFY(TextContrast(close, QPalette::ButtonText, QPalette::Button) >= 4.5);
+    // The licence page: light text on a dark page.
+    const double licenceRatio = TextContrast(licenceText, QPalette::Text, QPalette::Base);
+    QVERIFY2(licenceRatio >= 4.5, qPrintable(QString::number(licenceRatio)));
 }
 
 QTEST_MAIN(TST_GUI_ABOUT_WINDOW)

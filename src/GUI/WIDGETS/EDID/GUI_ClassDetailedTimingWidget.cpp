@@ -387,6 +387,18 @@ bool CLASS_DETAILED_TIMING_WIDGET::LoadFormat(const T_FORMAT_PARAMETERS& format)
     timing.hBorder = 0;
     timing.vBorder = 0;
     timing.interlaced = false;
+    // An interlaced table row holds its vertical values doubled (the frame's
+    // active height); a descriptor holds those of one field.
+    if (format.interlaced != 0)
+    {
+        timing.interlaced = true;
+        timing.format.vActive = static_cast<Word>(format.vActive / 2u);
+        timing.format.vFrontPorch = static_cast<Word>(format.vFrontPorch / 2u);
+        timing.format.vSync = static_cast<Byte>(format.vSync / 2u);
+        timing.format.vBackPorch = static_cast<Word>(format.vBackPorch / 2u);
+        timing.vBlanking =
+            static_cast<Word>(timing.format.vFrontPorch + timing.format.vSync + timing.format.vBackPorch);
+    }
     timing.stereoMode = 0;
     // A CEA-861 or CVT format is a digital timing: separate sync with its
     // own polarities in bits 2 and 1.
@@ -396,9 +408,8 @@ bool CLASS_DETAILED_TIMING_WIDGET::LoadFormat(const T_FORMAT_PARAMETERS& format)
     // and the editor keeps its content.
     Byte scratch[DETAILED_TIMING_DESCRIPTOR_SIZE] = {};
     QString refusal;
-    if (timing.hBlanking != format.hTotal - format.hActive ||
-        timing.vBlanking != format.vTotal - format.vActive ||
-        !EncodeDetailedTimingBytes(timing, scratch, refusal))
+    const bool totalsCoverActives = format.hTotal >= format.hActive && format.vTotal >= format.vActive;
+    if (!totalsCoverActives || !EncodeDetailedTimingBytes(timing, scratch, refusal))
     {
         QString text;
         if (timing.format.pixelClock > MAX_DESCRIPTOR_CLOCK)

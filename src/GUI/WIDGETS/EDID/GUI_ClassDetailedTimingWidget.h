@@ -58,9 +58,10 @@ public slots:
     void SLOT_CalculateClockValues();
 
 private:
-    // Turns a video format into a record (digital separate sync, the
-    // format's polarities) and shows it, or refuses with a warning when a
-    // descriptor cannot hold it. True when it was shown.
+    // Turns a video format into a record (digital separate sync with the
+    // format's polarities; an interlaced format as one field) and shows it,
+    // or refuses with a warning when a descriptor cannot hold it. True when
+    // it was shown.
     bool LoadFormat(const T_FORMAT_PARAMETERS& format);
     void ShowCvtWizard();
     void UpdateSyncLabels();

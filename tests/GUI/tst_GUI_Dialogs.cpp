@@ -1,0 +1,293 @@
+// The dialog seam: the file dialogs as they would be shown (request,
+// readable colours under any application style sheet, the completer's own
+// window), and the real dialog answered by a user.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "GUI/GUI_Dialogs.h"
+#include "GUI/GUI_Palette.h"
+#include "GUI/GUI_Resources.h"
+#include "ShellTestSupport.h"
+
+namespace
+{
+const double READABLE = 4.5;
+
+QString ProgramStyleSheet()
+{
+    InitDezaResources();
+    QFile file(QStringLiteral(":/STYLE_SHEET/Style.css"));
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return QString();
+    }
+    return ReplacePaletteNames(QString::fromUtf8(file.readAll()));
+}
+
+// Every shown, enabled text of the widget's tree that does not stand out
+// from its background; counts the texts looked at.
+QStringList UnreadableTexts(const QWidget* root, int& looked)
+{
+    QStringList unreadable;
+    const auto check = [&](const QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background,
+                           const QString& what)
+    {
+        if (!widget->isVisibleTo(root->window()) || !widget->isEnabled())
+        {
+            return;
+        }
+        ++looked;
+        const double ratio = TextContrast(widget, text, background);
+        if (ratio < READABLE)
+        {
+            unreadable.append(QStringLiteral("%1 %2 (%3)")
+                                  .arg(what)
+                                  .arg(ratio, 0, 'f', 2)
+                                  .arg(QString::fromLatin1(widget->metaObject()->className())));
+        }
+    };
+    for (const QLabel* label : root->findChildren<QLabel*>())
+    {
+        if (!label->text().isEmpty())
+        {
+            check(label, QPalette::WindowText, QPalette::Window, label->text());
+        }
+    }
+    for (const QLineEdit* edit : root->findChildren<QLineEdit*>())
+    {
+        check(edit, QPalette::Text, QPalette::Base, QStringLiteral("line edit"));
+    }
+    for (const QComboBox* combo : root->findChildren<QComboBox*>())
+    {
+        check(combo, QPalette::Text, QPalette::Base, QStringLiteral("combo box"));
+        check(combo->view(), QPalette::Text, QPalette::Base, QStringLiteral("combo list"));
+    }
+    for (const QAbstractItemView* view : root->findChildren<QAbstractItemView*>())
+    {
+        if (qobject_cast<const QHeaderView*>(view))
+        {
+            check(view, QPalette::ButtonText, QPalette::Button, QStringLiteral("header"));
+        }
+        else
+        {
+            check(view, QPalette::Text, QPalette::Base, QStringLiteral("view"));
+        }
+    }
+    for (const QPushButton* button : root->findChildren<QPushButton*>())
+    {
+        check(button, QPalette::ButtonText, QPalette::Button, button->text());
+    }
+    return unreadable;
+}
+} // namespace
+
+class tst_GUI_Dialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void fileDialogRequest_data();
+    void fileDialogRequest();
+    void fileDialogReadable_data();
+    void fileDialogReadable();
+    void realFileDialogAnswered_data();
+    void realFileDialogAnswered();
+    void handlerAnswersInstead();
+};
+
+void tst_GUI_Dialogs::cleanup()
+{
+    qApp->setStyleSheet(QString());
+}
+
+void tst_GUI_Dialogs::fileDialogRequest_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("startAtFile");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("open, folder") << int(FILE_DIALOG_OPEN) << false << "";
+    QTest::newRow("open, remembered file") << int(FILE_DIALOG_OPEN) << true << "";
+    QTest::newRow("save, folder") << int(FILE_DIALOG_SAVE) << false << "";
+    QTest::newRow("save, remembered file, suffix") << int(FILE_DIALOG_SAVE) << true << "bin";
+}
+
+void tst_GUI_Dialogs::fileDialogRequest()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, startAtFile);
+    QFETCH(QString, suffix);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("monitor.bin"));
+    QFile(file).open(QIODevice::WriteOnly);
+
+    const T_FILE_REQUEST request{T_FILE_DIALOG_KIND(kind),         nullptr,
+                                 QStringLiteral("Load EDID file"), startAtFile ? file : folder.path(),
+                                 QStringLiteral("*.bin *.hex"),    suffix};
+    const std::unique_ptr<QFileDialog> dialog(DialogsBuildFileDialog(request));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Load EDID file"));
+    QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("*.bin *.hex")});
+    QCOMPARE(dialog->acceptMode(),
+             kind == FILE_DIALOG_SAVE ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QCOMPARE(dialog->fileMode(), kind == FILE_DIALOG_SAVE ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QCOMPARE(dialog->defaultSuffix(), suffix);
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+    if (startAtFile)
+    {
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QStringLiteral("monitor.bin"));
+    }
+    QCOMPARE(dialog->styleSheet(), DialogsFileDialogStyleSheet());
+    // No palette name is left for Qt to misread.
+    QVERIFY(!DialogsFileDialogStyleSheet().contains(QStringLiteral("SLATE_")));
+    QVERIFY(!DialogsFileDialogStyleSheet().contains(QStringLiteral("WHITE_QV")));
+}
+
+void tst_GUI_Dialogs::fileDialogReadable_data()
+{
+    QTest::addColumn<QString>("applicationSheet");
+    QTest::newRow("no application sheet") << QString();
+    QTest::newRow("the program's sheet") << ProgramStyleSheet();
+    QTest::newRow("white on white") << QStringLiteral(
+        "* { color: #FFFFFF; } QLabel, QLineEdit, QComboBox, QAbstractItemView, QHeaderView, QPushButton, "
+        "QListView, QTreeView { color: #FFFFFF; background-color: #FFFFFF; }");
+    QTest::newRow("black on black") << QStringLiteral(
+        "* { color: #000000; background-color: #000000; } QLabel { color: #000000; }");
+}
+
+void tst_GUI_Dialogs::fileDialogReadable()
+{
+    QFETCH(QString, applicationSheet);
+    qApp->setStyleSheet(applicationSheet);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile(folder.filePath(QStringLiteral("monitor.bin"))).open(QIODevice::WriteOnly);
+
+    const std::unique_ptr<QFileDialog> dialog(DialogsBuildFileDialog(
+        {FILE_DIALOG_OPEN, nullptr, QStringLiteral("Load EDID file"), folder.path(), "*.bin *.hex"}));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), 5000));
+
+    int looked = 0;
+    const QStringList unreadable = UnreadableTexts(dialog.get(), looked);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+    // Qt's own dialog was shown: "Look in:", "File name:", "Files of type:",
+    // the two buttons, the views and the fields were all looked at.
+    QVERIFY2(looked >= 10, qPrintable(QString::number(looked)));
+
+    // The file name completer's list is a window of its own.
+    const QList<QCompleter*> completers = dialog->findChildren<QCompleter*>();
+    QVERIFY(!completers.isEmpty());
+    for (QCompleter* completer : completers)
+    {
+        QWidget* popup = completer->popup();
+        QVERIFY(popup->isWindow());
+        popup->ensurePolished();
+        const double ratio = TextContrast(popup, QPalette::Text, QPalette::Base);
+        QVERIFY2(ratio >= READABLE, qPrintable(QString::number(ratio)));
+    }
+    dialog->reject();
+}
+
+void tst_GUI_Dialogs::realFileDialogAnswered_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("open, chosen") << int(FILE_DIALOG_OPEN) << true << "monitor.bin";
+    QTest::newRow("open, cancelled") << int(FILE_DIALOG_OPEN) << false << "";
+    QTest::newRow("save, chosen") << int(FILE_DIALOG_SAVE) << true << "new.bin";
+    QTest::newRow("save, cancelled") << int(FILE_DIALOG_SAVE) << false << "";
+}
+
+void tst_GUI_Dialogs::realFileDialogAnswered()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, accept);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile(folder.filePath(QStringLiteral("monitor.bin"))).open(QIODevice::WriteOnly);
+
+    // A user who picks the file (or cancels) once the dialog is up; the
+    // answer comes even when no dialog shows, so nothing hangs.
+    bool sawStyledDialog = false;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, this,
+            [&]()
+            {
+                QFileDialog* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                {
+                    return;
+                }
+                user.stop();
+                sawStyledDialog = dialog->styleSheet() == DialogsFileDialogStyleSheet();
+                if (accept)
+                {
+                    dialog->selectFile(folder.filePath(kind == FILE_DIALOG_SAVE
+                                                           ? QStringLiteral("new.bin")
+                                                           : QStringLiteral("monitor.bin")));
+                    static_cast<QDialog*>(dialog)->accept();
+                }
+                else
+                {
+                    dialog->reject();
+                }
+            });
+    user.start();
+    QTimer::singleShot(10000, this,
+                       []()
+                       {
+                           if (QWidget* modal = QApplication::activeModalWidget())
+                           {
+                               modal->close();
+                           }
+                       });
+
+    const QString path = (kind == FILE_DIALOG_SAVE)
+                             ? DialogsGetSaveFileName(nullptr, QStringLiteral("Save Edid"), folder.path(),
+                                                      QStringLiteral("Binary (*.bin *.dat *.edid)"))
+                             : DialogsGetOpenFileName(nullptr, QStringLiteral("Load EDID file"),
+                                                      folder.path(), QStringLiteral("*.bin *.hex"));
+    QVERIFY(sawStyledDialog);
+    QCOMPARE(QFileInfo(path).fileName(), expected);
+    if (!expected.isEmpty())
+    {
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+    }
+}
+
+void tst_GUI_Dialogs::handlerAnswersInstead()
+{
+    DialogResponder dialogs;
+    dialogs.files = {QStringLiteral("/data/a.bin"), QString()};
+    QCOMPARE(DialogsGetOpenFileName(nullptr, QStringLiteral("Load EDID file"), QStringLiteral("/data"),
+                                    QStringLiteral("*.bin *.hex")),
+             QStringLiteral("/data/a.bin"));
+    QCOMPARE(DialogsGetSaveFileName(nullptr, QStringLiteral("Save Edid"), QStringLiteral("/data/a.bin"),
+                                    QStringLiteral("Binary (*.bin *.dat *.edid)")),
+             QString());
+    QCOMPARE(dialogs.fileRequests.size(), 2);
+    QCOMPARE(dialogs.fileRequests.at(0).kind, FILE_DIALOG_OPEN);
+    QCOMPARE(dialogs.fileRequests.at(1).kind, FILE_DIALOG_SAVE);
+    QCOMPARE(dialogs.fileRequests.at(1).directory, QStringLiteral("/data/a.bin"));
+}
+
+QTEST_MAIN(tst_GUI_Dialogs)
+#include "tst_GUI_Dialogs.moc"
