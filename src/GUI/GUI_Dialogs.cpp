@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPalette>
+#include <QTreeView>
 #include <memory>
 
 #include "GUI/GUI_Palette.h"
@@ -111,6 +114,9 @@ QMenu::item:disabled {
 }
 )";
 
+// Room beside a column's text for the icon, the sort arrow and the margins.
+const int COLUMN_PADDING = 40;
+
 // The same colours for whatever the style draws from the palette.
 QPalette FileDialogPalette()
 {
@@ -211,6 +217,21 @@ QFileDialog* DialogsBuildFileDialog(const T_FILE_REQUEST& request)
     ApplyFileDialogColors(dialog);
     // Wide enough for an EDID file's name, size, type and date side by side.
     dialog->resize(900, 560);
+    // Qt sized the columns of the detail view for the platform's font; the
+    // sheet's font is larger, and a file name cut in the middle cannot be
+    // read. The columns get the width of typical entries in that font.
+    if (QTreeView* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView")))
+    {
+        view->ensurePolished();
+        const QFontMetrics metrics(view->font());
+        const char* const samples[] = {"0123456789abcdef0123456789abcdef.bin", "999 bytes", "empty document",
+                                       "28 Dec 2026 10:28:42"};
+        for (int column = 0; column < 4 && column < view->header()->count(); ++column)
+        {
+            view->header()->resizeSection(
+                column, metrics.horizontalAdvance(QString::fromLatin1(samples[column])) + COLUMN_PADDING);
+        }
+    }
     // The file name completer's list is a window of its own, outside the
     // dialog: it gets the colours itself.
     const QList<QCompleter*> completers = dialog->findChildren<QCompleter*>();

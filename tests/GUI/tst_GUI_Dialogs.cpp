@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
@@ -99,6 +100,7 @@ class tst_GUI_Dialogs : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
 
     void fileDialogRequest_data();
@@ -108,11 +110,23 @@ private slots:
     void realFileDialogAnswered_data();
     void realFileDialogAnswered();
     void handlerAnswersInstead();
+
+private:
+    // Qt's file dialog keeps its column widths and history in the user's
+    // settings: each test has a home of its own.
+    PrivateEnvironment* environment = nullptr;
 };
+
+void tst_GUI_Dialogs::init()
+{
+    environment = new PrivateEnvironment();
+}
 
 void tst_GUI_Dialogs::cleanup()
 {
     qApp->setStyleSheet(QString());
+    delete environment;
+    environment = nullptr;
 }
 
 void tst_GUI_Dialogs::fileDialogRequest_data()
@@ -160,25 +174,45 @@ void tst_GUI_Dialogs::fileDialogRequest()
 void tst_GUI_Dialogs::fileDialogReadable_data()
 {
     QTest::addColumn<QString>("applicationSheet");
-    QTest::newRow("no application sheet") << QString();
-    QTest::newRow("the program's sheet") << ProgramStyleSheet();
-    QTest::newRow("white on white") << QStringLiteral(
-        "* { color: #FFFFFF; } QLabel, QLineEdit, QComboBox, QAbstractItemView, QHeaderView, QPushButton, "
-        "QListView, QTreeView { color: #FFFFFF; background-color: #FFFFFF; }");
-    QTest::newRow("black on black") << QStringLiteral(
-        "* { color: #000000; background-color: #000000; } QLabel { color: #000000; }");
+    QTest::addColumn<int>("platformPixelSize"); // 0: the platform's own font
+    QTest::newRow("no application sheet") << QString() << 0;
+    QTest::newRow("the program's sheet") << ProgramStyleSheet() << 0;
+    // The sheet's font larger than the one the platform gave the dialog.
+    QTest::newRow("the program's sheet, small platform font") << ProgramStyleSheet() << 9;
+    QTest::newRow("white on white")
+        << QStringLiteral("* { color: #FFFFFF; } QLabel, QLineEdit, QComboBox, QAbstractItemView, "
+                          "QHeaderView, QPushButton, "
+                          "QListView, QTreeView { color: #FFFFFF; background-color: #FFFFFF; }")
+        << 0;
+    QTest::newRow("black on black")
+        << QStringLiteral("* { color: #000000; background-color: #000000; } QLabel { color: #000000; }") << 0;
 }
 
 void tst_GUI_Dialogs::fileDialogReadable()
 {
     QFETCH(QString, applicationSheet);
+    QFETCH(int, platformPixelSize);
+    const QFont platformFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([platformFont]() { QApplication::setFont(platformFont); });
+    if (platformPixelSize > 0)
+    {
+        QFont small = platformFont;
+        small.setPixelSize(platformPixelSize);
+        QApplication::setFont(small);
+    }
     qApp->setStyleSheet(applicationSheet);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QFile(folder.filePath(QStringLiteral("monitor.bin"))).open(QIODevice::WriteOnly);
+    // A name as long as those of real EDID dumps.
+    const QString longName = QStringLiteral("04bb39737882605c98e319d60e32ef98.bin");
+    QFile dump(folder.filePath(longName));
+    QVERIFY(dump.open(QIODevice::WriteOnly));
+    dump.write(QByteArray(128, '\0'));
+    dump.close();
 
-    const std::unique_ptr<QFileDialog> dialog(DialogsBuildFileDialog(
-        {FILE_DIALOG_OPEN, nullptr, QStringLiteral("Load EDID file"), folder.path(), "*.bin *.hex"}));
+    const std::unique_ptr<QFileDialog> dialog(
+        DialogsBuildFileDialog({FILE_DIALOG_OPEN, nullptr, QStringLiteral("Load EDID file"), folder.path(),
+                                "*.bin *.hex", QString()}));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), 5000));
 
@@ -188,6 +222,23 @@ void tst_GUI_Dialogs::fileDialogReadable()
     // Qt's own dialog was shown: "Look in:", "File name:", "Files of type:",
     // the two buttons, the views and the fields were all looked at.
     QVERIFY2(looked >= 10, qPrintable(QString::number(looked)));
+    // Every column of the detail view shows the file's entry whole, in the
+    // font it is drawn in (icon and margins beside the text).
+    QTreeView* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(details != nullptr);
+    const QAbstractItemModel* model = details->model();
+    QTRY_COMPARE(model->rowCount(details->rootIndex()), 1);
+    const QFontMetrics metrics(details->font());
+    for (int column = 0; column < 4; ++column)
+    {
+        const QString text = model->index(0, column, details->rootIndex()).data().toString();
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(details->header()->sectionSize(column) >= metrics.horizontalAdvance(text) + 16,
+                 qPrintable(QStringLiteral("%1: %2 for %3")
+                                .arg(text)
+                                .arg(details->header()->sectionSize(column))
+                                .arg(metrics.horizontalAdvance(text))));
+    }
 
     // The file name completer's list is a window of its own.
     const QList<QCompleter*> completers = dialog->findChildren<QCompleter*>();

@@ -277,6 +277,11 @@ public:
     Bool GetCvt3ByteCodeDescriptor(QList<T_CVT_CODE>& codes, const Byte& position) const;
     void SetEstablishedTimings3(const QBitArray& flags, const Byte& position);
     Bool GetEstablishedTimings3(QBitArray& flags, const Byte& position) const;
+    // The 18 bytes of a descriptor position as they stand, and their
+    // replacement: a display descriptor of a kind no getter decodes
+    // (manufacturer-specific or reserved tag) is carried through unchanged.
+    Bool GetDescriptorBytes(QByteArray& bytes, const Byte& position) const;
+    void SetDescriptorBytes(const QByteArray& bytes, const Byte& position);
 
 private:
     // Byte 127 := minus the sum of bytes 0-126.

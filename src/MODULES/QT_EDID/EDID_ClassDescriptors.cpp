@@ -258,8 +258,10 @@ void CLASS_EDID::SetAlphanumericDataStringDescriptor(const QString& text, const 
         TRACE_ERROR(refusal);
         return;
     }
+    // Like the product name: a line feed ends a text shorter than 13
+    // characters, spaces fill the rest.
     WriteDescriptorHeader(position, TAG_ALPHANUMERIC);
-    WriteText(Descriptor(position), text, false);
+    WriteText(Descriptor(position), text, true);
     UpdateChecksum();
 }
 
@@ -267,13 +269,15 @@ Bool CLASS_EDID::GetAlphanumericDataStringDescriptor(QString& text, const Byte& 
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_ALPHANUMERIC,
                                   QStringLiteral("Wrong number data type tag for alphanumeric string: "));
+    // The text up to its line feed, as it stands (blanks and other bytes
+    // included), so that writing it back gives the same bytes.
     const Byte* descriptor = Descriptor(position);
     int length = 0;
-    while (length < TEXT_LENGTH && descriptor[5 + length] != 0)
+    while (length < TEXT_LENGTH && descriptor[5 + length] != 0x0A)
     {
         ++length;
     }
-    text = Latin1Text(descriptor, length).trimmed();
+    text = Latin1Text(descriptor, length);
     return true;
 }
 
@@ -803,4 +807,31 @@ Bool CLASS_EDID::GetEstablishedTimings3(QBitArray& flags, const Byte& position) 
         flags.setBit(k, ((d[6 + k / 8] >> (7 - k % 8)) & 1u) != 0);
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Raw descriptor bytes
+// ---------------------------------------------------------------------------
+
+Bool CLASS_EDID::GetDescriptorBytes(QByteArray& bytes, const Byte& position) const
+{
+    EDID_RETURN_IF_BAD_POSITION(position, false);
+    bytes = QByteArray(reinterpret_cast<const char*>(Descriptor(position)), DETAILED_TIMING_DESCRIPTOR_SIZE);
+    return true;
+}
+
+void CLASS_EDID::SetDescriptorBytes(const QByteArray& bytes, const Byte& position)
+{
+    EDID_RETURN_IF_BAD_POSITION(position);
+    if (bytes.size() != DETAILED_TIMING_DESCRIPTOR_SIZE)
+    {
+        TRACE_ERROR(QStringLiteral("Wrong size for a descriptor: ") + QString::number(bytes.size()));
+        return;
+    }
+    Byte* d = Descriptor(position);
+    for (int k = 0; k < DETAILED_TIMING_DESCRIPTOR_SIZE; ++k)
+    {
+        d[k] = static_cast<Byte>(bytes.at(k));
+    }
+    UpdateChecksum();
 }

@@ -124,6 +124,7 @@ private slots:
     void CodeDescriptorsRead();
     void InvalidEdidGuard_data();
     void InvalidEdidGuard();
+    void DescriptorBytes();
 };
 
 // ---------------------------------------------------------------------------
@@ -427,7 +428,7 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
         "The descriptor text holds a character outside Latin-1");
     row(
         "data string", base, [](CLASS_EDID& e) { e.SetAlphanumericDataStringDescriptor("LG", 2); },
-        WithDescriptor(base, 2, "00 00 00 FE 00 4C 47 20 20 20 20 20 20 20 20 20 20 20"));
+        WithDescriptor(base, 2, "00 00 00 FE 00 4C 47 0A 20 20 20 20 20 20 20 20 20 20"));
     refused(
         "data string of 14", base,
         [](CLASS_EDID& e) { e.SetAlphanumericDataStringDescriptor("ABCDEFGHIJKLMN", 2); },
@@ -822,12 +823,15 @@ void TST_EDID_CLASS_DESCRIPTORS::TextGetters_data()
                                   << "ABC\n         ";
     QTest::newRow("serial Latin-1 with zeros") << Hex("00 00 00 FF 00 E9 00 00 00 00 00 00 00 00 00 00 00 00")
                                                << QString::fromUtf8("é") + QString(12, QChar(0));
-    QTest::newRow("data string trimmed")
+    QTest::newRow("data string to its line feed")
         << Hex("00 00 00 FE 00 41 42 43 0A 20 20 20 20 20 20 20 20 20") << "ABC";
     QTest::newRow("data string of 13")
         << Hex("00 00 00 FE 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D") << "ABCDEFGHIJKLM";
-    QTest::newRow("data string to a zero byte")
-        << Hex("00 00 00 FE 00 41 42 00 43 44 00 00 00 00 00 00 00 00") << "AB";
+    QTest::newRow("data string with a blank before its line feed")
+        << Hex("00 00 00 FE 00 42 31 37 33 52 54 4E 30 33 2E 30 20 0A") << "B173RTN03.0 ";
+    QTest::newRow("data string with zero bytes")
+        << Hex("00 00 00 FE 00 41 42 00 43 44 00 00 00 00 00 00 00 00")
+        << QStringLiteral("AB") + QChar(0) + QStringLiteral("CD") + QString(8, QChar(0));
     QTest::newRow("dummy") << Hex("00 00 00 10 00 00 01 02 03 04 05 06 07 08 09 0A 0B FF")
                            << "000102030405060708090a0bff";
 }
@@ -862,6 +866,12 @@ void TST_EDID_CLASS_DESCRIPTORS::TextGetters()
     if (Byte(descriptor.at(3)) == 0xFF)
     {
         edid.SetDisplayProductSerialNumber(out, 2);
+        QCOMPARE(RawData(edid), bytes);
+    }
+    // So does a data string ending in a line feed and blanks, or none.
+    if (Byte(descriptor.at(3)) == 0xFE)
+    {
+        edid.SetAlphanumericDataStringDescriptor(out, 2);
         QCOMPARE(RawData(edid), bytes);
     }
     else if (Byte(descriptor.at(3)) == 0x10)
@@ -1154,6 +1164,35 @@ void TST_EDID_CLASS_DESCRIPTORS::InvalidEdidGuard()
     QVERIFY2(capture.Messages().first().startsWith(EDID_SOURCE + function + "() Line "),
              qPrintable(capture.Dump()));
     QCOMPARE(RawData(edid), bytes);
+}
+
+// ---------------------------------------------------------------------------
+// Raw descriptor bytes
+// ---------------------------------------------------------------------------
+
+void TST_EDID_CLASS_DESCRIPTORS::DescriptorBytes()
+{
+    // A manufacturer-specific descriptor (tag 0x0F) is read and written as
+    // its 18 bytes; the checksum follows.
+    const char* manufacturer = "00 00 00 0F 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D";
+    CLASS_EDID source(WithDescriptor(EdidBase(), 2, manufacturer));
+    QByteArray bytes;
+    QVERIFY(source.GetDescriptorBytes(bytes, 2));
+    QCOMPARE(bytes, Hex(manufacturer));
+
+    CLASS_EDID target(EdidBase());
+    target.SetDescriptorBytes(bytes, 3);
+    QCOMPARE(RawData(target), WithChecksum(WithDescriptor(EdidBase(), 3, manufacturer)));
+    QVERIFY(target.IsChecksumCorrect());
+
+    // Wrong size or position: traced, nothing written.
+    TraceCapture capture;
+    const QByteArray before = RawData(target);
+    target.SetDescriptorBytes(bytes.left(17), 1);
+    target.SetDescriptorBytes(bytes, 4);
+    QVERIFY(!target.GetDescriptorBytes(bytes, 4));
+    QCOMPARE(RawData(target), before);
+    QCOMPARE(capture.Count(), 3);
 }
 
 QTEST_GUILESS_MAIN(TST_EDID_CLASS_DESCRIPTORS)

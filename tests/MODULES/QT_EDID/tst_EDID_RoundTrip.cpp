@@ -23,8 +23,8 @@
 //      reserved tags) have no record: written as 18 zero bytes.
 //   B3 Byte 4 of a display descriptor other than the range limits is reserved:
 //      written as 0.
-//   B4 Data string (FE): read up to a zero byte and trimmed; written padded
-//      with spaces, without the line feed.
+//   B4 Data string (FE): like the product name, the bytes after its line
+//      feed are written as spaces.
 //   B5 Product name (FC): the bytes after its line feed are written as spaces.
 //   B6 Range limits (FD): bytes 10-17 are written in the standard layout of a
 //      form the EDID revision allows (range-limits-only and CVT exist from
@@ -166,26 +166,18 @@ QByteArray ExpectedBaseBlock(const QByteArray& original)
             e[4] = 0;
             Count(QStringLiteral("B3 reserved byte 4 of a display descriptor"));
         }
-        if (tag == 0xFE)
+        if (tag == 0xFC || tag == 0xFE)
         {
-            QByteArray text = d.mid(5, 13);
-            const qsizetype zero = text.indexOf('\0');
-            if (zero >= 0)
-                text.truncate(zero);
-            text = text.trimmed();
-            e.replace(5, 13, text.leftJustified(13, ' '));
-            if (e.mid(5) != d.mid(5))
-                Count(QStringLiteral("B4 data string without line feed"));
-        }
-        else if (tag == 0xFC)
-        {
+            // Product name and data string: the text to its line feed, then
+            // blanks.
             const qsizetype lineFeed = d.indexOf(char(0x0A), 5);
             if (lineFeed >= 5)
             {
                 for (qsizetype i = lineFeed + 1; i < 18; ++i)
                     e[i] = ' ';
                 if (e.mid(5) != d.mid(5))
-                    Count(QStringLiteral("B5 product name padding"));
+                    Count(tag == 0xFC ? QStringLiteral("B5 product name padding")
+                                      : QStringLiteral("B4 data string padding"));
             }
         }
         else if (tag == 0xFD)
