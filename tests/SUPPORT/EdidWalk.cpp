@@ -354,25 +354,13 @@ T_CEA_RECORD ReadCeaBlock(const CEA& extension, SDWord tag, SDWord kind, SDWord 
     }
 }
 
-// The HDMI 1.4b getter and adder lay out four fields differently (the
-// adder takes codes where the getter gives bits in place, 16 entries of
-// 3D_Structure_ALL where the getter gives 9): the editor's conversion.
+// The HDMI 1.4b getter and adder lay out two fields differently (the adder
+// takes codes where the getter gives bits in place): the editor's conversion.
 CEA::T_HDMI_14B_VSDB Hdmi14bAdderForm(const CEA::T_HDMI_14B_VSDB& read)
 {
     CEA::T_HDMI_14B_VSDB block = read;
     block.threeDMultiPresent = (read.threeDMultiPresent >> 5) & 0x03;
     block.imageSize = (read.imageSize >> 3) & 0x03;
-    if (read.threeDStructureAll.size() == 9)
-    {
-        QBitArray all(16);
-        for (int i = 0; i < 7; ++i)
-        {
-            all.setBit(i, read.threeDStructureAll.testBit(i));
-        }
-        all.setBit(8, read.threeDStructureAll.testBit(7));
-        all.setBit(15, read.threeDStructureAll.testBit(8));
-        block.threeDStructureAll = all;
-    }
     return block;
 }
 

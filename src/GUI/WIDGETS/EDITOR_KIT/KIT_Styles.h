@@ -26,6 +26,9 @@ inline constexpr const char SECTION_LABEL_LIGHT_RULE[] =
 inline constexpr const char SUB_SECTION_LABEL[] = "QLabel {color: #FFFFFF; font-family: 'Open Sans'; "
                                                   "font-style: normal; font-weight: 600; font-size: 14px; "
                                                   "line-height: 18px; border-bottom: 1px solid #323F48;}";
+// An icon-only tool button without a frame (row delete buttons).
+inline constexpr const char FLAT_TOOL_BUTTON[] =
+    "QToolButton {background-color: transparent; border-style: none;}";
 } // namespace KitStyle
 
 #endif // KIT_STYLES_H

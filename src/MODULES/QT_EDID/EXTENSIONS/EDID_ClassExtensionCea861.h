@@ -130,8 +130,8 @@ public:
 
     // HDMI 1.4b vendor-specific block. threeDMultiPresent and imageSize are
     // read with their bits in place (0/32/64/96, 0/8/16/24) and written as
-    // codes 0-3; threeDStructureAll is read as 9 entries (bits 0-6, 8, 15) and
-    // written as 16; hdmi3dLength is read as HDMI_3D_LEN and, when written,
+    // codes 0-3; threeDStructureAll is read and written as 16 entries, entry n
+    // = 3D_Structure_ALL_n; hdmi3dLength is read as HDMI_3D_LEN and, when written,
     // only says whether the 3D entries are written (greater than 0).
     struct T_HDMI_14B_VSDB
     {
@@ -298,6 +298,66 @@ public:
         SDWord interfaceColorDepth = 0;
         SDWord deviceColorDepth = 0;
         SDWord additionalPrimaries = 0;
+        double primary4X = 0.0;
+        double primary4Y = 0.0;
+        double primary5X = 0.0;
+        double primary5Y = 0.0;
+        double primary6X = 0.0;
+        double primary6Y = 0.0;
+    };
+
+    // The sections of the VESA display device block as its section forms
+    // exchange them, one record per form.
+    struct T_VESA_DD_INTERFACE
+    {
+        SDWord interfaceType = 0;     // 0-12
+        SDWord lanes = 0;             // 0-15; 0 for the analog types 0, 4, 10 and 11
+        SDWord analogSubType = 4;     // 0-2 for the analog types, else 4
+        QVersionNumber version;       // standard version and release
+        SDWord contentProtection = 0; // 0-3
+        SDWord minClock = 0;          // 0-63
+        SDWord maxClock = 0;          // 0-1023
+    };
+
+    struct T_VESA_DD_VIDEO_FORMAT
+    {
+        SDWord horizontalPixels = 0;
+        SDWord verticalPixels = 0;
+        float aspectRatio = 1.0f; // 1.00-3.55
+        SDWord orientation = 0;
+        SDWord rotation = 0;
+        SDWord zeroPixelLocation = 0;
+        SDWord scanDirection = 0;
+        SDWord subpixelLayout = 0;
+        float horizontalPitch = 0.0f; // mm, 0-2.55
+        float verticalPitch = 0.0f;   // mm, 0-2.55
+    };
+
+    struct T_VESA_DD_MISC
+    {
+        SDWord responseTimeKind = 0; // 0 black to white, 1 white to black
+        SDWord responseTime = 0;     // ms, 0-127
+        SDWord overscanHorizontal = 0;
+        SDWord overscanVertical = 0;
+        SDWord dithering = 0; // 0-3
+        Bool overdriveNotRecommended = false;
+        Bool deinterlacing = false;
+        Bool directDrive = false;
+    };
+
+    struct T_VESA_DD_AUDIO
+    {
+        Bool audioOnVideoInterface = false;
+        Bool separateAudioInput = false;
+        Bool audioInputOverride = false;
+        SDWord audioDelay = 0; // ms, -254 to 254
+    };
+
+    struct T_VESA_DD_COLOR
+    {
+        SDWord interfaceColorDepth = 1; // 1-16
+        SDWord deviceColorDepth = 1;    // 1-16
+        SDWord additionalPrimaries = 0; // 0-3
         double primary4X = 0.0;
         double primary4Y = 0.0;
         double primary5X = 0.0;

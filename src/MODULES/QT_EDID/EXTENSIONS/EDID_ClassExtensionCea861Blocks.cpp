@@ -306,14 +306,15 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
         {
             return true;
         }
-        // 3D_Structure_ALL_15..8 then _7..0; the record keeps bits 0-6, 8 and 15.
-        out.threeDStructureAll = QBitArray(9);
-        for (int bit = 0; bit < 7; ++bit)
+        // 3D_Structure_ALL_15..8 then _7..0, kept as 16 entries in the
+        // block's numbering (entry n = 3D_Structure_ALL_n), as the writer
+        // takes them.
+        out.threeDStructureAll = QBitArray(16);
+        for (int bit = 0; bit < 8; ++bit)
         {
             out.threeDStructureAll.setBit(bit, IsBitSet(b.At(p + 1), bit));
+            out.threeDStructureAll.setBit(8 + bit, IsBitSet(b.At(p), bit));
         }
-        out.threeDStructureAll.setBit(7, IsBitSet(b.At(p), 0));
-        out.threeDStructureAll.setBit(8, IsBitSet(b.At(p), 7));
         p += 2;
     }
     if (multiPresent == 2)

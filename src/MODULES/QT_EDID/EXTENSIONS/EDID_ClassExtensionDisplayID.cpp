@@ -154,6 +154,17 @@ CLASS_EXTENSION_DISPLAY_ID::T_PRODUCT_TYPE CLASS_EXTENSION_DISPLAY_ID::GetDispla
     return ProductTypeOfCode(static_cast<Byte>(blockBytes[3] & 0x0F));
 }
 
+Byte CLASS_EXTENSION_DISPLAY_ID::GetProductTypeCode() const
+{
+    return static_cast<Byte>(blockBytes[3] & 0x0F);
+}
+
+void CLASS_EXTENSION_DISPLAY_ID::SetProductTypeCode(Byte code)
+{
+    blockBytes[3] = static_cast<Byte>((blockBytes[3] & 0xF0) | (code & 0x0F));
+    UpdateChecksums();
+}
+
 SDWord CLASS_EXTENSION_DISPLAY_ID::GetExtensionCount() const
 {
     if (!valid)

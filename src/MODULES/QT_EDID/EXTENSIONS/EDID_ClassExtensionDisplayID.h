@@ -69,6 +69,11 @@ public:
     void SetProductTypeIdentifier(T_PRODUCT_TYPE type);
     QVersionNumber GetExtensionVersionAndRevision() const;
     T_PRODUCT_TYPE GetDisplayProductType() const;
+    // The product type code as byte 3 bits 3-0 hold it (0-15, the codes 7-15
+    // that GetDisplayProductType reads as one value included), and its
+    // setter (the low four bits of code), so every code survives a rebuild.
+    Byte GetProductTypeCode() const;
+    void SetProductTypeCode(Byte code);
     SDWord GetExtensionCount() const;
     SDWord GetDataBlocsSize() const;
     Byte ComputeSectionChecksum() const;
@@ -96,7 +101,8 @@ public:
     void WriteDataBlocks();
     QList<T_DATA_BLOCK_TAG> GetPresentBlocks() const;
     Bool IsBlockPresent(T_DATA_BLOCK_TAG tag, SDWord* position, SDWord* length) const;
-    Bool IsMultipleBlocksPresent(T_DATA_BLOCK_TAG tag, QList<SDWord>* positions, QList<SDWord>* lengths) const;
+    Bool IsMultipleBlocksPresent(T_DATA_BLOCK_TAG tag, QList<SDWord>* positions,
+                                 QList<SDWord>* lengths) const;
     Bool GetOrCreateBlock(T_DATA_BLOCK_TAG tag, Bool search, Byte revision, SDWord size, SDWord* position);
     Bool GetOrCreateBlocks(T_DATA_BLOCK_TAG tag, SDWord index, Byte revision, SDWord size, SDWord* position);
     Bool CreateBlockHeader(T_DATA_BLOCK_TAG tag, Byte revision, SDWord size, SDWord* position);

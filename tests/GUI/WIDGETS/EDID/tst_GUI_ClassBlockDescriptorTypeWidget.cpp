@@ -230,6 +230,16 @@ class TestBlockDescriptorTypeWidget : public QObject
 private slots:
     void constructAndDelete_data();
     void constructAndDelete();
+    void hostNewState();
+    void hostKindEditors_data();
+    void hostKindEditors();
+    void hostEdid14Flag();
+    void hostSwitchToEdid13();
+    void hostUnknownDescriptor();
+    void hostForwarders();
+    void hostDescriptors_data();
+    void hostDescriptors();
+    void selector();
     void corpusRoundTrip_data();
     void corpusRoundTrip();
     void cleanupTestCase();
@@ -319,6 +329,397 @@ void TestBlockDescriptorTypeWidget::constructAndDelete()
     QPointer<QWidget> guard(editor);
     delete editor;
     QVERIFY(guard.isNull());
+}
+
+namespace
+{
+const QStringList KIND_TEXTS = {"Serial Number",
+                                "Data String",
+                                "Range Limits",
+                                "Product Name",
+                                "Color Point Data",
+                                "Standard Timings",
+                                "Color Management",
+                                "CVT Timing Codes",
+                                "Established T. III",
+                                "Dummy Descriptor",
+                                "Unused"};
+// The sub-editor class of each kind id; none for "Unused".
+const char* const KIND_EDITORS[10] = {
+    "CLASS_PRODUCT_SERIAL_NUMBER_WIDGET",  "CLASS_ALPHANUMERIC_DATA_STRING_WIDGET",
+    "CLASS_RANGE_LIMITS_WIDGET",           "CLASS_PRODUCT_NAME_WIDGET",
+    "CLASS_COLOR_POINT_DATA_WIDGET",       "CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET",
+    "CLASS_COLOR_MANAGEMENT_WIDGET",       "CLASS_CVT_TIMINGS_CODE_WIDGET",
+    "CLASS_ESTABLISHED_TIMING_III_WIDGET", "CLASS_DUMMY_DESCRIPTOR_WIDGET"};
+
+// The class names of the host's visible sub-editors.
+QStringList VisibleEditors(CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host)
+{
+    QStringList names;
+    for (CLASS_ABSTRACT_EDID_WIDGET* editor :
+         host.findChildren<CLASS_ABSTRACT_EDID_WIDGET*>(Qt::FindDirectChildrenOnly))
+        if (!editor->isHidden())
+            names.append(QString::fromLatin1(editor->metaObject()->className()));
+    return names;
+}
+
+QList<int> EnabledKinds(CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host)
+{
+    QList<int> ids;
+    for (int id = 0; id < KIND_TEXTS.size(); ++id)
+        if (FindByText<QRadioButton>(&host, KIND_TEXTS.at(id))->isEnabled())
+            ids.append(id);
+    return ids;
+}
+
+QLabel* UnknownLabel(CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host)
+{
+    return FindByText<QLabel>(&host, "Manufacturer / unknown descriptor (kept unchanged)");
+}
+
+// An EDID of the given revision whose descriptor 2 holds the bytes.
+QByteArray EdidWith(int revision, const QByteArray& descriptor)
+{
+    QByteArray b(128, '\0');
+    b.replace(0, 8, Hex("00 FF FF FF FF FF FF 00"));
+    b[18] = 1;
+    b[19] = char(revision);
+    b.replace(54, 18, Hex("02 3A 80 18 71 38 2D 40 58 2C 45 00 50 D0 21 00 00 1E"));
+    b.replace(54 + 36, 18, descriptor);
+    return WithChecksum(b);
+}
+} // namespace
+
+void TestBlockDescriptorTypeWidget::hostNewState()
+{
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET host(QStringLiteral("Block Descriptor Type"), 0, nullptr);
+    QVERIFY(host.IsDetailedTimingSelected());
+    QCOMPARE(host.GetDisplayDescriptorType(), -1);
+    QVERIFY(!host.HasUnknownDescriptor());
+    QVERIFY(host.GetUnknownDescriptor().isEmpty());
+    QCOMPARE(EnabledKinds(host), QList<int>());
+    QCOMPARE(VisibleEditors(host), QStringList({"CLASS_DETAILED_TIMING_WIDGET"}));
+    QVERIFY(UnknownLabel(host)->isHidden());
+    QCOMPARE(FindByText<QRadioButton>(&host, "Detailed Timing")->toolTip(),
+             QStringLiteral("Detailed Timing Block Descriptor"));
+    QCOMPARE(FindByText<QRadioButton>(&host, "Dummy Descriptor")->toolTip(),
+             QStringLiteral(
+                 "Block used to indicate that the descriptor space is unused. All Bytes should be filled "
+                 "with '00h'"));
+    // The sub-editors' titles.
+    QVERIFY(FindByText<QLabel>(&host, "Display Range Limits && Additionnal Timings") != nullptr);
+    QVERIFY(FindByText<QLabel>(&host, "Color Management Data - Polynomial Coefficients") != nullptr);
+    QVERIFY(FindByText<QLabel>(&host, "Detailed Timing") != nullptr);
+    host.DisableDisplayDescriptor(true);
+    QVERIFY(!FindByText<QRadioButton>(&host, "Display")->isEnabled());
+    host.DisableDisplayDescriptor(false);
+    QVERIFY(FindByText<QRadioButton>(&host, "Display")->isEnabled());
+}
+
+void TestBlockDescriptorTypeWidget::hostKindEditors_data()
+{
+    QTest::addColumn<int>("id");
+    for (int id = 0; id <= 10; ++id)
+        QTest::newRow(qPrintable(KIND_TEXTS.at(id))) << id;
+}
+
+void TestBlockDescriptorTypeWidget::hostKindEditors()
+{
+    QFETCH(int, id);
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET host(QStringLiteral("Block Descriptor Type"), 1, nullptr);
+    host.SetDetailedTimingSelected(false);
+    Pump();
+    // "Display" with no kind checked shows no editor.
+    QCOMPARE(VisibleEditors(host), QStringList());
+    QCOMPARE(EnabledKinds(host).size(), 11);
+    host.SetDisplayDescriptorType(2);
+    Pump();
+    host.SetDisplayDescriptorType(id);
+    Pump();
+    QCOMPARE(host.GetDisplayDescriptorType(), id);
+    QCOMPARE(VisibleEditors(host), id < 10 ? QStringList({KIND_EDITORS[id]}) : QStringList());
+    // No radio with these ids: nothing changes.
+    host.SetDisplayDescriptorType(11);
+    host.SetDisplayDescriptorType(-1);
+    Pump();
+    QCOMPARE(host.GetDisplayDescriptorType(), id);
+    // Back to the detailed timing: its editor alone, the kinds disabled.
+    FindByText<QRadioButton>(&host, "Detailed Timing")->click();
+    Pump();
+    QCOMPARE(VisibleEditors(host), QStringList({"CLASS_DETAILED_TIMING_WIDGET"}));
+    QCOMPARE(EnabledKinds(host), QList<int>());
+}
+
+void TestBlockDescriptorTypeWidget::hostEdid14Flag()
+{
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET host(QStringLiteral("Block Descriptor Type"), 1, nullptr);
+    // The flag is kept whatever the host shows; the kinds stay disabled
+    // while "Detailed Timing" is checked.
+    host.SetEdid14Enabled(false);
+    QCOMPARE(EnabledKinds(host), QList<int>());
+    host.SetDetailedTimingSelected(false);
+    Pump();
+    QCOMPARE(EnabledKinds(host), QList<int>({0, 1, 2, 3, 4, 5, 9, 10}));
+    host.SetEdid14Enabled(true);
+    QCOMPARE(EnabledKinds(host).size(), 11);
+    host.SetEdid14Enabled(false);
+    QCOMPARE(EnabledKinds(host), QList<int>({0, 1, 2, 3, 4, 5, 9, 10}));
+    host.SetDetailedTimingSelected(true);
+    Pump();
+    QCOMPARE(EnabledKinds(host), QList<int>());
+    host.SetEdid14Enabled(true);
+    QCOMPARE(EnabledKinds(host), QList<int>());
+}
+
+void TestBlockDescriptorTypeWidget::hostSwitchToEdid13()
+{
+    DialogResponder dialogs;
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET cvt(QStringLiteral("Block Descriptor Type"), 1, nullptr);
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET established(QStringLiteral("Block Descriptor Type"), 2, nullptr);
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET name(QStringLiteral("Block Descriptor Type"), 3, nullptr);
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET timing(QStringLiteral("Block Descriptor Type"), 0, nullptr);
+    cvt.SetDetailedTimingSelected(false);
+    cvt.SetDisplayDescriptorType(7);
+    established.SetDetailedTimingSelected(false);
+    established.SetDisplayDescriptorType(8);
+    name.SetDetailedTimingSelected(false);
+    name.SetDisplayDescriptorType(3);
+    // A host that shows its detailed timing with a 1.4-only kind beneath.
+    timing.SetDetailedTimingSelected(false);
+    timing.SetDisplayDescriptorType(6);
+    timing.SetDetailedTimingSelected(true);
+    Pump();
+    for (CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host : {&cvt, &established, &name, &timing})
+        host->SetEdid14Enabled(false);
+    Pump();
+    QCOMPARE(cvt.GetDisplayDescriptorType(), 10);
+    QCOMPARE(established.GetDisplayDescriptorType(), 10);
+    QCOMPARE(name.GetDisplayDescriptorType(), 3);
+    QCOMPARE(timing.GetDisplayDescriptorType(), 10);
+    QVERIFY(timing.IsDetailedTimingSelected());
+    QCOMPARE(VisibleEditors(cvt), QStringList());
+    // One message for the hosts moved at once.
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Descriptor changed"));
+    // Telling again that the EDID is 1.3 moves nothing and says nothing.
+    cvt.SetEdid14Enabled(false);
+    Pump();
+    QCOMPARE(dialogs.messages.size(), 1);
+    // A 1.3 EDID loaded with such a descriptor keeps it (set after the flag).
+    cvt.SetDisplayDescriptorType(7);
+    Pump();
+    QCOMPARE(cvt.GetDisplayDescriptorType(), 7);
+    QCOMPARE(VisibleEditors(cvt), QStringList({"CLASS_CVT_TIMINGS_CODE_WIDGET"}));
+    QVERIFY(!FindByText<QRadioButton>(&cvt, "CVT Timing Codes")->isEnabled());
+}
+
+void TestBlockDescriptorTypeWidget::hostUnknownDescriptor()
+{
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET host(QStringLiteral("Block Descriptor Type"), 2, nullptr);
+    const QByteArray manufacturer = Hex("00 00 00 0F 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D");
+    host.SetDisplayDescriptorType(3);
+    host.SetUnknownDescriptor(manufacturer.left(17)); // not a descriptor: refused
+    QVERIFY(!host.HasUnknownDescriptor());
+    host.SetUnknownDescriptor(manufacturer);
+    Pump();
+    QVERIFY(!host.IsDetailedTimingSelected());
+    QVERIFY(host.HasUnknownDescriptor());
+    QCOMPARE(host.GetUnknownDescriptor(), manufacturer);
+    QCOMPARE(host.GetDisplayDescriptorType(), 10);
+    QCOMPARE(VisibleEditors(host), QStringList());
+    QVERIFY(!UnknownLabel(host)->isHidden());
+    for (const QString& text : KIND_TEXTS)
+        QVERIFY(!FindByText<QRadioButton>(&host, text)->isChecked());
+    // Going to the detailed timing and back keeps it.
+    FindByText<QRadioButton>(&host, "Detailed Timing")->click();
+    Pump();
+    QVERIFY(UnknownLabel(host)->isHidden());
+    FindByText<QRadioButton>(&host, "Display")->click();
+    Pump();
+    QCOMPARE(host.GetUnknownDescriptor(), manufacturer);
+    // The user's choice of a kind replaces it.
+    FindByText<QRadioButton>(&host, "Unused")->click();
+    Pump();
+    QVERIFY(!host.HasUnknownDescriptor());
+    QVERIFY(host.GetUnknownDescriptor().isEmpty());
+    QCOMPARE(host.GetDisplayDescriptorType(), 10);
+    QVERIFY(UnknownLabel(host)->isHidden());
+    // And so does a setter's.
+    host.SetUnknownDescriptor(manufacturer);
+    host.SetDisplayDescriptorType(9);
+    Pump();
+    QVERIFY(!host.HasUnknownDescriptor());
+    QCOMPARE(VisibleEditors(host), QStringList({"CLASS_DUMMY_DESCRIPTOR_WIDGET"}));
+}
+
+void TestBlockDescriptorTypeWidget::hostForwarders()
+{
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET host(QStringLiteral("Block Descriptor Type"), 1, nullptr);
+    // Every getter reads its editor whether or not its kind is chosen.
+    host.SetSerialNumber(QStringLiteral("SN-1234"));
+    host.SetDataString(QStringLiteral("STARRY"));
+    host.SetProductName(QStringLiteral("X Y"));
+    host.SetDummyDescriptor(QStringLiteral("ab"));
+    QCOMPARE(host.GetSerialNumber(), QStringLiteral("SN-1234"));
+    QCOMPARE(host.GetDataString(), QStringLiteral("STARRY"));
+    QCOMPARE(host.GetProductName(), QStringLiteral("X Y"));
+    QCOMPARE(host.GetDummyDescriptor(), QStringLiteral("ab"));
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    limits.maxPixelClock = 170;
+    limits.gtfJ = 200;
+    host.SetRangeLimits(limits);
+    QCOMPARE(host.GetRangeLimits().maxPixelClock, Word(170));
+    QCOMPARE(host.GetRangeLimits().gtfJ, Word(200));
+    CLASS_EDID::T_COLOR_POINT point;
+    point.whitePointIndex = 3;
+    point.x = 0.3125;
+    point.gamma = 2.2f;
+    host.SetColorPointData({point});
+    QCOMPARE(host.GetColorPointData().size(), 2);
+    QCOMPARE(host.GetColorPointData().at(0).whitePointIndex, Byte(3));
+    QCOMPARE(host.GetColorPointData().at(1).whitePointIndex, Byte(0));
+    QList<CLASS_EDID::T_STANDARD_TIMING> timings(6);
+    timings[5].used = true;
+    timings[5].hActive = 1920;
+    timings[5].refreshRate = 60;
+    timings[5].aspectRatio = ASPECT_16_9;
+    host.SetStandardTimings(timings);
+    QCOMPARE(host.GetStandardTimings().at(5).hActive, DWord(1920));
+    CLASS_EDID::T_COLOR_MANAGEMENT management;
+    management.blueA2 = 65535;
+    host.SetColorManagement(management);
+    QCOMPARE(host.GetColorManagement().blueA2, Word(65535));
+    QList<CLASS_EDID::T_CVT_CODE> codes(4);
+    codes[2].addressableLines = 1080;
+    host.SetCvtTimingCodes(codes);
+    QCOMPARE(host.GetCvtTimingCodes().at(2).addressableLines, Word(1080));
+    QBitArray bits(44);
+    bits.setBit(43);
+    host.SetEstablishedTimingsIII(bits);
+    QCOMPARE(host.GetEstablishedTimingsIII(), bits);
+    T_DETAILED_TIMING timing;
+    timing.format.pixelClock = 148500000;
+    timing.format.hActive = 1920;
+    timing.syncType = 2;
+    host.SetDetailedTiming(timing);
+    QCOMPARE(host.GetDetailedTiming().format.hActive, Word(1920));
+    QCOMPARE(host.GetDetailedTiming().syncType, 2);
+}
+
+void TestBlockDescriptorTypeWidget::hostDescriptors_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QByteArray>("descriptor");
+    auto row = [](const char* name, int revision, const char* hex)
+    { QTest::newRow(name) << revision << Hex(hex); };
+    row("serial number with its line feed", 4, "00 00 00 FF 00 53 4E 2D 31 0A 20 20 20 20 20 20 20 20");
+    row("serial number Latin-1 and zero bytes", 3, "00 00 00 FF 00 E9 41 00 00 00 00 00 00 00 00 00 00 00");
+    row("data string", 4, "00 00 00 FE 00 42 31 37 33 52 54 4E 30 33 2E 30 20 0A");
+    row("data string with zero bytes", 4, "00 00 00 FE 00 53 54 41 00 00 00 00 00 00 00 00 00 00");
+    row("product name", 3, "00 00 00 FC 00 44 45 4C 4C 20 55 32 37 0A 20 20 20 20");
+    row("product name Latin-1", 4, "00 00 00 FC 00 C9 63 72 61 6E 0A 20 20 20 20 20 20 20");
+    row("range limits default GTF", 3, "00 00 00 FD 00 38 4C 1E 53 11 00 0A 20 20 20 20 20 20");
+    row("range limits secondary GTF", 3, "00 00 00 FD 00 38 4C 1E 53 11 02 00 28 80 E8 03 FF C8");
+    row("range limits only, 1.4 offsets", 4, "00 00 00 FD 0F 01 FF 02 FF FF 01 0A 20 20 20 20 20 20");
+    row("range limits CVT", 4, "00 00 00 FD 00 30 4B 1E 53 11 04 11 FD 50 F8 38 F0 3C");
+    for (int bit = 0; bit < 8; ++bit)
+    {
+        // Bytes 14 (aspects, bits 7-3), 15 (preferred, blanking) and 16
+        // (scaling) of the CVT form, one bit at a time.
+        const Byte masks[3] = {0xF8, 0xF8, 0xF0};
+        for (int k = 0; k < 3; ++k)
+        {
+            if (((masks[k] >> bit) & 1u) == 0)
+                continue;
+            QByteArray d = Hex("00 00 00 FD 00 30 4B 1E 53 11 04 11 00 50 00 00 00 3C");
+            d[14 + k] = char(1u << bit);
+            QTest::newRow(qPrintable(QStringLiteral("range limits CVT byte %1 bit %2").arg(14 + k).arg(bit)))
+                << 4 << d;
+        }
+    }
+    row("colour point, two points", 4, "00 00 00 FB 00 01 0C 50 54 78 02 05 4F 55 FF 0A 20 20");
+    row("colour point, one point", 4, "00 00 00 FB 00 01 0F 50 54 78 00 00 00 00 00 0A 20 20");
+    row("colour point, none", 4, "00 00 00 FB 00 00 00 00 00 00 00 00 00 00 00 0A 20 20");
+    for (int bit = 0; bit < 4; ++bit)
+    {
+        QByteArray d = Hex("00 00 00 FB 00 01 00 50 54 78 00 00 00 00 00 0A 20 20");
+        d[6] = char(1u << bit);
+        QTest::newRow(qPrintable(QStringLiteral("colour point low bits, bit %1").arg(bit))) << 4 << d;
+    }
+    row("standard timings", 4, "00 00 00 FA 00 D1 C0 81 80 A9 40 01 01 B3 00 71 4F 0A");
+    row("colour management", 4, "00 00 00 F9 00 03 01 00 FF FF 34 12 00 80 FE FF 00 00");
+    row("CVT codes", 4, "00 00 00 F8 00 01 1C 3C 68 E7 20 2A 00 00 00 FF 70 1F");
+    for (int bit = 0; bit < 7; ++bit)
+    {
+        QByteArray d = Hex("00 00 00 F8 00 01 1C 34 00 00 00 00 00 00 00 00 00 00");
+        d[8] = char(1u << bit);
+        QTest::newRow(qPrintable(QStringLiteral("CVT code byte 2 bit %1").arg(bit))) << 4 << d;
+    }
+    for (int bit = 2; bit < 8; ++bit)
+    {
+        QByteArray d = Hex("00 00 00 F8 00 01 1C 00 00 00 00 00 00 00 00 00 00 00");
+        d[7] = char(1u << bit);
+        QTest::newRow(qPrintable(QStringLiteral("CVT code byte 1 bit %1").arg(bit))) << 4 << d;
+    }
+    row("established timings III, all", 4, "00 00 00 F7 00 0A FF FF FF FF FF F0 00 00 00 00 00 00");
+    for (int bit = 0; bit < 44; bit += 7)
+    {
+        QByteArray d = Hex("00 00 00 F7 00 0A 00 00 00 00 00 00 00 00 00 00 00 00");
+        d[6 + bit / 8] = char(0x80u >> (bit % 8));
+        QTest::newRow(qPrintable(QStringLiteral("established timings III bit %1").arg(bit))) << 4 << d;
+    }
+    row("established timings III in an EDID 1.3", 3, "00 00 00 F7 00 0A 80 00 00 00 00 00 00 00 00 00 00 00");
+    row("dummy", 4, "00 00 00 10 00 00 01 02 03 04 05 06 07 08 09 0A 0B FF");
+    row("manufacturer tag 00", 4, "00 00 00 00 00 4D 46 47 20 44 41 54 41 00 01 02 03 04");
+    row("reserved tag 11", 3, "00 00 00 11 00 FF EE DD CC BB AA 99 88 77 66 55 44 33");
+    row("header byte 2 not zero", 4, "00 00 01 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20");
+    row("detailed timing, interlaced analog", 3, "01 1D 80 18 71 1C 16 20 58 2C 25 00 C4 8E 21 08 04 86");
+}
+
+void TestBlockDescriptorTypeWidget::hostDescriptors()
+{
+    // Model getter -> host setter -> host getter -> model setter: the same
+    // 18 bytes.
+    QFETCH(int, revision);
+    QFETCH(QByteArray, descriptor);
+    CLASS_EDID edid(EdidWith(revision, descriptor));
+    QVERIFY(edid.IsValid());
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET host(QStringLiteral("Block Descriptor Type"), 2, nullptr);
+    LoadDescriptor(edid, 2, host);
+    Pump();
+    QByteArray emptied = EdidWith(revision, QByteArray(18, '\0'));
+    CLASS_EDID target(emptied);
+    SaveDescriptor(host, 2, target);
+    QByteArray written;
+    target.GetRawData(written);
+    QCOMPARE(ToHex(written.mid(90, 18)), ToHex(descriptor));
+}
+
+void TestBlockDescriptorTypeWidget::selector()
+{
+    CLASS_BLOCK_DESCRIPTOR_WIDGET selector(QStringLiteral("Block Descriptor"), nullptr);
+    QSignalSpy spy(&selector, &CLASS_BLOCK_DESCRIPTOR_WIDGET::SIGNAL_BlockIndexChanged);
+    QVERIFY(FindByText<QRadioButton>(&selector, "Block 1")->isChecked());
+    QCOMPARE(FindByText<QRadioButton>(&selector, "Block 1")->toolTip(),
+             QStringLiteral("Note: This block must be a Detailed Timing Descriptor."));
+    Pump();
+    QCOMPARE(spy.count(), 0);
+    FindByText<QRadioButton>(&selector, "Block 3")->click();
+    QCOMPARE(spy.count(), 0); // queued
+    Pump();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 2);
+    FindByText<QRadioButton>(&selector, "Block 3")->click();
+    Pump();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toInt(), 2);
+    FindByText<QRadioButton>(&selector, "Block 4")->click();
+    Pump();
+    QCOMPARE(spy.at(2).at(0).toInt(), 3);
+    // A change by program emits nothing.
+    FindByText<QRadioButton>(&selector, "Block 2")->setChecked(true);
+    Pump();
+    QCOMPARE(spy.count(), 3);
 }
 
 void TestBlockDescriptorTypeWidget::corpusRoundTrip_data()

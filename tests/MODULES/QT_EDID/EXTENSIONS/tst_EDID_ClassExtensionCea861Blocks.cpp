@@ -277,17 +277,6 @@ CEA::T_HDMI_14B_VSDB AdderForm(CEA::T_HDMI_14B_VSDB record)
 {
     record.threeDMultiPresent >>= 5;
     record.imageSize >>= 3;
-    if (record.threeDStructureAll.size() == 9)
-    {
-        QBitArray all(16);
-        for (int bit = 0; bit < 7; ++bit)
-        {
-            all.setBit(bit, record.threeDStructureAll.testBit(bit));
-        }
-        all.setBit(8, record.threeDStructureAll.testBit(7));
-        all.setBit(15, record.threeDStructureAll.testBit(8));
-        record.threeDStructureAll = all;
-    }
     record.hdmi3dLength = static_cast<SDWord>(record.threeDStructures.size());
     return record;
 }
@@ -655,11 +644,11 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Hdmi14bDecode_data()
     QTest::newRow("3D_Multi_present 1 and Image_Size 3 read in place")
         << Hex("6C 03 0C 00 10 00 00 3C 20 B8 02 80 41")
         << QStringLiteral("oui=3075 pa=1.0.0.0 flags=0000000000 tmds=300 lat=0:0,0 ilat=0:0,0 video=1 3d=1 "
-                          "multi=32 size=24 vics=0[] 3dlen=2 all=100000101 mask= s=[]");
+                          "multi=32 size=24 vics=0[] 3dlen=2 all=1000001000000001 mask= s=[]");
     QTest::newRow("3D_MASK 81 02 and entries; structure 15 keeps its detail")
         << Hex("73 03 0C 00 10 00 00 3C 20 C0 09 01 41 81 02 10 28 10 3F 50")
         << QStringLiteral("oui=3075 pa=1.0.0.0 flags=0000000000 tmds=300 lat=0:0,0 ilat=0:0,0 video=1 3d=1 "
-                          "multi=64 size=0 vics=0[] 3dlen=9 all=100000110 mask=0100000010000001 "
+                          "multi=64 size=0 vics=0[] 3dlen=9 all=1000001010000000 mask=0100000010000001 "
                           "s=[1/0/0,2/8/1,3/15/5]");
     // The decoder stops at the block's end; the following Video Capability
     // block (E2 00 B6) must not be read as part of it.

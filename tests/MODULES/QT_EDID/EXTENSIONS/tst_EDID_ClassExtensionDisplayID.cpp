@@ -65,6 +65,8 @@ private slots:
     void ExtensionCountLeavesChecksums();
     void ProductType_data();
     void ProductType();
+    void ProductTypeCode_data();
+    void ProductTypeCode();
     void ProductTypeRefused_data();
     void ProductTypeRefused();
     void ComputedChecksums();
@@ -259,6 +261,33 @@ void TST_EDID_CLASS_EXTENSION_DISPLAY_ID::ProductType()
     const QByteArray bytes = RawData(extension);
     QCOMPARE(static_cast<Byte>(bytes.at(3)), static_cast<Byte>(expectedByte3));
     QCOMPARE(int(extension.GetDisplayProductType()), newType);
+    QCOMPARE(Sum(bytes, 1, 126), 0);
+    QCOMPARE(Sum(bytes, 0, 127), 0);
+}
+
+void TST_EDID_CLASS_EXTENSION_DISPLAY_ID::ProductTypeCode_data()
+{
+    QTest::addColumn<int>("byte3");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("newCode");
+    QTest::addColumn<int>("expectedByte3");
+    QTest::newRow("code 9 read as it is, 7 written") << 0x49 << 9 << 7 << 0x47;
+    QTest::newRow("code 15, high bits kept") << 0xFF << 15 << 8 << 0xF8;
+    QTest::newRow("code 3, only four bits taken") << 0x03 << 3 << 0x1C << 0x0C;
+}
+
+void TST_EDID_CLASS_EXTENSION_DISPLAY_ID::ProductTypeCode()
+{
+    QFETCH(int, byte3);
+    QFETCH(int, code);
+    QFETCH(int, newCode);
+    QFETCH(int, expectedByte3);
+    CLASS_EXTENSION_DISPLAY_ID extension(TemplateWith(3, static_cast<Byte>(byte3)));
+    QCOMPARE(int(extension.GetProductTypeCode()), code);
+    extension.SetProductTypeCode(static_cast<Byte>(newCode));
+    const QByteArray bytes = RawData(extension);
+    QCOMPARE(static_cast<Byte>(bytes.at(3)), static_cast<Byte>(expectedByte3));
+    QCOMPARE(int(extension.GetProductTypeCode()), expectedByte3 & 0x0F);
     QCOMPARE(Sum(bytes, 1, 126), 0);
     QCOMPARE(Sum(bytes, 0, 127), 0);
 }

@@ -1,0 +1,9 @@
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVendorSpecificAudioWidget.h"
+
+CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET::CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET(QWidget* parent)
+    : CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET(QStringLiteral("Vendor Specific Audio"), parent)
+{
+    InitWidget();
+}
+
+CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET::~CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET() = default;

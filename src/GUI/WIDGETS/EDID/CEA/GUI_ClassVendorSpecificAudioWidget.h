@@ -1,0 +1,17 @@
+#ifndef GUI_CLASSVENDORSPECIFICAUDIOWIDGET_H
+#define GUI_CLASSVENDORSPECIFICAUDIOWIDGET_H
+
+// Editor of a vendor-specific audio data block (extended tag 17).
+
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassAbstractVendorSpecificWidget.h"
+
+class CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET : public CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET
+{
+    Q_OBJECT
+
+public:
+    explicit CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET(QWidget* parent = nullptr);
+    ~CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET() override;
+};
+
+#endif // GUI_CLASSVENDORSPECIFICAUDIOWIDGET_H

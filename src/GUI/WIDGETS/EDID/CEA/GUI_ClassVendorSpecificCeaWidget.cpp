@@ -1,0 +1,9 @@
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVendorSpecificCeaWidget.h"
+
+CLASS_VENDOR_SPECIFIC_CEA_WIDGET::CLASS_VENDOR_SPECIFIC_CEA_WIDGET(QWidget* parent)
+    : CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET(QStringLiteral("Vendor Specific"), parent)
+{
+    InitWidget();
+}
+
+CLASS_VENDOR_SPECIFIC_CEA_WIDGET::~CLASS_VENDOR_SPECIFIC_CEA_WIDGET() = default;

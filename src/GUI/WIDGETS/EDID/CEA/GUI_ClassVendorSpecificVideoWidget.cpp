@@ -1,0 +1,9 @@
+#include "GUI/WIDGETS/EDID/CEA/GUI_ClassVendorSpecificVideoWidget.h"
+
+CLASS_VENDOR_SPECIFIC_VIDEO_WIDGET::CLASS_VENDOR_SPECIFIC_VIDEO_WIDGET(QWidget* parent)
+    : CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET(QStringLiteral("Vendor Specific Video"), parent)
+{
+    InitWidget();
+}
+
+CLASS_VENDOR_SPECIFIC_VIDEO_WIDGET::~CLASS_VENDOR_SPECIFIC_VIDEO_WIDGET() = default;

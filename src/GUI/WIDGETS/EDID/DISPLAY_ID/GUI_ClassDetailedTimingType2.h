@@ -1,0 +1,46 @@
+#ifndef GUI_CLASSDETAILEDTIMINGTYPE2_H
+#define GUI_CLASSDETAILEDTIMINGTYPE2_H
+
+// Editor of a DisplayID Type II timing block: one timing page per timing, one page
+// shown at a time.
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QList>
+#include <QPushButton>
+
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassTimingDataWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassAbstractEdidWidget.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_DisplayIdFrame.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType2.h"
+#include "MODULES/QT_TYPES/TYPES_Global.h"
+
+class CLASS_DETAILED_TIMING_TYPE2 : public CLASS_ABSTRACT_EDID_WIDGET,
+                                    public T_KIT_DISPLAYID_FRAME<CLASS_VIDEO_TIMING_BLOCK_TYPE2>
+{
+    Q_OBJECT
+
+public:
+    CLASS_DETAILED_TIMING_TYPE2(CLASS_VIDEO_TIMING_BLOCK_TYPE2* block, QWidget* parent = nullptr);
+    ~CLASS_DETAILED_TIMING_TYPE2() override;
+
+    void InitBlockWidget();
+    void ClearTimingPages();
+
+public slots:
+    void SLOT_AddDetailedTimingData();
+    void SLOT_DeleteDetailedTimingData();
+    void SLOT_UpdateTiming(CLASS_VIDEO_TIMING_BLOCK_TYPE2* type2Timing);
+    void SLOT_SwitchBetweenDTDWidget(SDWord dtdIndex);
+    void SLOT_WriteTiming();
+
+private:
+    QGridLayout* innerGrid = nullptr;
+    QGridLayout* pageArea;
+    QComboBox* pageCombo;
+    QPushButton* addButton;
+    QPushButton* deleteButton;
+    QList<CLASS_TIMING_DATA_WIDGET*> pages;
+};
+
+#endif // GUI_CLASSDETAILEDTIMINGTYPE2_H

@@ -1,0 +1,15 @@
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassProductSerialNumber.h"
+
+CLASS_PRODUCT_SERIAL_NUMBER_GUI::CLASS_PRODUCT_SERIAL_NUMBER_GUI(
+    CLASS_SERIAL_NUMBER_AND_GENERAL_PURPOSE_ASCII* block, QWidget* parent)
+    : CLASS_DISPLAYID_TEXT_BLOCK_EDITOR(QStringLiteral("Product Serial number"), block, parent)
+{
+}
+
+CLASS_PRODUCT_SERIAL_NUMBER_GUI::~CLASS_PRODUCT_SERIAL_NUMBER_GUI() = default;
+
+void CLASS_PRODUCT_SERIAL_NUMBER_GUI::SLOT_UpdateProductSerialNumber(
+    CLASS_SERIAL_NUMBER_AND_GENERAL_PURPOSE_ASCII* productSerialNumber)
+{
+    LoadTextBlock(productSerialNumber);
+}

@@ -1,0 +1,46 @@
+#ifndef GUI_CLASSSHORTTIMINGTYPE3_H
+#define GUI_CLASSSHORTTIMINGTYPE3_H
+
+// Editor of a DisplayID Type III short timing block: one timing page per timing, one page
+// shown at a time.
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QList>
+#include <QPushButton>
+
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassTimingDataWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassAbstractEdidWidget.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_DisplayIdFrame.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType3.h"
+#include "MODULES/QT_TYPES/TYPES_Global.h"
+
+class CLASS_SHORT_TIMING_TYPE3 : public CLASS_ABSTRACT_EDID_WIDGET,
+                                 public T_KIT_DISPLAYID_FRAME<CLASS_VIDEO_TIMING_BLOCK_TYPE3>
+{
+    Q_OBJECT
+
+public:
+    CLASS_SHORT_TIMING_TYPE3(CLASS_VIDEO_TIMING_BLOCK_TYPE3* block, QWidget* parent = nullptr);
+    ~CLASS_SHORT_TIMING_TYPE3() override;
+
+    void InitBlockWidget();
+    void ClearTimingPages();
+
+public slots:
+    void SLOT_AddShortTimingData();
+    void SLOT_DeleteShortTimingData();
+    void SLOT_UpdateTiming(CLASS_VIDEO_TIMING_BLOCK_TYPE3* type3Timing);
+    void SLOT_SwitchBetweenDTDWidget(SDWord dtdIndex);
+    void SLOT_WriteTiming();
+
+private:
+    QGridLayout* innerGrid = nullptr;
+    QGridLayout* pageArea;
+    QComboBox* pageCombo;
+    QPushButton* addButton;
+    QPushButton* deleteButton;
+    QList<CLASS_TIMING_DATA_WIDGET*> pages;
+};
+
+#endif // GUI_CLASSSHORTTIMINGTYPE3_H
