@@ -31,6 +31,15 @@ inline QByteArray TemplateBytes()
     return WithChecksum(bytes);
 }
 
+// A valid extension whose data block collection holds exactly the bytes.
+inline QByteArray ExtensionWith(const QByteArray& blocks)
+{
+    QByteArray bytes = TemplateBytes();
+    bytes[2] = static_cast<char>(4 + blocks.size());
+    bytes.replace(4, blocks.size(), blocks);
+    return WithChecksum(bytes);
+}
+
 // The data block collection (bytes 4 to d-1) of an empty extension after
 // add has run on it; empty when add reports a failure.
 inline QByteArray Written(const std::function<Bool(CEA&)>& add)

@@ -660,12 +660,7 @@ private slots:
     {
         QFETCH(QString, block);
         const QByteArray bytes = Hex(block.toLatin1().constData());
-        CEA source(CeaEditorTest::TemplateBytes());
-        QByteArray raw;
-        source.GetRawData(raw);
-        raw[2] = static_cast<char>(4 + bytes.size());
-        raw.replace(4, bytes.size(), bytes);
-        CEA loaded(WithChecksum(raw));
+        CEA loaded(CeaEditorTest::ExtensionWith(bytes));
         CEA::T_HDMI_14B_VSDB record;
         QVERIFY(loaded.GetHdmi14BGeneralVendorSpecific(record, 0));
         CLASS_HDMI_14B_VENDOR_SPECIFIC editor;

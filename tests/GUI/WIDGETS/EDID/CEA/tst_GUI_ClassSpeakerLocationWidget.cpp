@@ -215,6 +215,27 @@ private slots:
         QCOMPARE(out.at(0).channelIndex, 1);
         QCOMPARE(out.at(1).channelIndex, 3);
     }
+
+    // Blocks read by the model, through the editor, written again: the same bytes.
+    void modelRoundTrip_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::newRow("without coordinates") << "E5 14 20 00 3F 1B";
+        QTest::newRow("with coordinates") << "EB 14 41 01 40 C0 7F 62 02 80 00 10";
+        QTest::newRow("extended tag only") << "E1 14";
+    }
+
+    void modelRoundTrip()
+    {
+        QFETCH(QString, block);
+        const QByteArray bytes = Hex(block.toLatin1().constData());
+        CEA loaded(CeaEditorTest::ExtensionWith(bytes));
+        CLASS_SPEAKER_LOCATION_WIDGET editor;
+        editor.SetSpeakerLocation(loaded.GetSpeakerLocation(0));
+        Pump();
+        const QList<CEA::T_SPEAKER_LOCATION> out = ReadBack(editor);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddSpeakerLocationDataBlock(out); })), ToHex(bytes));
+    }
 };
 
 QTEST_MAIN(TST_CLASS_SPEAKER_LOCATION_WIDGET)

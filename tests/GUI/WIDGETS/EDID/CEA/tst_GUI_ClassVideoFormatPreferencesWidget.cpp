@@ -264,6 +264,35 @@ private slots:
         QVERIFY(!FormatCombo(&three, 0)->parentWidget()->isHidden());
         QVERIFY(FormatCombo(&three, 1)->parentWidget()->isHidden());
     }
+
+    // Blocks read by the model, through the editor, written again: the same
+    // bytes, reserved SVR codes and codes the table lacks included.
+    void modelRoundTrip_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::newRow("VICs and DTDs") << "E6 0D 10 81 90 61 04";
+        QTest::newRow("reserved and unknown codes") << "E8 0D 00 80 91 C0 DC FE FF";
+        QTest::newRow("extended tag only") << "E1 0D";
+    }
+
+    void modelRoundTrip()
+    {
+        QFETCH(QString, block);
+        const QByteArray bytes = Hex(block.toLatin1().constData());
+        CEA loaded(CeaEditorTest::ExtensionWith(bytes));
+        QList<SDWord> dtdIndexes;
+        QBitArray isDtd;
+        const QList<T_FORMAT_PARAMETERS> formats = loaded.GetVideoFormatPreference(dtdIndexes, isDtd, 0);
+        CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET editor;
+        editor.SetVideoFormatPreferences(formats, dtdIndexes, isDtd);
+        Pump();
+        const T_READ read = ReadBack(editor);
+        QCOMPARE(ToHex(Written(
+                     [&](CEA& e) {
+                         return e.AddVideoFormatPreferenceDataBlock(read.vics, read.dtdIndexes, read.isDtd);
+                     })),
+                 ToHex(bytes));
+    }
 };
 
 QTEST_MAIN(TST_CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET)

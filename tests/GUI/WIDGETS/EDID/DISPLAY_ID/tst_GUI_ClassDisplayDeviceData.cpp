@@ -1,0 +1,284 @@
+// The display device editor (technology coupling, code lists) and the
+// display interface editor (enabling rule, bit arrays, kept codes).
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include "EditorTestSupport.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayDeviceData.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayInterface.h"
+#include "TestData.h"
+
+namespace
+{
+QByteArray Payload(const CLASS_ABSTRACT_DATA_BLOCK* block)
+{
+    return block->GetRawData().mid(3);
+}
+
+QByteArray DeviceBlock(const char* payloadHex)
+{
+    return Hex("0C 00 0D") + Hex(payloadHex);
+}
+
+QByteArray InterfaceBlock(const char* payloadHex)
+{
+    return Hex("0F 00 0A") + Hex(payloadHex);
+}
+
+// Rows of the sub-technology combo that can be chosen.
+QList<int> EnabledRows(QComboBox* combo)
+{
+    QList<int> rows;
+    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+    for (int row = 0; row < combo->count(); ++row)
+        if (model->item(row)->isEnabled() && model->item(row)->isSelectable())
+            rows.append(row);
+    return rows;
+}
+
+QComboBox* ComboNextTo(QWidget* editor, const char* caption)
+{
+    return FindByCaption<QComboBox>(editor, QString::fromLatin1(caption));
+}
+
+QCheckBox* CheckIn(QWidget* editor, const char* group, const char* text)
+{
+    QGroupBox* box = FindByText<QGroupBox>(editor, QString::fromLatin1(group));
+    return box != nullptr ? FindByText<QCheckBox>(box, QString::fromLatin1(text)) : nullptr;
+}
+} // namespace
+
+class TestDisplayDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deviceNew();
+    void deviceTechnologyRule_data();
+    void deviceTechnologyRule();
+    void deviceLoadWrite_data();
+    void deviceLoadWrite();
+    void deviceControls();
+
+    void interfaceNew();
+    void interfaceEnabling();
+    void interfaceLoadWrite_data();
+    void interfaceLoadWrite();
+    void interfaceBits_data();
+    void interfaceBits();
+};
+
+void TestDisplayDevice::deviceNew()
+{
+    CLASS_GUI_DISPLAY_DEVICE editor(new CLASS_DISPLAY_DEVICE_BLOCK(), nullptr);
+    QComboBox* technology = ComboNextTo(&editor, "Device Technology");
+    QComboBox* sub = ComboNextTo(&editor, "Sub-Device Technology");
+    QCOMPARE(technology->currentText(), QStringLiteral("CRT"));
+    QCOMPARE(technology->count(), 12);
+    QCOMPARE(sub->currentText(), QStringLiteral("Monochrome CRT"));
+    QCOMPARE(EnabledRows(sub), QList<int>({0, 1, 2, 15}));
+    editor.SaveCurrentConfiguration();
+    // Aspect ratio 1.00 is stored as 0: every byte 0.
+    QCOMPARE(ToHex(editor.GetDataBlock()->GetRawData()),
+             ToHex(DeviceBlock("00 00 00 00 00 00 00 00 00 00 00 00 00")));
+}
+
+void TestDisplayDevice::deviceTechnologyRule_data()
+{
+    QTest::addColumn<QString>("technology");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QList<int>>("enabled");
+    QTest::newRow("LCD") << QStringLiteral("LCD") << QStringLiteral("Passive matrix TN")
+                         << QList<int>({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15});
+    QTest::newRow("plasma") << QStringLiteral("Plasma display") << QStringLiteral("AC plasma PDP")
+                            << QList<int>({13, 14, 15});
+    QTest::newRow("OLED keeps the selection")
+        << QStringLiteral("Organic LED/OEL") << QStringLiteral("Monochrome CRT") << QList<int>();
+}
+
+void TestDisplayDevice::deviceTechnologyRule()
+{
+    QFETCH(QString, technology);
+    QFETCH(QString, selected);
+    QFETCH(QList<int>, enabled);
+    CLASS_GUI_DISPLAY_DEVICE editor(new CLASS_DISPLAY_DEVICE_BLOCK(), nullptr);
+    QComboBox* technologyCombo = ComboNextTo(&editor, "Device Technology");
+    technologyCombo->setCurrentIndex(technologyCombo->findText(technology));
+    // A direct connection: the rule has run already.
+    QComboBox* sub = ComboNextTo(&editor, "Sub-Device Technology");
+    QCOMPARE(sub->currentText(), selected);
+    QCOMPARE(EnabledRows(sub), enabled);
+}
+
+void TestDisplayDevice::deviceLoadWrite_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("technology");
+    QTest::addColumn<QString>("sub");
+    QTest::newRow("LCD, active matrix IPS") << DeviceBlock("15 5C 80 07 38 04 4E 96 03 1D 1D 38 85")
+                                            << QStringLiteral("LCD") << QStringLiteral("Active matrix IPS");
+    QTest::newRow("other type (code 0xF)") << DeviceBlock("F0 00 00 00 00 00 00 00 00 00 00 00 00")
+                                           << QStringLiteral("Other type") << QStringLiteral("Reserved (16)");
+    QTest::newRow("OLED, no sub-technology")
+        << DeviceBlock("50 00 00 00 00 00 00 00 00 00 00 00 00") << QStringLiteral("Organic LED/OEL")
+        << QStringLiteral("Reserved (16)");
+    QTest::newRow("reserved technology 0xB kept")
+        << DeviceBlock("B3 00 00 00 00 00 00 00 00 00 00 00 00") << QStringLiteral("Reserved (11)")
+        << QStringLiteral("Reserved (16)");
+    QTest::newRow("CRT code 9 reads as reserved") << DeviceBlock("09 00 00 00 00 00 00 00 00 00 00 00 00")
+                                                  << QStringLiteral("CRT") << QStringLiteral("Reserved");
+    QTest::newRow("operating mode 15, rotation 2, sub-pixel 0x20, carried bits")
+        << DeviceBlock("21 FB FF FF FF FF FF E6 20 FF FF FF FF") << QStringLiteral("Plasma display")
+        << QStringLiteral("AC plasma PDP");
+}
+
+void TestDisplayDevice::deviceLoadWrite()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, technology);
+    QFETCH(QString, sub);
+    CLASS_GUI_DISPLAY_DEVICE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayDevice(new CLASS_DISPLAY_DEVICE_BLOCK(bytes));
+    QCOMPARE(ComboNextTo(&editor, "Device Technology")->currentText(), technology);
+    QCOMPARE(ComboNextTo(&editor, "Sub-Device Technology")->currentText(), sub);
+    Pump();
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(editor.GetDataBlock()->GetRawData()), ToHex(bytes));
+}
+
+void TestDisplayDevice::deviceControls()
+{
+    CLASS_GUI_DISPLAY_DEVICE editor(new CLASS_DISPLAY_DEVICE_BLOCK(), nullptr);
+    QSignalSpy changed(&editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged);
+    QSpinBox* horizontal = FindByCaption<QSpinBox>(&editor, QStringLiteral("H. Pixel count"));
+    QCOMPARE(horizontal->maximum(), 65535);
+    horizontal->setValue(65535);
+    FindByCaption<QDoubleSpinBox>(&editor, QStringLiteral("H. pitch"))->setValue(0.29);
+    FindByCaption<QDoubleSpinBox>(&editor, QStringLiteral("V. pitch"))->setValue(2.55);
+    ComboNextTo(&editor, "Rotation capability")->setCurrentIndex(2);
+    ComboNextTo(&editor, "Default orientation")->setCurrentIndex(1);
+    ComboNextTo(&editor, "Scan direction")->setCurrentIndex(3);
+    FindByText<QCheckBox>(&editor, QStringLiteral("Backlight can be controlled"))->setChecked(true);
+    FindByText<QCheckBox>(&editor, QStringLiteral("Is white to black"))->setChecked(true);
+    FindByCaption<QSpinBox>(&editor, QStringLiteral("Response time"))->setValue(127);
+    FindByCaption<QSpinBox>(&editor, QStringLiteral("Color bit depth"))->setValue(15);
+    ComboNextTo(&editor, "Sub-pixel layout")->setCurrentIndex(13);
+    Pump();
+    QCOMPARE(changed.count(), 0);
+    editor.SaveCurrentConfiguration();
+    // Orientation 1 (bits 7-6), rotation code 2 (bits 5-4), scan 3 (bits
+    // 1-0); sub-pixel "Reserved" written as 0xFF.
+    QCOMPARE(ToHex(Payload(editor.GetDataBlock())), ToHex(Hex("00 04 FF FF 00 00 00 63 FF 1D FF 0F FF")));
+}
+
+void TestDisplayDevice::interfaceNew()
+{
+    CLASS_GUI_DISPLAY_INTERFACE editor(new CLASS_DISPLAY_INTERFACE(), nullptr);
+    QComboBox* type = ComboNextTo(&editor, "Interface type");
+    QCOMPARE(type->currentText(), QStringLiteral("HDMI-A"));
+    QCOMPARE(type->count(), 16);
+    QVERIFY(FindByText<QCheckBox>(&editor, QStringLiteral("Has HDMI"))->isChecked());
+    QVERIFY(!ComboNextTo(&editor, "Analog Interface Sub-type")->isEnabled());
+    QVERIFY(FindByCaption<QSpinBox>(&editor, QStringLiteral("Number of links format"))->isEnabled());
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(editor.GetDataBlock()->GetRawData()),
+             ToHex(InterfaceBlock("70 00 00 00 00 00 00 00 00 00")));
+}
+
+void TestDisplayDevice::interfaceEnabling()
+{
+    CLASS_GUI_DISPLAY_INTERFACE editor(new CLASS_DISPLAY_INTERFACE(), nullptr);
+    QComboBox* type = ComboNextTo(&editor, "Interface type");
+    QComboBox* subType = ComboNextTo(&editor, "Analog Interface Sub-type");
+    QSpinBox* links = FindByCaption<QSpinBox>(&editor, QStringLiteral("Number of links format"));
+    type->setCurrentIndex(0);
+    QVERIFY(!subType->isEnabled()); // queued
+    Pump();
+    QVERIFY(subType->isEnabled());
+    QVERIFY(!links->isEnabled());
+    type->setCurrentIndex(15);
+    Pump();
+    QVERIFY(!subType->isEnabled());
+    QVERIFY(links->isEnabled());
+    // A load of another type switches after the event loop has run.
+    editor.SLOT_UpdateDisplayInterface(
+        new CLASS_DISPLAY_INTERFACE(InterfaceBlock("02 00 00 00 00 00 00 00 00 00")));
+    QVERIFY(!subType->isEnabled());
+    Pump();
+    QVERIFY(subType->isEnabled());
+    QCOMPARE(subType->currentText(), QStringLiteral("VESA NAVI-D"));
+}
+
+void TestDisplayDevice::interfaceLoadWrite_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("DisplayPort, 2 links, depths and attributes")
+        << InterfaceBlock("A2 12 3F 0E 1F 01 14 43 1F 05");
+    QTest::newRow("link count 15 kept") << InterfaceBlock("AF 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("analog sub-type 3 kept") << InterfaceBlock("03 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("content protection 7, spread type 3, reserved bits")
+        << InterfaceBlock("70 00 FF FF FF FF FF CF FF FF");
+}
+
+void TestDisplayDevice::interfaceLoadWrite()
+{
+    QFETCH(QByteArray, bytes);
+    CLASS_GUI_DISPLAY_INTERFACE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayInterface(new CLASS_DISPLAY_INTERFACE(bytes));
+    Pump();
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(editor.GetDataBlock()->GetRawData()), ToHex(bytes));
+}
+
+void TestDisplayDevice::interfaceBits_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("value");
+    QTest::newRow("RGB 6 bits") << "RGB encoding"
+                                << "6 bit per primary color" << 2 << 0x01;
+    QTest::newRow("RGB 16 bits") << "RGB encoding"
+                                 << "16 bit per primary color" << 2 << 0x20;
+    QTest::newRow("YCbCr 444 10 bits") << "YCbCr 444 encoding"
+                                       << "10 bit per primary color" << 3 << 0x04;
+    QTest::newRow("YCbCr 422 8 bits") << "YCbCr 422 encoding"
+                                      << "8 bit per primary color" << 4 << 0x01;
+    QTest::newRow("YCbCr 422 16 bits") << "YCbCr 422 encoding"
+                                       << "16 bit per primary color" << 4 << 0x10;
+    QTest::newRow("3.3 V") << "LVDS, Voltage & Color Mapping"
+                           << "3.3 V Support" << 8 << 0x01;
+    QTest::newRow("2.8 V") << "LVDS, Voltage & Color Mapping"
+                           << "2.8 V Support" << 8 << 0x08;
+    QTest::newRow("6 bit mode") << "LVDS, Voltage & Color Mapping"
+                                << "6 bit compatible mode" << 8 << 0x10;
+    QTest::newRow("rising edge") << "Proprietary Digital Interface"
+                                 << "Rising Edge" << 9 << 0x01;
+    QTest::newRow("DE fixed mode") << "Proprietary Digital Interface"
+                                   << "DE Fixed Mode" << 9 << 0x04;
+}
+
+void TestDisplayDevice::interfaceBits()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, text);
+    QFETCH(int, byte);
+    QFETCH(int, value);
+    CLASS_GUI_DISPLAY_INTERFACE editor(new CLASS_DISPLAY_INTERFACE(), nullptr);
+    QCheckBox* check = CheckIn(&editor, qPrintable(group), qPrintable(text));
+    QVERIFY(check != nullptr);
+    check->setChecked(true);
+    editor.SaveCurrentConfiguration();
+    const QByteArray payload = Payload(editor.GetDataBlock());
+    QCOMPARE(static_cast<int>(static_cast<Byte>(payload.at(byte))), value);
+}
+
+QTEST_MAIN(TestDisplayDevice)
+#include "tst_GUI_ClassDisplayDeviceData.moc"
