@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPalette>
 #include <QTreeView>
 #include <memory>
@@ -152,6 +153,16 @@ QMessageBox* DialogsBuildMessageBox(const T_MESSAGE_REQUEST& request)
     QMessageBox* box =
         new QMessageBox(request.icon, request.title, request.text, request.buttons, request.parent);
     box->setTextFormat(request.textFormat);
+    // Links of a rich text (the version announcement) in the sheet's light
+    // blue: the platform's dark blue hardly shows on the dark box.
+    const QList<QLabel*> labels = box->findChildren<QLabel*>();
+    for (QLabel* label : labels)
+    {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Link, QColor(QStringLiteral("#54C8FF")));
+        palette.setColor(QPalette::LinkVisited, QColor(QStringLiteral("#54C8FF")));
+        label->setPalette(palette);
+    }
     if (request.defaultButton != QMessageBox::NoButton)
     {
         box->setDefaultButton(request.defaultButton);

@@ -100,7 +100,8 @@ class tst_GUI_Dialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
+    void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void fileDialogRequest_data();
@@ -110,23 +111,28 @@ private slots:
     void realFileDialogAnswered_data();
     void realFileDialogAnswered();
     void handlerAnswersInstead();
+    void messageBoxLinkReadable();
 
 private:
     // Qt's file dialog keeps its column widths and history in the user's
-    // settings: each test has a home of its own.
+    // settings: the tests have a home of their own.
     PrivateEnvironment* environment = nullptr;
 };
 
-void tst_GUI_Dialogs::init()
+void tst_GUI_Dialogs::initTestCase()
 {
     environment = new PrivateEnvironment();
+}
+
+void tst_GUI_Dialogs::cleanupTestCase()
+{
+    delete environment;
+    environment = nullptr;
 }
 
 void tst_GUI_Dialogs::cleanup()
 {
     qApp->setStyleSheet(QString());
-    delete environment;
-    environment = nullptr;
 }
 
 void tst_GUI_Dialogs::fileDialogRequest_data()
@@ -338,6 +344,34 @@ void tst_GUI_Dialogs::handlerAnswersInstead()
     QCOMPARE(dialogs.fileRequests.at(0).kind, FILE_DIALOG_OPEN);
     QCOMPARE(dialogs.fileRequests.at(1).kind, FILE_DIALOG_SAVE);
     QCOMPARE(dialogs.fileRequests.at(1).directory, QStringLiteral("/data/a.bin"));
+}
+
+void tst_GUI_Dialogs::messageBoxLinkReadable()
+{
+    qApp->setStyleSheet(ProgramStyleSheet());
+    T_MESSAGE_REQUEST request;
+    request.title = QStringLiteral("QV DEZA Zizovi");
+    request.text = QStringLiteral("P v3.0.21 is available on Quorvia website. Please click "
+                                  "<a href='https://h/p'>here</a> for more information.");
+    request.textFormat = Qt::RichText;
+    const std::unique_ptr<QMessageBox> box(DialogsBuildMessageBox(request));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get(), 5000));
+    const QLabel* label = nullptr;
+    for (const QLabel* candidate : box->findChildren<QLabel*>())
+    {
+        if (candidate->text() == request.text)
+        {
+            label = candidate;
+        }
+    }
+    QVERIFY(label != nullptr);
+    const QColor background = ShownColor(label, QPalette::Window);
+    const double textRatio = TextContrast(label, QPalette::WindowText, QPalette::Window);
+    const double linkRatio = ContrastRatio(label->palette().color(QPalette::Link), background);
+    QVERIFY2(textRatio >= READABLE, qPrintable(QString::number(textRatio)));
+    QVERIFY2(linkRatio >= READABLE, qPrintable(QString::number(linkRatio)));
+    box->close();
 }
 
 QTEST_MAIN(tst_GUI_Dialogs)

@@ -1,9 +1,10 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassDetailedTimingWidget.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QMultiMap>
-#include <algorithm>
 #include <QVBoxLayout>
 
 #include "GUI/GUI_Dialogs.h"
@@ -347,7 +348,8 @@ void CLASS_DETAILED_TIMING_WIDGET::SLOT_GenerateCvtFormat(SDWord hActive, SDWord
                                                           Bool isReducedBlankings, Bool isV1)
 {
     T_FORMAT_PARAMETERS format;
-    // Values outside the request's fields give no timing (a zero record).
+    // Values outside the request's fields (16-bit sizes, the rate in mHz in
+    // 32 bits) give no timing: a zero record, refused below.
     if (hActive >= 0 && hActive <= 0xFFFF && vActive >= 0 && vActive <= 0xFFFF && rate >= 0 &&
         rate <= 4000000)
     {

@@ -33,13 +33,15 @@ int HexBytes(const QString& text)
 
 // The fields edit's validator: hexadecimal digits, at most 26 of them as
 // typed (a longer loaded text may still be shortened), and never more bytes
-// than the block leaves the row.
+// than the block leaves the row. It compares with the text the edit held
+// before the change (the edit already holds the new text while it asks).
 class CLASS_FIELDS_VALIDATOR : public QValidator
 {
 public:
     CLASS_FIELDS_VALIDATOR(QLineEdit* edit, std::function<int()> freeBytes, QObject* parent)
-        : QValidator(parent), edit(edit), freeBytes(std::move(freeBytes))
+        : QValidator(parent), freeBytes(std::move(freeBytes))
     {
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { before = text; });
     }
 
     State validate(QString& input, int&) const override
@@ -49,7 +51,6 @@ public:
         {
             return Invalid;
         }
-        const QString before = edit->text();
         const bool shorter = input.size() <= before.size();
         if (input.size() > FIELDS_DIGITS && !shorter)
         {
@@ -63,8 +64,8 @@ public:
     }
 
 private:
-    QLineEdit* edit;
     std::function<int()> freeBytes;
+    QString before;
 };
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GUI/GUI_Resources.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassColorCharacteristics.h"
 #include "TestData.h"
 #include "TraceCapture.h"
@@ -58,6 +59,8 @@ class TestColorCharacteristics : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { InitDezaResources(); }
+    void rowDeleteButton();
     void limitsOfRows();
     void primariesDisableColorSpace();
     void loadMakesRows();
@@ -70,6 +73,20 @@ private slots:
     void writeOfRows();
     void shortListTraces();
 };
+
+void TestColorCharacteristics::rowDeleteButton()
+{
+    CLASS_GUI_COLOR_CHARACTERISTICS editor(new CLASS_COLOR_CHARACTERISTICS(), nullptr);
+    Click(&editor, QStringLiteral("Add White point"));
+    QToolButton* button = editor.findChild<QToolButton*>();
+    QVERIFY(button != nullptr);
+    // The cross icon scaled to 10 x 10, icon only, without a frame.
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->iconSize(), QSize(10, 10));
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(button->styleSheet(),
+             QStringLiteral("QToolButton {background-color: transparent; border-style: none;}"));
+}
 
 void TestColorCharacteristics::limitsOfRows()
 {
