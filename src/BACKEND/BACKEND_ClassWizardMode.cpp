@@ -23,8 +23,208 @@ CLASS_BACKEND_WIZARD_MODE::CLASS_BACKEND_WIZARD_MODE(QObject* parent) : QObject(
 
 void CLASS_BACKEND_WIZARD_MODE::UpdateConfiguration(CLASS_APP_WIZARD* wizard, DWord pageType)
 {
+    // Every call reads all three pages, whichever page signalled.
     Q_UNUSED(pageType);
+    plugInformationText.clear();
+    summary.clear();
     this->wizard = wizard;
+    if (wizard == nullptr)
+    {
+        return;
+    }
+    QString videoInformationText;
+    const auto appendHint = [this](const QString& message)
+    {
+        if (!plugInformationText.isEmpty())
+        {
+            plugInformationText += QLatin1Char('\n');
+        }
+        plugInformationText += message;
+    };
+
+    const T_WIZARD_PLUG_FORMAT plug = wizard->GetPlugFormatPage()->GetPlugFormat();
+    const T_WIZARD_VIDEO_SETTINGS video = wizard->GetVideoSettingsPage()->GetVideoSettings();
+    const T_WIZARD_AUDIO_SETTINGS audio = wizard->GetAudioSettingsPage()->GetAudioSettings();
+
+    // The preferred format: the chosen row, or the CVT timing of the custom
+    // size. A size the generator refuses leaves a record without a clock.
+    T_FORMAT_PARAMETERS format;
+    if (plug.formatMode == 1)
+    {
+        ComputeCustomFormat(&format, static_cast<Word>(qBound(0, plug.customHActive, 0xFFFF)),
+                            static_cast<Word>(qBound(0, plug.customVActive, 0xFFFF)),
+                            plug.refreshRate * 1000u, plug.reducedBlanking);
+    }
+    else
+    {
+        format = plug.format;
+    }
+
+    configuration.format = format;
+    configuration.isCustomFormat = plug.formatMode == 1;
+    configuration.noAudio = plug.plugType == WIZARD_PLUG_HDMI && plug.dviMode;
+    configuration.formatName = plug.formatName;
+    configuration.audioChannels = audio.channels;
+    configuration.sampleRates = audio.frequencies;
+    configuration.sampleSizes = audio.bitDepths;
+    configuration.hdr = video.hdr;
+    configuration.threeD = video.threeD;
+    configuration.reducedBlanking = plug.reducedBlanking;
+
+    QPushButton* next = wizard->GetNextButton();
+    next->setEnabled(true);
+
+    const Bool hasClock = format.pixelClock != 0;
+    const Bool fitsDescriptor = FormatFitsDetailedTiming(format);
+    // A custom size that the CVT generator refuses gives no timing at all;
+    // it has its own message instead of the plug's size checks.
+    const Bool customRefused = plug.formatMode == 1 && !hasClock;
+    // Messages that refuse the configuration: "Next" is disabled.
+    const auto refuse = [&](const QString& message)
+    {
+        appendHint(message);
+        next->setEnabled(false);
+    };
+    const QString tooHigh = QStringLiteral("Resolution is too high for this interface.");
+    const QString noAudioSupport = QStringLiteral("This interface doesn't support audio.");
+    const QString ceaNeeded = QStringLiteral(
+        "Your configuration needs a CEA extension block that will be automatically added to your EDID file.");
+    const QString displayIdNeeded = QStringLiteral("Your configuration needs a DisplayID extension block "
+                                                   "that will be automatically added to your EDID file.");
+
+    CLASS_WIZARD_VIDEO_SETTINGS* videoPage = wizard->GetVideoSettingsPage();
+    CLASS_WIZARD_AUDIO_SETTINGS* audioPage = wizard->GetAudioSettingsPage();
+    switch (plug.plugType)
+    {
+    case WIZARD_PLUG_ANALOG:
+        videoPage->setEnabled(false);
+        audioPage->setEnabled(false);
+        // An analog display has no interface code (EDID 1.4).
+        configuration.interfaceCode = 0;
+        configuration.isDigital = false;
+        configuration.needsCea = false;
+        configuration.needsDisplayId = false;
+        if (!customRefused &&
+            (format.hActive > 1920 || format.vActive > 1080 || format.refreshRate > 85000 || !fitsDescriptor))
+        {
+            refuse(tooHigh);
+        }
+        appendHint(noAudioSupport);
+        break;
+    case WIZARD_PLUG_DVI:
+    {
+        videoPage->setEnabled(false);
+        audioPage->setEnabled(false);
+        configuration.interfaceCode = 1;
+        configuration.isDigital = true;
+        configuration.needsCea = false;
+        configuration.needsDisplayId = false;
+        // Single-link DVI at 24 bits a pixel: up to 165 MHz.
+        if (!customRefused &&
+            (!FormatPassInInterface(&format.pixelClock, VIDEO_INTERFACE_DVI, 8, COLOR_FORMAT_RGB) ||
+             !fitsDescriptor))
+        {
+            refuse(tooHigh);
+        }
+        appendHint(noAudioSupport);
+        break;
+    }
+    case WIZARD_PLUG_HDMI:
+    case WIZARD_PLUG_DISPLAYPORT:
+    {
+        const Bool hdmi = plug.plugType == WIZARD_PLUG_HDMI;
+        videoPage->setEnabled(true);
+        audioPage->setEnabled(true);
+        configuration.interfaceCode = hdmi ? 2 : 5;
+        configuration.isDigital = true;
+        configuration.needsCea = true;
+        // A format that no detailed timing descriptor holds is described by
+        // a DisplayID timing.
+        configuration.needsDisplayId = hasClock && !fitsDescriptor;
+        appendHint(ceaNeeded);
+        if (configuration.needsDisplayId)
+        {
+            appendHint(displayIdNeeded);
+        }
+        if (configuration.noAudio)
+        {
+            appendHint(noAudioSupport);
+        }
+        if (!videoPage->SLOT_UpdatePixelEncodingList(&format, SDWord(plug.plugType)))
+        {
+            videoInformationText =
+                hdmi ? QStringLiteral("Your configuration only works with HDMI 2.1 or higher.")
+                     : QStringLiteral("Your configuration only works with DisplayPort 2.0 or higher.");
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (customRefused)
+    {
+        refuse(QStringLiteral("This custom format cannot be generated."));
+    }
+
+    const DWord encoding = video.pixelEncoding;
+    configuration.pixelEncoding = static_cast<Word>(encoding);
+    configuration.is420 = encoding > 17;
+    configuration.isYcc444 = encoding >= 6 && encoding <= 11;
+    configuration.isYcc = encoding > 5;
+    configuration.isBt2020 = video.colorSpace == 1;
+
+    summary = BuildSummary(plug, video, audio, configuration.needsDisplayId);
+
+    wizard->GetPlugFormatPage()->SetInformationText(plugInformationText);
+    videoPage->SetInformationText(videoInformationText);
+    wizard->GetSummaryPage()->SLOT_UpdateSummaryText(summary);
+}
+
+QStringList CLASS_BACKEND_WIZARD_MODE::BuildSummary(const T_WIZARD_PLUG_FORMAT& plug,
+                                                    const T_WIZARD_VIDEO_SETTINGS& video,
+                                                    const T_WIZARD_AUDIO_SETTINGS& audio, Bool needsDisplayId)
+{
+    const QString none = QStringLiteral("-");
+    QStringList lines = {plug.plugName, QString(), none, none, none, none, none, none};
+    if (plug.formatMode == 0)
+    {
+        lines[1] = plug.formatName;
+    }
+    else
+    {
+        lines[1] = QStringLiteral("Custom Format %1x%2 @ %3Hz")
+                       .arg(plug.customHActive)
+                       .arg(plug.customVActive)
+                       .arg(plug.refreshRate);
+        if (plug.reducedBlanking)
+        {
+            lines[1] += QStringLiteral(" RB");
+        }
+    }
+    if (plug.plugType == WIZARD_PLUG_HDMI || plug.plugType == WIZARD_PLUG_DISPLAYPORT)
+    {
+        lines[2] = QStringLiteral("CEA Extension Block");
+        if (needsDisplayId)
+        {
+            lines[3] = QStringLiteral("DisplayID Extension Block");
+        }
+        lines[4] = video.pixelEncodingName + QStringLiteral(" / ") + video.colorSpaceName;
+        if (video.hdr)
+        {
+            lines[4] += QStringLiteral("- with HDR activated ");
+        }
+        if (video.threeD)
+        {
+            lines[4] += QStringLiteral("- with 3D support");
+        }
+        if (!(plug.plugType == WIZARD_PLUG_HDMI && plug.dviMode))
+        {
+            lines[5] = QString::number(audio.channels) + QStringLiteral("x PCM Linear Audio Channels ");
+            lines[6] = audio.frequencyNames.join(QStringLiteral(" / "));
+            lines[7] = audio.bitDepthNames.join(QStringLiteral(" / "));
+        }
+    }
+    return lines;
 }
 
 T_WIZARD_CONFIGURATION CLASS_BACKEND_WIZARD_MODE::GetConfiguration() const

@@ -23,6 +23,7 @@
 
 #include "GUI/WIDGETS/WIZARD/GUI_ClassAppWizard.h"
 #include "GUI/WIDGETS/WIZARD/GUI_WizardConfiguration.h"
+#include "GUI/WIDGETS/WIZARD/GUI_WizardPageRecords.h"
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_Format.h"
 #include "MODULES/QT_TYPES/TYPES_Global.h"
 
@@ -33,8 +34,15 @@ class CLASS_BACKEND_WIZARD_MODE : public QObject
 public:
     explicit CLASS_BACKEND_WIZARD_MODE(QObject* parent = nullptr);
 
-    // Reads the wizard's pages and checks the configuration they describe.
+    // Reads the wizard's pages and checks the configuration they describe:
+    // stores it, writes the plug and video hints, enables or disables the
+    // video and audio pages and "Next", and fills the summary page.
     void UpdateConfiguration(CLASS_APP_WIZARD* wizard, DWord pageType);
+    // The eight summary lines of the three page records.
+    static QStringList BuildSummary(const T_WIZARD_PLUG_FORMAT& plug, const T_WIZARD_VIDEO_SETTINGS& video,
+                                    const T_WIZARD_AUDIO_SETTINGS& audio, Bool needsDisplayId);
+    QString GetPlugInformationText() const { return plugInformationText; }
+    QStringList GetSummary() const { return summary; }
     // A copy of the configuration of the last check.
     T_WIZARD_CONFIGURATION GetConfiguration() const;
     // Replaces the stored configuration, as a check would (tests, and callers

@@ -146,7 +146,7 @@ void tst_GUI_Resources::texts_data()
     QTest::newRow("style sheet") << ":/STYLE_SHEET/Style.css"
                                  << "CLASS_DEZA_ZIZOVI_WINDOW";
     QTest::newRow("toggle buttons") << ":/STYLE_SHEET/ToggleSwitchButtons.css"
-                                    << "QPushButton:checked";
+                                    << "QPushButton#firstchild:checked";
     QTest::newRow("licence") << ":/LICENSE/LICENSE.txt"
                              << "Open Sans";
     QTest::newRow("font licence") << ":/Fonts/LICENSE-Apache-2.0.txt"

@@ -29,6 +29,15 @@ inline constexpr const char SUB_SECTION_LABEL[] = "QLabel {color: #FFFFFF; font-
 // An icon-only tool button without a frame (row delete buttons).
 inline constexpr const char FLAT_TOOL_BUTTON[] =
     "QToolButton {background-color: transparent; border-style: none;}";
+// The checkable "+" and "-" sync polarity buttons of the timing pages.
+inline constexpr const char POLARITY_BUTTON[] =
+    "QPushButton {color: #E6FFFFFF; padding: 6px; background-color: #26000000; border-radius: 4px; "
+    "border: 1px solid #26000000;} "
+    "QPushButton:hover {background-color: #4D000000; border: 1px solid #4D000000;} "
+    "QPushButton:focus {background-color: #4D000000; border: 1px solid #2185D0;} "
+    "QPushButton:checked {color: #E6FFFFFF; padding: 6px; background-color: #2185D0; border-radius: 4px;} "
+    "QPushButton:checked:hover {background-color: #54C8FF;} "
+    "QPushButton:checked:focus {background-color: #2493E6; border: 1px solid #FFFFFF;}";
 } // namespace KitStyle
 
 #endif // KIT_STYLES_H

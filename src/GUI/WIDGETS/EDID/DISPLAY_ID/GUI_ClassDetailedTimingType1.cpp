@@ -2,10 +2,8 @@
 
 #include <QLabel>
 
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_TimingPageList.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
-
-// The timing pages are built with the timing editors; until then the editor
-// holds its block and keeps the block's timings through a load and a write.
 
 CLASS_DETAILED_TIMING_TYPE1::CLASS_DETAILED_TIMING_TYPE1(CLASS_VIDEO_TIMING_BLOCK_TYPE1* block,
                                                          QWidget* parent)
@@ -30,24 +28,47 @@ void CLASS_DETAILED_TIMING_TYPE1::InitBlockWidget()
     innerGrid->addWidget(addButton, 2, 4);
     innerGrid->addWidget(deleteButton, 2, 5);
     innerGrid->addLayout(pageArea, 3, 0, 1, 6);
+    pageList = MakeTimingPageList(
+        this, pageCombo, addButton, deleteButton, pageArea, 0,
+        [this]() { return (pageList->Count() + 1) * CLASS_VIDEO_TIMING_BLOCK_TYPE1::DESCRIPTOR_SIZE; },
+        &loading);
 }
 
 void CLASS_DETAILED_TIMING_TYPE1::ClearTimingPages()
 {
-    for (CLASS_TIMING_DATA_WIDGET* page : pages)
-        page->deleteLater();
-    pages.clear();
-    pageCombo->clear();
+    pageList->Clear();
 }
 
-void CLASS_DETAILED_TIMING_TYPE1::SLOT_AddDetailedTimingData() {}
-void CLASS_DETAILED_TIMING_TYPE1::SLOT_DeleteDetailedTimingData() {}
-void CLASS_DETAILED_TIMING_TYPE1::SLOT_SwitchBetweenDTDWidget(SDWord) {}
+void CLASS_DETAILED_TIMING_TYPE1::SLOT_AddDetailedTimingData()
+{
+    pageList->Add();
+}
+
+void CLASS_DETAILED_TIMING_TYPE1::SLOT_DeleteDetailedTimingData()
+{
+    pageList->Delete();
+}
+
+void CLASS_DETAILED_TIMING_TYPE1::SLOT_SwitchBetweenDTDWidget(SDWord dtdIndex)
+{
+    pageList->Switch(dtdIndex);
+}
 
 void CLASS_DETAILED_TIMING_TYPE1::SLOT_UpdateTiming(CLASS_VIDEO_TIMING_BLOCK_TYPE1* type1Timing)
 {
-    if (!HoldForLoad(type1Timing))
+    if (type1Timing == nullptr)
         return;
+    ClearTimingPages();
+    HoldForLoad(type1Timing);
+    // Every timing of the block gets a page, also past the Add limit.
+    loading = true;
+    for (const CLASS_VIDEO_TIMING_BLOCK_TYPE1::T_TIMING& timing : type1Timing->GetTimings())
+    {
+        CLASS_TIMING_DATA_WIDGET* page = qobject_cast<CLASS_TIMING_DATA_WIDGET*>(pageList->Add());
+        if (page != nullptr)
+            ShowTiming(page, timing);
+    }
+    loading = false;
     ShowHeader();
 }
 
@@ -56,6 +77,25 @@ void CLASS_DETAILED_TIMING_TYPE1::SLOT_WriteTiming()
     CLASS_VIDEO_TIMING_BLOCK_TYPE1* block = GetDataBlock();
     if (block == nullptr)
         return;
+    QList<CLASS_VIDEO_TIMING_BLOCK_TYPE1::T_TIMING> timings;
+    for (int i = 0; i < pageCombo->count(); ++i)
+        timings.append(ReadTiming(TimingPage(pageList, i)));
+    block->SetTimings(timings);
     WriteHeader();
     block->UpdateRawData();
+}
+
+void CLASS_DETAILED_TIMING_TYPE1::ShowTiming(CLASS_TIMING_DATA_WIDGET* page, const T_TIMING& timing)
+{
+    ShowDetailedTiming(page, timing);
+    page->SetAspectRatio(timing.aspectRatio);
+}
+
+CLASS_DETAILED_TIMING_TYPE1::T_TIMING
+CLASS_DETAILED_TIMING_TYPE1::ReadTiming(const CLASS_TIMING_DATA_WIDGET* page)
+{
+    T_TIMING timing;
+    ReadDetailedTiming(page, timing);
+    timing.aspectRatio = static_cast<T_ASPECT_RATIO>(page->GetAspectRatio());
+    return timing;
 }

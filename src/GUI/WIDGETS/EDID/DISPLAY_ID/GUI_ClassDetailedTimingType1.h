@@ -12,6 +12,7 @@
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassTimingDataWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassAbstractEdidWidget.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_DisplayIdFrame.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_PageList.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType1.h"
 #include "MODULES/QT_TYPES/TYPES_Global.h"
 
@@ -35,12 +36,19 @@ public slots:
     void SLOT_WriteTiming();
 
 private:
+    typedef CLASS_VIDEO_TIMING_BLOCK_TYPE1::T_TIMING T_TIMING;
+    static void ShowTiming(CLASS_TIMING_DATA_WIDGET* page, const T_TIMING& timing);
+    static T_TIMING ReadTiming(const CLASS_TIMING_DATA_WIDGET* page);
+
     QGridLayout* innerGrid = nullptr;
     QGridLayout* pageArea;
     QComboBox* pageCombo;
     QPushButton* addButton;
     QPushButton* deleteButton;
-    QList<CLASS_TIMING_DATA_WIDGET*> pages;
+    // The pages, in combo order, and the combo and buttons that drive them.
+    CLASS_KIT_PAGE_LIST* pageList = nullptr;
+    // True while a load adds the block's timings (no limit applies).
+    bool loading = false;
 };
 
 #endif // GUI_CLASSDETAILEDTIMINGTYPE1_H

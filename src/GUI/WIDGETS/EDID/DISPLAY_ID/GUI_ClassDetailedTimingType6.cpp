@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
+#include "GUI/GUI_Dialogs.h"
 
-// The timing pages are built with the timing editors; until then the editor
-// holds its block and keeps the block's timings through a load and a write.
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_TimingPageList.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
 
 CLASS_DETAILED_TIMING_TYPE6::CLASS_DETAILED_TIMING_TYPE6(CLASS_VIDEO_TIMING_BLOCK_TYPE6* block,
                                                          QWidget* parent)
@@ -30,24 +30,47 @@ void CLASS_DETAILED_TIMING_TYPE6::InitBlockWidget()
     innerGrid->addWidget(addButton, 2, 4);
     innerGrid->addWidget(deleteButton, 2, 5);
     innerGrid->addLayout(pageArea, 3, 0, 1, 6);
+    pageList = MakeTimingPageList(
+        this, pageCombo, addButton, deleteButton, pageArea, 5,
+        [this]() { return DescriptorBytes() + CLASS_VIDEO_TIMING_BLOCK_TYPE6::SHORT_DESCRIPTOR_SIZE; },
+        &loading, [this](CLASS_TIMING_DATA_WIDGET* page) { WatchAdditionalInfo(page); });
 }
 
 void CLASS_DETAILED_TIMING_TYPE6::ClearTimingPages()
 {
-    for (CLASS_TIMING_DATA_WIDGET* page : pages)
-        page->deleteLater();
-    pages.clear();
-    pageCombo->clear();
+    pageList->Clear();
 }
 
-void CLASS_DETAILED_TIMING_TYPE6::SLOT_AddDetailedTimingData() {}
-void CLASS_DETAILED_TIMING_TYPE6::SLOT_DeleteDetailedTimingData() {}
-void CLASS_DETAILED_TIMING_TYPE6::SLOT_SwitchBetweenDTDWidget(SDWord) {}
+void CLASS_DETAILED_TIMING_TYPE6::SLOT_AddDetailedTimingData()
+{
+    pageList->Add();
+}
+
+void CLASS_DETAILED_TIMING_TYPE6::SLOT_DeleteDetailedTimingData()
+{
+    pageList->Delete();
+}
+
+void CLASS_DETAILED_TIMING_TYPE6::SLOT_SwitchBetweenDTDWidget(SDWord dtdIndex)
+{
+    pageList->Switch(dtdIndex);
+}
 
 void CLASS_DETAILED_TIMING_TYPE6::SLOT_UpdateTiming(CLASS_VIDEO_TIMING_BLOCK_TYPE6* Type6Timing)
 {
-    if (!HoldForLoad(Type6Timing))
+    if (Type6Timing == nullptr)
         return;
+    ClearTimingPages();
+    HoldForLoad(Type6Timing);
+    // Every timing of the block gets a page, also past the Add limit.
+    loading = true;
+    for (const CLASS_VIDEO_TIMING_BLOCK_TYPE6::T_TIMING& timing : Type6Timing->GetTimings())
+    {
+        CLASS_TIMING_DATA_WIDGET* page = qobject_cast<CLASS_TIMING_DATA_WIDGET*>(pageList->Add());
+        if (page != nullptr)
+            ShowTiming(page, timing);
+    }
+    loading = false;
     ShowHeader();
 }
 
@@ -56,6 +79,75 @@ void CLASS_DETAILED_TIMING_TYPE6::SLOT_WriteTiming()
     CLASS_VIDEO_TIMING_BLOCK_TYPE6* block = GetDataBlock();
     if (block == nullptr)
         return;
+    QList<CLASS_VIDEO_TIMING_BLOCK_TYPE6::T_TIMING> timings;
+    for (int i = 0; i < pageCombo->count(); ++i)
+        timings.append(ReadTiming(TimingPage(pageList, i)));
+    block->SetTimings(timings);
     WriteHeader();
     block->UpdateRawData();
+}
+
+void CLASS_DETAILED_TIMING_TYPE6::ShowTiming(CLASS_TIMING_DATA_WIDGET* page, const T_TIMING& timing)
+{
+    ShowDetailedTiming(page, timing);
+    page->SetAdditionalInfo(timing.extraBytesPresent);
+    if (timing.extraBytesPresent)
+    {
+        page->VerticalImageBaseSizeSpin()->setValue(timing.verticalImageBaseSize);
+        page->SizeMultiplierSpin()->setValue(timing.sizeMultiplier);
+        page->AspectMultiplierSpin()->setValue(timing.aspectMultiplier);
+    }
+}
+
+CLASS_DETAILED_TIMING_TYPE6::T_TIMING
+CLASS_DETAILED_TIMING_TYPE6::ReadTiming(const CLASS_TIMING_DATA_WIDGET* page)
+{
+    T_TIMING timing;
+    ReadDetailedTiming(page, timing);
+    timing.extraBytesPresent = page->HasAdditionalInfo();
+    if (timing.extraBytesPresent)
+    {
+        timing.verticalImageBaseSize = page->VerticalImageBaseSizeSpin()->value();
+        timing.aspectMultiplier = page->AspectMultiplierSpin()->value();
+        timing.sizeMultiplier = page->SizeMultiplierSpin()->value();
+        timing.aspectRatio = static_cast<float>(timing.aspectMultiplier) * 3.0f / 256.0f;
+    }
+    else
+    {
+        // As a descriptor without the extra bytes decodes.
+        timing.verticalImageBaseSize = -1;
+        timing.aspectMultiplier = -1;
+        timing.sizeMultiplier = -1;
+        timing.aspectRatio = -1.0f;
+    }
+    return timing;
+}
+
+int CLASS_DETAILED_TIMING_TYPE6::DescriptorBytes() const
+{
+    int bytes = 0;
+    for (int i = 0; i < pageList->Count(); ++i)
+        bytes += TimingPage(pageList, i)->Type6DescriptorSize();
+    return bytes;
+}
+
+void CLASS_DETAILED_TIMING_TYPE6::WatchAdditionalInfo(CLASS_TIMING_DATA_WIDGET* page)
+{
+    // The page tells when the user checked or unchecked "More Info", which
+    // makes its descriptor 3 bytes longer or shorter. A block that would grow
+    // past the payload limit keeps the shorter descriptor.
+    connect(page, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
+            [this, page]()
+            {
+                if (page->HasAdditionalInfo() && DescriptorBytes() > DISPLAYID_BLOCK_PAYLOAD_LIMIT)
+                {
+                    page->SetAdditionalInfo(false);
+                    DialogsTell(window(), QMessageBox::Warning, GetTitle(),
+                                QStringLiteral("No room for the extra information: a DisplayID data block "
+                                               "holds at most %1 bytes.")
+                                    .arg(DISPLAYID_BLOCK_PAYLOAD_LIMIT));
+                    return;
+                }
+                emit SIGNAL_ConfigurationChanged();
+            });
 }

@@ -11,6 +11,7 @@
 
 #include "GUI/WIDGETS/EDID/GUI_ClassAbstractEdidWidget.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_DisplayIdFrame.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_TimingCodes.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType4.h"
 #include "MODULES/QT_TYPES/TYPES_Global.h"
 
@@ -35,6 +36,9 @@ public slots:
     void SLOT_WriteTiming();
 
 private:
+    T_KIT_TIMING_CODE_ROWS Rows();
+    void SwitchCodeType(int newType);
+
     QComboBox* codeTypeCombo;
     QComboBox* formatCombo;
     QPushButton* addButton;
@@ -42,6 +46,8 @@ private:
     QListWidget* codeList;
     QList<int> codes;
     QList<QListWidgetItem*> codeItems;
+    // True while a load fills the list (a load emits nothing).
+    bool loading = false;
 };
 
 #endif // GUI_CLASSSHORTTIMINGTYPE4_H

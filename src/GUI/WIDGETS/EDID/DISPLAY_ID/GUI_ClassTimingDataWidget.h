@@ -18,6 +18,7 @@
 #include <QSpinBox>
 
 #include "GUI/WIDGETS/EDID/GUI_ClassAbstractEdidWidget.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_CodeControls.h"
 #include "MODULES/QT_TYPES/TYPES_Global.h"
 
 class CLASS_TIMING_DATA_WIDGET : public CLASS_ABSTRACT_EDID_WIDGET
@@ -50,12 +51,46 @@ public:
     bool GetVPolarity() const;
     void SetHPolarity(bool positive);
     void SetVPolarity(bool positive);
+    // The Type V timing formula: 0 checks "Reduced Blanking V2", any other
+    // leaves it unchecked. A formula other than 0 and 1 is kept and given back
+    // until the check is changed; otherwise the check gives 0 or 1.
+    void SetTimingFormula(int formula);
+    int GetTimingFormula() const;
+    // Bytes of this timing's descriptor in a Type VI block: 17 with the
+    // "More Info" extras, else 14.
+    int Type6DescriptorSize() const;
+
+    // The spin boxes the owning editor reads and sets directly (null where the
+    // layout has none).
+    QDoubleSpinBox* PixelClockSpin() const { return pixelClockSpin; }
+    QSpinBox* HorizontalActiveSpin() const { return horizontalActiveSpin; }
+    QSpinBox* HorizontalBlankSpin() const { return horizontalBlankSpin; }
+    QSpinBox* HorizontalFrontPorchSpin() const { return horizontalFrontPorchSpin; }
+    QSpinBox* HorizontalSyncWidthSpin() const { return horizontalSyncWidthSpin; }
+    QSpinBox* VerticalActiveSpin() const { return verticalActiveSpin; }
+    QSpinBox* VerticalBlankSpin() const { return verticalBlankSpin; }
+    QSpinBox* VerticalFrontPorchSpin() const { return verticalFrontPorchSpin; }
+    QSpinBox* VerticalSyncWidthSpin() const { return verticalSyncWidthSpin; }
+    QSpinBox* RefreshRateSpin() const { return refreshRateSpin; }
+    QSpinBox* AspectMultiplierSpin() const { return aspectMultiplierSpin; }
+    QSpinBox* VerticalImageBaseSizeSpin() const { return verticalImageBaseSizeSpin; }
+    QSpinBox* SizeMultiplierSpin() const { return sizeMultiplierSpin; }
 
 public slots:
     void SLOT_ManageAdditionalType6Widgets(SDWord checkState);
 
 private:
     void InitTimingWidget(int type);
+    void CreateTimingControls(int layout);
+    void CreatePolarityButtons();
+    void SetPolarityButtonStyle(QPushButton* button);
+    void LayOutTypeI();
+    void LayOutTypeII();
+    void LayOutTypeIII();
+    void LayOutTypeV();
+    void LayOutTypeVI();
+    QLabel* AddRow(int row, int side, const QString& caption, QWidget* control);
+    void AddPolarityRows(int row);
 
     QGridLayout* pageGrid;
     int timingType;
@@ -92,6 +127,13 @@ private:
     QLabel* aspectMultiplierLabel = nullptr;
     QLabel* verticalImageBaseSizeLabel = nullptr;
     QLabel* sizeMultiplierLabel = nullptr;
+    // Shows the aspect codes; a code the combo has no text for gets an item
+    // of its own.
+    CLASS_KIT_CODE_COMBO* aspectCodes = nullptr;
+    // A loaded Type V formula other than 0 and 1, and the check state it was
+    // loaded with.
+    int keptFormula = -1;
+    bool keptFormulaCheck = false;
 };
 
 #endif // GUI_CLASSTIMINGDATAWIDGET_H

@@ -671,6 +671,65 @@ private slots:
         QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(out); })),
                  ToHex(bytes));
     }
+    // The wizard's record (3D_Structure_ALL bits 6 and 8, mask bit 0) shows
+    // top-and-bottom and side-by-side half and is written as such.
+    void wizardRecordWritten()
+    {
+        CEA::T_HDMI_14B_VSDB wizard;
+        wizard.maxTmdsClock = 300;
+        wizard.hdmiVideoPresent = true;
+        wizard.threeDPresent = true;
+        wizard.threeDMultiPresent = 0x40;
+        wizard.threeDStructureAll = QBitArray(16);
+        wizard.threeDStructureAll.setBit(6);
+        wizard.threeDStructureAll.setBit(8);
+        wizard.threeDMask = QBitArray(16);
+        wizard.threeDMask.setBit(0);
+        CLASS_HDMI_14B_VENDOR_SPECIFIC editor;
+        editor.SetHdmi14bVendorSpecific(wizard);
+        Pump();
+        QVERIFY(FindByText<QCheckBox>(&editor, QStringLiteral("Top and Bottom"))->isChecked());
+        QVERIFY(
+            FindByText<QCheckBox>(&editor, QStringLiteral("Side-by-Side (Half) with horizontal sub-sampling"))
+                ->isChecked());
+        QVERIFY(!FindByText<QCheckBox>(&editor,
+                                       QStringLiteral("Side-by-Side (Half) with all quincunx sub-sampling"))
+                     ->isChecked());
+        const CEA::T_HDMI_14B_VSDB record = ReadBack(editor);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(record); })),
+                 QStringLiteral("6E 03 0C 00 00 00 00 3C 20 C0 04 01 40 00 01"));
+    }
+
+    // With three 2D VIC order rows and the second selected, Delete leaves
+    // "1", "2", shows the first row and emits once.
+    void vicOrderDelete()
+    {
+        CLASS_HDMI_14B_VENDOR_SPECIFIC editor;
+        CEA::T_HDMI_14B_VSDB record;
+        record.threeDPresent = true;
+        record.threeDStructures = {{1, 0, 0}, {2, 6, 0}, {3, 8, 2}};
+        editor.SetHdmi14bVendorSpecific(record);
+        Pump();
+        QComboBox* selector =
+            FindByCaption<QComboBox>(&editor, QStringLiteral("Specific VIC 3D Information"));
+        QCOMPARE(selector->count(), 3);
+        selector->setCurrentIndex(1);
+        Pump();
+        QSignalSpy changed(&editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged);
+        ButtonBeside(selector, QStringLiteral("Delete"))->click();
+        Pump();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(selector->count(), 2);
+        QCOMPARE(selector->currentIndex(), 0);
+        QCOMPARE(Describe(ReadBack(editor)).section(QStringLiteral("3dlen="), 1),
+                 QStringLiteral("3 all=0000000000000000 mask=0000000000000000 s=[1/0/0,3/8/2]"));
+        QVERIFY(!FindByCaption<QComboBox>(&editor, QStringLiteral("2D VIC Order:"), 0)
+                     ->parentWidget()
+                     ->isHidden());
+        QVERIFY(FindByCaption<QComboBox>(&editor, QStringLiteral("2D VIC Order:"), 1)
+                    ->parentWidget()
+                    ->isHidden());
+    }
 };
 
 QTEST_MAIN(TST_CLASS_HDMI_14B_VENDOR_SPECIFIC)

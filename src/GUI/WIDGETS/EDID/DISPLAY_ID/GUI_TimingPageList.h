@@ -1,0 +1,86 @@
+#ifndef GUI_TIMINGPAGELIST_H
+#define GUI_TIMINGPAGELIST_H
+
+// What the five timing-list editors (DisplayID timing Types I, II, III, V
+// and VI) share: one timing page per timing, chosen with a numbered combo,
+// added and deleted with "Add" and "Delete"; an Add that would make the block
+// longer than a DisplayID data block may be is refused with a message; and
+// the conversion between a page and a detailed timing record (blanks on the
+// page, back porches in the record).
+
+#include <functional>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QtGlobal>
+
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassTimingDataWidget.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_PageList.h"
+
+// Payload bytes a DisplayID data block may carry.
+inline constexpr int DISPLAYID_BLOCK_PAYLOAD_LIMIT = 248;
+
+// The page list of a timing-list editor: pages of timingType titled "Timing"
+// in pageArea, the combo and buttons connected (queued), each page added or
+// deleted relayed as the editor's SIGNAL_ConfigurationChanged. An Add for
+// which payloadWithNewPage() exceeds the payload limit is refused with a
+// message, except while *loading is true (a load shows every timing of its
+// block). onNewPage, when given, runs for every page built.
+CLASS_KIT_PAGE_LIST* MakeTimingPageList(CLASS_ABSTRACT_EDID_WIDGET* editor, QComboBox* pageCombo,
+                                        QPushButton* addButton, QPushButton* deleteButton,
+                                        QGridLayout* pageArea, int timingType,
+                                        const std::function<int()>& payloadWithNewPage, const bool* loading,
+                                        const std::function<void(CLASS_TIMING_DATA_WIDGET*)>& onNewPage = {});
+
+// The text of the refusal.
+QString TimingPageRefusalText();
+
+inline CLASS_TIMING_DATA_WIDGET* TimingPage(const CLASS_KIT_PAGE_LIST* pageList, int index)
+{
+    return qobject_cast<CLASS_TIMING_DATA_WIDGET*>(pageList->Page(index));
+}
+
+// A detailed timing (Types I, II and VI) onto a page: the clock in MHz, the
+// blanks as front porch + sync width + back porch.
+template <class TIMING> void ShowDetailedTiming(CLASS_TIMING_DATA_WIDGET* page, const TIMING& timing)
+{
+    page->SetPreferred(timing.preferred);
+    page->SetInterlaced(timing.interlaced);
+    page->SetStereoMode(timing.stereo3dSupport);
+    page->PixelClockSpin()->setValue(static_cast<double>(timing.pixelClock) / 1000000.0);
+    page->HorizontalActiveSpin()->setValue(timing.hActive);
+    page->HorizontalBlankSpin()->setValue(timing.hSyncWidth + timing.hFrontPorch + timing.hBackPorch);
+    page->HorizontalFrontPorchSpin()->setValue(timing.hFrontPorch);
+    page->HorizontalSyncWidthSpin()->setValue(timing.hSyncWidth);
+    page->VerticalActiveSpin()->setValue(timing.vActive);
+    page->VerticalBlankSpin()->setValue(timing.vSyncWidth + timing.vFrontPorch + timing.vBackPorch);
+    page->VerticalFrontPorchSpin()->setValue(timing.vFrontPorch);
+    page->VerticalSyncWidthSpin()->setValue(timing.vSyncWidth);
+    page->SetHPolarity(timing.hSyncPositive);
+    page->SetVPolarity(timing.vSyncPositive);
+}
+
+// A page into a detailed timing: back porch = blank - front porch - sync
+// width (not checked: it may come out negative); the clock in hertz rounded
+// to the nearest hertz, so that the MHz shown reach the block exactly.
+template <class TIMING> void ReadDetailedTiming(const CLASS_TIMING_DATA_WIDGET* page, TIMING& timing)
+{
+    timing.preferred = page->IsPreferred();
+    timing.interlaced = page->IsInterlaced();
+    timing.stereo3dSupport = page->GetStereoMode();
+    timing.pixelClock =
+        static_cast<decltype(timing.pixelClock)>(qRound64(page->PixelClockSpin()->value() * 1000000.0));
+    timing.hActive = page->HorizontalActiveSpin()->value();
+    timing.hFrontPorch = page->HorizontalFrontPorchSpin()->value();
+    timing.hSyncWidth = page->HorizontalSyncWidthSpin()->value();
+    timing.hBackPorch = page->HorizontalBlankSpin()->value() - timing.hFrontPorch - timing.hSyncWidth;
+    timing.vActive = page->VerticalActiveSpin()->value();
+    timing.vFrontPorch = page->VerticalFrontPorchSpin()->value();
+    timing.vSyncWidth = page->VerticalSyncWidthSpin()->value();
+    timing.vBackPorch = page->VerticalBlankSpin()->value() - timing.vFrontPorch - timing.vSyncWidth;
+    timing.hSyncPositive = page->GetHPolarity();
+    timing.vSyncPositive = page->GetVPolarity();
+}
+
+#endif // GUI_TIMINGPAGELIST_H

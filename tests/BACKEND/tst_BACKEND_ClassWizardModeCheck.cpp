@@ -1,0 +1,611 @@
+// The wizard back-end's configuration check, driven through the wizard's
+// pages: the plug rules with their hints and the "Next" state, the encoding
+// flags, the summary lines, and the whole road from the pages through the
+// main back-end's slots to the saved file.
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "BACKEND/BACKEND_ClassMainBackend.h"
+#include "BACKEND/BACKEND_ClassWizardMode.h"
+#include "DEZA_Startup.h"
+#include "GUI/GUI_Resources.h"
+#include "GUI/WIDGETS/EDID/GUI_FormatDisplayName.h"
+#include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
+#include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_DmtTable.h"
+#include "WIDGETS/WIZARD/WizardTestSupport.h"
+
+namespace
+{
+const QString CEA_TEXT = QStringLiteral(
+    "Your configuration needs a CEA extension block that will be automatically added to your EDID file.");
+const QString DISPLAY_ID_TEXT = QStringLiteral("Your configuration needs a DisplayID extension block that "
+                                               "will be automatically added to your EDID file.");
+const QString NO_AUDIO_TEXT = QStringLiteral("This interface doesn't support audio.");
+const QString TOO_HIGH_TEXT = QStringLiteral("Resolution is too high for this interface.");
+const QString HDMI_21_TEXT = QStringLiteral("Your configuration only works with HDMI 2.1 or higher.");
+const QString DP_20_TEXT = QStringLiteral("Your configuration only works with DisplayPort 2.0 or higher.");
+const QString NO_TIMING_TEXT = QStringLiteral("This custom format cannot be generated.");
+
+// The table row of a format given as "cea <row>", "vic <vic>", "dmtid <hex id>".
+T_FORMAT_PARAMETERS TableFormat(const QString& format)
+{
+    const QStringList f = format.split(QLatin1Char(' '));
+    if (f.at(0) == QLatin1String("cea"))
+        return *GetCeaFormat(f.at(1).toInt());
+    if (f.at(0) == QLatin1String("vic"))
+        return FindCeaFormatByVicAlternate(static_cast<Word>(f.at(1).toInt()), nullptr);
+    return FindDmtFormatById(static_cast<Word>(f.at(1).toUInt(nullptr, 16)), nullptr);
+}
+
+// Sets the plug page: plug, DVI mode, and "cea/vic/dmtid ..." or
+// "custom <w> <h> <Hz> [rb]".
+void SetPlugPage(CLASS_APP_WIZARD& wizard, int plug, bool dviMode, const QString& format)
+{
+    CLASS_WIZARD_PLUG_FORMAT* page = wizard.GetPlugFormatPage();
+    WizardPlugControls controls(page);
+    controls.plugCombo->setCurrentIndex(plug);
+    controls.dviCheckBox->setChecked(dviMode);
+    const QStringList f = format.split(QLatin1Char(' '));
+    if (f.at(0) == QLatin1String("custom"))
+    {
+        SetCustomFormat(page, f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(),
+                        f.size() > 4 && f.at(4) == QLatin1String("rb"));
+    }
+    else
+    {
+        const T_FORMAT_PARAMETERS row = TableFormat(format);
+        QVERIFY(SelectStandardFormat(page, int(row.source), row.tableRow));
+    }
+    Pump();
+}
+
+// The configuration the check should store for these settings, built
+// without the pages.
+T_WIZARD_CONFIGURATION Expected(int plug, bool dviMode, const QString& format, int encoding, bool bt2020,
+                                bool hdr, bool threeD, int channels, const QString& rates,
+                                const QString& sizes)
+{
+    T_WIZARD_CONFIGURATION c;
+    const QStringList f = format.split(QLatin1Char(' '));
+    if (f.at(0) == QLatin1String("custom"))
+    {
+        c.isCustomFormat = true;
+        c.reducedBlanking = f.size() > 4 && f.at(4) == QLatin1String("rb");
+        CLASS_BACKEND_WIZARD_MODE backend;
+        backend.ComputeCustomFormat(&c.format, static_cast<Word>(f.at(1).toInt()),
+                                    static_cast<Word>(f.at(2).toInt()), f.at(3).toUInt() * 1000u,
+                                    c.reducedBlanking);
+    }
+    else
+    {
+        c.format = TableFormat(format);
+        c.formatName = GetFormatDisplayName(c.format, false, false);
+        // Standard mode reports the (hidden) box as the reset left it.
+        c.reducedBlanking = false;
+    }
+    c.noAudio = plug == 2 && dviMode;
+    c.isDigital = plug != 0;
+    c.interfaceCode = plug == 1 ? 1u : plug == 2 ? 2u : plug == 3 ? 5u : 0u;
+    c.needsCea = plug >= 2;
+    c.needsDisplayId = c.needsCea && !CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(c.format);
+    c.pixelEncoding = static_cast<Word>(encoding);
+    c.is420 = encoding > 17;
+    c.isYcc444 = encoding >= 6 && encoding <= 11;
+    c.isYcc = encoding > 5;
+    c.isBt2020 = bt2020;
+    c.hdr = hdr;
+    c.threeD = threeD;
+    c.audioChannels = DWord(channels);
+    c.sampleRates = QBitArray(7);
+    c.sampleSizes = QBitArray(3);
+    for (int i = 0; i < 7; ++i)
+        c.sampleRates.setBit(i, rates.at(i) == QLatin1Char('1'));
+    for (int i = 0; i < 3; ++i)
+        c.sampleSizes.setBit(i, sizes.at(i) == QLatin1Char('1'));
+    return c;
+}
+
+void CompareConfigurations(const T_WIZARD_CONFIGURATION& actual, const T_WIZARD_CONFIGURATION& expected)
+{
+    QCOMPARE(actual.isCustomFormat, expected.isCustomFormat);
+    QCOMPARE(actual.format.pixelClock, expected.format.pixelClock);
+    QCOMPARE(actual.format.hActive, expected.format.hActive);
+    QCOMPARE(actual.format.vActive, expected.format.vActive);
+    QCOMPARE(actual.format.hTotal, expected.format.hTotal);
+    QCOMPARE(actual.format.vTotal, expected.format.vTotal);
+    QCOMPARE(actual.format.refreshRate, expected.format.refreshRate);
+    QCOMPARE(actual.format.name, expected.format.name);
+    QCOMPARE(actual.format.source, expected.format.source);
+    QCOMPARE(actual.format.vic, expected.format.vic);
+    QCOMPARE(actual.isDigital, expected.isDigital);
+    QCOMPARE(actual.needsDisplayId, expected.needsDisplayId);
+    QCOMPARE(actual.needsCea, expected.needsCea);
+    QCOMPARE(actual.noAudio, expected.noAudio);
+    QCOMPARE(actual.formatName, expected.formatName);
+    QCOMPARE(actual.pixelEncoding, expected.pixelEncoding);
+    QCOMPARE(actual.is420, expected.is420);
+    QCOMPARE(actual.isYcc444, expected.isYcc444);
+    QCOMPARE(actual.isYcc, expected.isYcc);
+    QCOMPARE(actual.isBt2020, expected.isBt2020);
+    QCOMPARE(actual.reducedBlanking, expected.reducedBlanking);
+    QCOMPARE(actual.interfaceCode, expected.interfaceCode);
+    QCOMPARE(actual.audioChannels, expected.audioChannels);
+    QCOMPARE(actual.sampleRates, expected.sampleRates);
+    QCOMPARE(actual.sampleSizes, expected.sampleSizes);
+    QCOMPARE(actual.hdr, expected.hdr);
+    QCOMPARE(actual.threeD, expected.threeD);
+}
+
+// A wizard past its splash with a back-end that checks on every change, as
+// the main back-end connects them.
+struct CheckedWizard
+{
+    CheckedWizard()
+    {
+        wizard.SkipSplashScreen();
+        QObject::connect(
+            &wizard, &CLASS_APP_WIZARD::SIGNAL_ChangeInConfiguration, &backend,
+            [this](DWord pageType) { backend.UpdateConfiguration(&wizard, pageType); }, Qt::QueuedConnection);
+        Pump();
+    }
+    QString PlugHint() const
+    {
+        // The plug page's information label holds the hint.
+        return backend.GetPlugInformationText();
+    }
+    QString VideoHint()
+    {
+        for (QLabel* label : wizard.GetVideoSettingsPage()->findChildren<QLabel*>())
+            if (label->text() == HDMI_21_TEXT || label->text() == DP_20_TEXT)
+                return label->text();
+        return QString();
+    }
+    CLASS_APP_WIZARD wizard;
+    CLASS_BACKEND_WIZARD_MODE backend;
+};
+} // namespace
+
+class tst_BACKEND_ClassWizardModeCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DezaRegisterTypes();
+        InitDezaResources();
+    }
+    void plugRules_data();
+    void plugRules();
+    void hintFollowsItsCause();
+    void bandwidthHintLeavesNextEnabled();
+    void unchangedCheckGivesTheSame();
+    void encodingFlags_data();
+    void encodingFlags();
+    void summary_data();
+    void summary();
+    void summaryPageFollowsTheCheck();
+    void wizardToFile_data();
+    void wizardToFile();
+};
+
+void tst_BACKEND_ClassWizardModeCheck::plugRules_data()
+{
+    QTest::addColumn<int>("plug");
+    QTest::addColumn<bool>("dviMode");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QStringList>("hint");
+    QTest::addColumn<QString>("videoHint");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("pagesEnabled");
+    QTest::addColumn<int>("interfaceCode");
+    QTest::addColumn<bool>("needsDisplayId");
+    QTest::addColumn<bool>("noAudio");
+    const QString none;
+    // clang-format off
+    QTest::newRow("Analog 1080p60")
+        << 0 << false << "cea 31" << 2 << QStringList{NO_AUDIO_TEXT} << none << true << false << 0 << false << false;
+    QTest::newRow("Analog 2560x1600: too high")
+        << 0 << false << "dmtid 4C" << 2 << QStringList{TOO_HIGH_TEXT, NO_AUDIO_TEXT} << none << false << false << 0 << false << false;
+    QTest::newRow("Analog 1920x1200: too high (V)")
+        << 0 << false << "dmtid 45" << 2 << QStringList{TOO_HIGH_TEXT, NO_AUDIO_TEXT} << none << false << false << 0 << false << false;
+    QTest::newRow("Analog 1024x768 85 Hz")
+        << 0 << false << "dmtid 13" << 2 << QStringList{NO_AUDIO_TEXT} << none << true << false << 0 << false << false;
+    QTest::newRow("Analog 1080p 100 Hz: too high (rate)")
+        << 0 << false << "vic 64" << 2 << QStringList{TOO_HIGH_TEXT, NO_AUDIO_TEXT} << none << false << false << 0 << false << false;
+    QTest::newRow("Analog custom 1920x1080 60")
+        << 0 << false << "custom 1920 1080 60" << 2 << QStringList{NO_AUDIO_TEXT} << none << true << false << 0 << false << false;
+    QTest::newRow("Analog custom 1920x1080 86: too high")
+        << 0 << false << "custom 1920 1080 86" << 2 << QStringList{TOO_HIGH_TEXT, NO_AUDIO_TEXT} << none << false << false << 0 << false << false;
+    QTest::newRow("DVI 148.5 MHz")
+        << 1 << false << "cea 31" << 2 << QStringList{NO_AUDIO_TEXT} << none << true << false << 1 << false << false;
+    QTest::newRow("DVI 297 MHz: too high")
+        << 1 << false << "vic 95" << 2 << QStringList{TOO_HIGH_TEXT, NO_AUDIO_TEXT} << none << false << false << 1 << false << false;
+    QTest::newRow("DVI custom 4096x2160 10 Hz: no descriptor holds it")
+        << 1 << false << "custom 4096 2160 10 rb" << 2 << QStringList{TOO_HIGH_TEXT, NO_AUDIO_TEXT} << none << false << false << 1 << false << false;
+    QTest::newRow("HDMI 1080p60")
+        << 2 << false << "cea 31" << 2 << QStringList{CEA_TEXT} << none << true << true << 2 << false << false;
+    QTest::newRow("HDMI DVI mode")
+        << 2 << true << "cea 31" << 2 << QStringList{CEA_TEXT, NO_AUDIO_TEXT} << none << true << true << 2 << false << true;
+    QTest::newRow("HDMI custom 5120x2880: DisplayID")
+        << 2 << false << "custom 5120 2880 60 rb" << 1 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << HDMI_21_TEXT << true << true << 2 << true << false;
+    QTest::newRow("HDMI custom 5120x2880 in DVI mode")
+        << 2 << true << "custom 5120 2880 30 rb" << 1 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT, NO_AUDIO_TEXT} << none << true << true << 2 << true << true;
+    QTest::newRow("HDMI DMT 4096x2160: DisplayID")
+        << 2 << false << "dmtid 58" << 13 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << none << true << true << 2 << true << false;
+    QTest::newRow("HDMI 4K60 RGB 10: needs HDMI 2.1")
+        << 2 << false << "vic 97" << 2 << QStringList{CEA_TEXT} << HDMI_21_TEXT << true << true << 2 << false << false;
+    QTest::newRow("HDMI 4K60 YCbCr 4:2:2 12: fits")
+        << 2 << false << "vic 97" << 15 << QStringList{CEA_TEXT} << none << true << true << 2 << false << false;
+    QTest::newRow("HDMI 4K120 RGB 10: above 655.35 MHz, DisplayID and HDMI 2.1")
+        << 2 << false << "vic 118" << 2 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << HDMI_21_TEXT << true << true << 2 << true << false;
+    QTest::newRow("HDMI custom 65535x65535: no timing")
+        << 2 << false << "custom 65535 65535 240" << 2 << QStringList{CEA_TEXT, NO_TIMING_TEXT} << none << false << true << 2 << false << false;
+    QTest::newRow("DisplayPort 1080p60, DVI mode left set")
+        << 3 << true << "cea 31" << 2 << QStringList{CEA_TEXT} << none << true << true << 5 << false << false;
+    QTest::newRow("DisplayPort DMT 4096x2160: DisplayID")
+        << 3 << false << "dmtid 57" << 2 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << none << true << true << 5 << true << false;
+    QTest::newRow("DisplayPort 4K60 RGB 16: needs DisplayPort 2.0")
+        << 3 << false << "vic 97" << 5 << QStringList{CEA_TEXT} << DP_20_TEXT << true << true << 5 << false << false;
+    QTest::newRow("DisplayPort 4K60 RGB 12: fits")
+        << 3 << false << "vic 97" << 3 << QStringList{CEA_TEXT} << none << true << true << 5 << false << false;
+    // clang-format on
+}
+
+void tst_BACKEND_ClassWizardModeCheck::plugRules()
+{
+    QFETCH(int, plug);
+    QFETCH(bool, dviMode);
+    QFETCH(QString, format);
+    QFETCH(int, encoding);
+    QFETCH(QStringList, hint);
+    QFETCH(QString, videoHint);
+    QFETCH(bool, next);
+    QFETCH(bool, pagesEnabled);
+    QFETCH(int, interfaceCode);
+    QFETCH(bool, needsDisplayId);
+    QFETCH(bool, noAudio);
+
+    CheckedWizard checked;
+    CLASS_APP_WIZARD& wizard = checked.wizard;
+    SetPlugPage(wizard, plug, dviMode, format);
+    SetVideo(wizard.GetVideoSettingsPage(), encoding, false, false, false);
+    Pump();
+
+    const QString joined = hint.join(QLatin1Char('\n'));
+    QCOMPARE(checked.PlugHint(), joined);
+    QVERIFY(FindByText<QLabel>(wizard.GetPlugFormatPage(), joined));
+    QCOMPARE(checked.VideoHint(), videoHint);
+    QCOMPARE(wizard.GetNextButton()->isEnabled(), next);
+    QCOMPARE(wizard.GetVideoSettingsPage()->isEnabled(), pagesEnabled);
+    QCOMPARE(wizard.GetAudioSettingsPage()->isEnabled(), pagesEnabled);
+    const T_WIZARD_CONFIGURATION c = checked.backend.GetConfiguration();
+    QCOMPARE(c.interfaceCode, DWord(interfaceCode));
+    QCOMPARE(c.isDigital, plug != 0);
+    QCOMPARE(c.needsCea, plug >= 2);
+    QCOMPARE(c.needsDisplayId, needsDisplayId);
+    QCOMPARE(c.noAudio, noAudio);
+    // The stored format is the one chosen (or computed).
+    const QStringList f = format.split(QLatin1Char(' '));
+    if (f.at(0) != QLatin1String("custom"))
+    {
+        QCOMPARE(c.format.pixelClock, TableFormat(format).pixelClock);
+        QCOMPARE(c.formatName, wizard.GetPlugFormatPage()->GetPlugFormat().formatName);
+        QVERIFY(!c.isCustomFormat);
+    }
+    else
+    {
+        QVERIFY(c.isCustomFormat);
+        QVERIFY(c.formatName.isEmpty());
+    }
+}
+
+void tst_BACKEND_ClassWizardModeCheck::hintFollowsItsCause()
+{
+    CheckedWizard checked;
+    CLASS_APP_WIZARD& wizard = checked.wizard;
+    SetPlugPage(wizard, 0, false, "dmtid 4C");
+    QVERIFY(!wizard.GetNextButton()->isEnabled());
+    QCOMPARE(checked.PlugHint(), TOO_HIGH_TEXT + QLatin1Char('\n') + NO_AUDIO_TEXT);
+    // A smaller format: "Next" again, and the refusal is gone.
+    SetPlugPage(wizard, 0, false, "dmtid 10");
+    QVERIFY(wizard.GetNextButton()->isEnabled());
+    QCOMPARE(checked.PlugHint(), NO_AUDIO_TEXT);
+    // HDMI with DVI mode, then DisplayPort with the box still checked.
+    SetPlugPage(wizard, 2, true, "cea 31");
+    QCOMPARE(checked.PlugHint(), CEA_TEXT + QLatin1Char('\n') + NO_AUDIO_TEXT);
+    QVERIFY(checked.backend.GetConfiguration().noAudio);
+    WizardPlugControls(wizard.GetPlugFormatPage()).plugCombo->setCurrentIndex(3);
+    Pump();
+    QCOMPARE(checked.PlugHint(), CEA_TEXT);
+    QVERIFY(!checked.backend.GetConfiguration().noAudio);
+    QCOMPARE(checked.backend.GetConfiguration().interfaceCode, DWord(5));
+    // Analog after DisplayPort: no interface code is kept from before.
+    WizardPlugControls(wizard.GetPlugFormatPage()).plugCombo->setCurrentIndex(0);
+    Pump();
+    QCOMPARE(checked.backend.GetConfiguration().interfaceCode, DWord(0));
+    QVERIFY(!checked.backend.GetConfiguration().needsCea);
+}
+
+void tst_BACKEND_ClassWizardModeCheck::bandwidthHintLeavesNextEnabled()
+{
+    CheckedWizard checked;
+    CLASS_APP_WIZARD& wizard = checked.wizard;
+    SetPlugPage(wizard, 2, false, "vic 118");
+    SetVideo(wizard.GetVideoSettingsPage(), 2, false, false, false);
+    QCOMPARE(checked.VideoHint(), HDMI_21_TEXT);
+    QVERIFY(wizard.GetNextButton()->isEnabled());
+    // The video page's icon shows with the text.
+    QList<QLabel*> icons;
+    for (QLabel* label : wizard.GetVideoSettingsPage()->findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            icons.append(label);
+    QCOMPARE(icons.size(), 1);
+    QVERIFY(!icons.at(0)->isHidden());
+    // A format that fits clears the hint at the next check.
+    SetPlugPage(wizard, 2, false, "cea 31");
+    QCOMPARE(checked.VideoHint(), QString());
+    QVERIFY(icons.at(0)->isHidden());
+}
+
+void tst_BACKEND_ClassWizardModeCheck::unchangedCheckGivesTheSame()
+{
+    CheckedWizard checked;
+    CLASS_APP_WIZARD& wizard = checked.wizard;
+    SetPlugPage(wizard, 2, false, "custom 5120 2880 60 rb");
+    SetVideo(wizard.GetVideoSettingsPage(), 20, true, true, true);
+    const T_WIZARD_CONFIGURATION before = checked.backend.GetConfiguration();
+    const QString hint = checked.PlugHint();
+    const QStringList summary = checked.backend.GetSummary();
+    checked.backend.UpdateConfiguration(&wizard, 4);
+    CompareConfigurations(checked.backend.GetConfiguration(), before);
+    QCOMPARE(checked.PlugHint(), hint);
+    QCOMPARE(checked.backend.GetSummary(), summary);
+    QCOMPARE(summary.size(), 8);
+}
+
+void tst_BACKEND_ClassWizardModeCheck::encodingFlags_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("bt2020");
+    QTest::addColumn<bool>("is420");
+    QTest::addColumn<bool>("isYcc444");
+    QTest::addColumn<bool>("isYcc");
+    QTest::newRow("RGB 6") << 0 << false << false << false << false;
+    QTest::newRow("RGB 16, BT.2020") << 5 << true << false << false << false;
+    QTest::newRow("YCbCr 4:4:4 6") << 6 << false << false << true << true;
+    QTest::newRow("YCbCr 4:4:4 16") << 11 << false << false << true << true;
+    QTest::newRow("YCbCr 4:2:2 6") << 12 << true << false << false << true;
+    QTest::newRow("YCbCr 4:2:2 16") << 17 << false << false << false << true;
+    QTest::newRow("YCbCr 4:2:0 6") << 18 << false << true << false << true;
+    QTest::newRow("YCbCr 4:2:0 8") << 19 << true << true << false << true;
+    QTest::newRow("YCbCr 4:2:0 16") << 23 << false << true << false << true;
+}
+
+void tst_BACKEND_ClassWizardModeCheck::encodingFlags()
+{
+    QFETCH(int, encoding);
+    QFETCH(bool, bt2020);
+    QFETCH(bool, is420);
+    QFETCH(bool, isYcc444);
+    QFETCH(bool, isYcc);
+    CheckedWizard checked;
+    SetVideo(checked.wizard.GetVideoSettingsPage(), encoding, bt2020, false, false);
+    const T_WIZARD_CONFIGURATION c = checked.backend.GetConfiguration();
+    QCOMPARE(c.pixelEncoding, Word(encoding));
+    QCOMPARE(c.is420, is420);
+    QCOMPARE(c.isYcc444, isYcc444);
+    QCOMPARE(c.isYcc, isYcc);
+    QCOMPARE(c.isBt2020, bt2020);
+}
+
+void tst_BACKEND_ClassWizardModeCheck::summary_data()
+{
+    QTest::addColumn<int>("plug");
+    QTest::addColumn<bool>("dviMode");
+    QTest::addColumn<int>("formatMode");
+    QTest::addColumn<bool>("reducedBlanking");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<bool>("hdr");
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<QString>("rates");
+    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<bool>("needsDisplayId");
+    QTest::addColumn<QStringList>("lines");
+    const QString dash = QStringLiteral("-");
+    const QString std = QStringLiteral("HDTV 1080p (16:9) 60Hz");
+    // clang-format off
+    QTest::newRow("Analog")
+        << 0 << false << 0 << false << 2 << 0 << false << false << "0110000" << "111" << false
+        << QStringList{"Analog", std, dash, dash, dash, dash, dash, dash};
+    QTest::newRow("DVI")
+        << 1 << false << 0 << false << 2 << 0 << true << true << "0110000" << "111" << true
+        << QStringList{"DVI", std, dash, dash, dash, dash, dash, dash};
+    QTest::newRow("HDMI")
+        << 2 << false << 0 << false << 2 << 0 << false << false << "0110000" << "111" << false
+        << QStringList{"HDMI", std, "CEA Extension Block", dash, "RGB 10-Bit / BT.709",
+                       "2x PCM Linear Audio Channels ", "44kHz / 48kHz", "16 Bits / 20 Bits / 24 Bits"};
+    QTest::newRow("HDMI DVI mode")
+        << 2 << true << 0 << false << 2 << 0 << false << false << "0110000" << "111" << false
+        << QStringList{"HDMI", std, "CEA Extension Block", dash, "RGB 10-Bit / BT.709", dash, dash, dash};
+    QTest::newRow("DisplayPort, DVI box left set, custom RB, DisplayID")
+        << 3 << true << 1 << true << 14 << 1 << true << true << "1000001" << "000" << true
+        << QStringList{"DisplayPort", "Custom Format 1920x1080 @ 60Hz RB", "CEA Extension Block",
+                       "DisplayID Extension Block",
+                       "YCbCr 4:2:2 10-Bit / BT.2020- with HDR activated - with 3D support",
+                       "2x PCM Linear Audio Channels ", "32kHz / 192kHz", ""};
+    QTest::newRow("HDMI custom without RB, HDR only, no rate")
+        << 2 << false << 1 << false << 1 << 0 << true << false << "0000000" << "100" << false
+        << QStringList{"HDMI", "Custom Format 1920x1080 @ 60Hz", "CEA Extension Block", dash,
+                       "RGB 8-Bit / BT.709- with HDR activated ", "2x PCM Linear Audio Channels ", "", "16 Bits"};
+    // clang-format on
+}
+
+void tst_BACKEND_ClassWizardModeCheck::summary()
+{
+    QFETCH(int, plug);
+    QFETCH(bool, dviMode);
+    QFETCH(int, formatMode);
+    QFETCH(bool, reducedBlanking);
+    QFETCH(int, encoding);
+    QFETCH(int, colorSpace);
+    QFETCH(bool, hdr);
+    QFETCH(bool, threeD);
+    QFETCH(QString, rates);
+    QFETCH(QString, sizes);
+    QFETCH(bool, needsDisplayId);
+    QFETCH(QStringList, lines);
+
+    T_WIZARD_PLUG_FORMAT p;
+    p.plugType = DWord(plug);
+    p.plugName = PlugTypeNameList.at(plug);
+    p.dviMode = dviMode;
+    p.formatMode = DWord(formatMode);
+    p.formatName = formatMode == 0 ? QStringLiteral("HDTV 1080p (16:9) 60Hz") : QString();
+    p.customHActive = formatMode == 1 ? 1920 : 0;
+    p.customVActive = formatMode == 1 ? 1080 : 0;
+    p.reducedBlanking = reducedBlanking;
+    p.refreshRate = 60;
+    T_WIZARD_VIDEO_SETTINGS v;
+    v.pixelEncoding = DWord(encoding);
+    v.pixelEncodingName = PixelEncodingNameList.at(encoding);
+    v.colorSpace = DWord(colorSpace);
+    v.colorSpaceName = colorSpace == 0 ? QStringLiteral("BT.709") : QStringLiteral("BT.2020");
+    v.hdr = hdr;
+    v.threeD = threeD;
+    T_WIZARD_AUDIO_SETTINGS a;
+    a.channels = 2;
+    for (int i = 0; i < 7; ++i)
+        if (rates.at(i) == QLatin1Char('1'))
+            a.frequencyNames.append(AudioSampleRateNameList.at(i));
+    for (int i = 0; i < 3; ++i)
+        if (sizes.at(i) == QLatin1Char('1'))
+            a.bitDepthNames.append(AudioSampleSizeNameList.at(i));
+    QCOMPARE(CLASS_BACKEND_WIZARD_MODE::BuildSummary(p, v, a, needsDisplayId), lines);
+}
+
+void tst_BACKEND_ClassWizardModeCheck::summaryPageFollowsTheCheck()
+{
+    CheckedWizard checked;
+    CLASS_APP_WIZARD& wizard = checked.wizard;
+    SetPlugPage(wizard, 2, false, "custom 5120 2880 60 rb");
+    CLASS_WIZARD_SUMMARY_SAVE* page = wizard.GetSummaryPage();
+    QCOMPARE(page->GetSummaryLine(0), QStringLiteral("HDMI"));
+    QCOMPARE(page->GetSummaryLine(1), QStringLiteral("Custom Format 5120x2880 @ 60Hz RB"));
+    QCOMPARE(page->GetSummaryLine(3), QStringLiteral("DisplayID Extension Block"));
+    SetPlugPage(wizard, 0, false, "cea 31");
+    QCOMPARE(page->GetSummaryLine(0), QStringLiteral("Analog"));
+    for (int i = 2; i < 8; ++i)
+        QCOMPARE(page->GetSummaryLine(i), QStringLiteral("-"));
+}
+
+void tst_BACKEND_ClassWizardModeCheck::wizardToFile_data()
+{
+    QTest::addColumn<int>("plug");
+    QTest::addColumn<bool>("dviMode");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("bt2020");
+    QTest::addColumn<bool>("hdr");
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("rates");
+    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("route"); // pages visited after "NEW"
+    // clang-format off
+    QTest::newRow("HDMI 1080p60 RGB 8 defaults audio")  << 2 << false << "cea 31" << 1 << false << false << false << 2 << "0110000" << "111" << 256 << "1234";
+    QTest::newRow("HDMI 4K60 YCbCr 4:2:0 10 BT.2020 HDR") << 2 << false << "vic 97" << 20 << true << true << false << 8 << "1111111" << "001" << 256 << "1234";
+    QTest::newRow("HDMI 1080p 3D YCbCr 4:4:4 12")      << 2 << false << "cea 31" << 9 << false << false << true << 6 << "0010100" << "110" << 256 << "1234";
+    QTest::newRow("HDMI DVI mode DMT 1280x1024")         << 2 << true << "dmtid 23" << 1 << false << false << false << 2 << "0110000" << "111" << 256 << "124";
+    QTest::newRow("HDMI custom 5120x2880 RB")            << 2 << false << "custom 5120 2880 60 rb" << 19 << false << false << false << 2 << "0110000" << "111" << 384 << "1234";
+    QTest::newRow("HDMI 4K120: DisplayID timing")        << 2 << false << "vic 118" << 19 << true << true << true << 2 << "0110000" << "111" << 384 << "1234";
+    QTest::newRow("DisplayPort DMT 4096x2160")           << 3 << false << "dmtid 58" << 3 << false << false << false << 2 << "0110000" << "111" << 384 << "1234";
+    QTest::newRow("DisplayPort 1440p HDR 3D")            << 3 << true << "dmtid 51" << 13 << true << true << true << 3 << "0000011" << "010" << 256 << "1234";
+    QTest::newRow("DisplayPort custom 2560x1080 CRT")   << 3 << false << "custom 2560 1080 50" << 2 << false << false << false << 2 << "0110000" << "111" << 256 << "1234";
+    QTest::newRow("DVI 1080p60, video page left at 10 bits") << 1 << false << "cea 31" << 2 << false << false << false << 2 << "0110000" << "111" << 128 << "124";
+    QTest::newRow("Analog 640x480")                      << 0 << false << "dmtid 04" << 2 << false << false << false << 2 << "0110000" << "111" << 128 << "124";
+    QTest::newRow("Analog custom 1280x1024 75")          << 0 << false << "custom 1280 1024 75" << 2 << false << false << false << 2 << "0110000" << "111" << 128 << "124";
+    // clang-format on
+}
+
+void tst_BACKEND_ClassWizardModeCheck::wizardToFile()
+{
+    QFETCH(int, plug);
+    QFETCH(bool, dviMode);
+    QFETCH(QString, format);
+    QFETCH(int, encoding);
+    QFETCH(bool, bt2020);
+    QFETCH(bool, hdr);
+    QFETCH(bool, threeD);
+    QFETCH(int, channels);
+    QFETCH(QString, rates);
+    QFETCH(QString, sizes);
+    QFETCH(int, size);
+    QFETCH(QString, route);
+
+    // The shell's own objects: the main widget holds the wizard, the main
+    // back-end checks through SLOT_UpdateConfiguration and saves through
+    // SLOT_SaveModeWizardEdid.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    DialogResponder dialogs;
+    CLASS_MAIN_WIDGET mainWidget;
+    CLASS_MAIN_BACKEND mainBackend(&mainWidget);
+    CLASS_APP_WIZARD* wizard = mainWidget.GetWizard();
+    wizard->SkipSplashScreen();
+    Pump();
+
+    // The walk: "NEW", the plug page, "Next", the video page, "Next", the
+    // audio page when the plug carries audio, "Next", "Save As...".
+    QString visited;
+    FindByText<QPushButton>(wizard->GetOpenNewPage(), QStringLiteral("NEW"))->click();
+    Pump();
+    visited += QString::number(wizard->GetCurrentPage());
+    SetPlugPage(*wizard, plug, dviMode, format);
+    wizard->GetNextButton()->click();
+    Pump();
+    visited += QString::number(wizard->GetCurrentPage());
+    // Set even where the page is disabled (Analog, DVI): it must not matter.
+    wizard->GetVideoSettingsPage()->setEnabled(true);
+    SetVideo(wizard->GetVideoSettingsPage(), encoding, bt2020, hdr, threeD);
+    wizard->GetNextButton()->click();
+    Pump();
+    visited += QString::number(wizard->GetCurrentPage());
+    if (wizard->GetCurrentPage() == 3)
+    {
+        SetAudio(wizard->GetAudioSettingsPage(), channels, rates, sizes);
+        wizard->GetNextButton()->click();
+        Pump();
+        visited += QString::number(wizard->GetCurrentPage());
+    }
+    QCOMPARE(visited, route);
+    QVERIFY(wizard->GetNextButton()->isHidden());
+    QVERIFY(!wizard->GetSaveAsButton()->isHidden());
+
+    const T_WIZARD_CONFIGURATION expected =
+        route.contains(QLatin1Char('3'))
+            ? Expected(plug, dviMode, format, encoding, bt2020, hdr, threeD, channels, rates, sizes)
+            : Expected(plug, dviMode, format, encoding, bt2020, hdr, threeD, 2, "0110000", "111");
+    CompareConfigurations(mainBackend.GetWizardBackend()->GetConfiguration(), expected);
+
+    const QString path = folder.filePath(QStringLiteral("wizard.bin"));
+    dialogs.files = {path};
+    wizard->GetSaveAsButton()->click();
+    Pump();
+    QCOMPARE(dialogs.fileRequests.size(), 1);
+    QVERIFY(dialogs.messages.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QCOMPARE(saved.size(), size);
+    QCOMPARE(saved.toHex(' '),
+             CLASS_BACKEND_WIZARD_MODE::GetEdidData(expected, QDate::currentDate()).toHex(' '));
+}
+
+QTEST_MAIN(tst_BACKEND_ClassWizardModeCheck)
+#include "tst_BACKEND_ClassWizardModeCheck.moc"
