@@ -144,8 +144,11 @@ void BuildBaseBlock(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan, c
     edid.SetInterfaceDigital(plan.digital);
 
     CLASS_EDID::T_FEATURE_SUPPORT features;
-    features.displayColorType = 1; // RGB colour display
     features.colorEncoding = plan.ycc ? 3 : 0;
+    // An analog display is an RGB colour display. Before EDID 1.4 the data
+    // model writes the colour type for a digital input too: it gets the
+    // encoding's code, so the byte is the same in both revisions.
+    features.displayColorType = plan.digital ? features.colorEncoding : 1;
     features.sRgbDefault = true;
     features.preferredTimingMode = true;
     features.continuousFrequency = true;

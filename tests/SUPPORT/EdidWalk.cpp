@@ -185,6 +185,7 @@ void WriteBaseRecords(CLASS_EDID& edid, const T_BASE_RECORDS& records)
     {
         edid.SetEstablishedTiming(i, records.establishedTimings[size_t(i)]);
     }
+    edid.SetManufacturerTimings(records.manufacturerTimings);
     for (int i = 0; i < STANDARD_TIMING_COUNT; ++i)
     {
         if (records.standardTimingKnown[size_t(i)])
@@ -868,6 +869,7 @@ void ReadBaseRecords(CLASS_EDID& edid, T_BASE_RECORDS& records)
     {
         records.establishedTimings[size_t(i)] = edid.IsEstablishedTimingSetted(i);
     }
+    records.manufacturerTimings = edid.GetManufacturerTimings();
     for (int i = 0; i < STANDARD_TIMING_COUNT; ++i)
     {
         records.standardTimingKnown[size_t(i)] =

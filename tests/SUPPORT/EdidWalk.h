@@ -94,6 +94,7 @@ struct T_BASE_RECORDS
     Bool chromaticityKnown = false;
     CLASS_EDID::T_CHROMATICITY chromaticity;
     std::array<Bool, 17> establishedTimings{};
+    Byte manufacturerTimings = 0; // byte 37 bits 6-0
     std::array<Bool, 8> standardTimingKnown{};
     std::array<CLASS_EDID::T_STANDARD_TIMING, 8> standardTimings{};
     std::array<T_DESCRIPTOR_RECORD, 4> descriptors{};

@@ -58,6 +58,14 @@ constexpr DWord INTERFACE_CODES = 6;
 constexpr DWord DISPLAY_COLOR_TYPE_CODES = 4;
 constexpr DWord COLOR_ENCODING_CODES = 4;
 
+// Byte 24 bits 4-3 hold the supported colour encodings for a digital input
+// from EDID 1.4 on, and the display colour type otherwise (an analog input,
+// or any input of an earlier revision).
+bool ColorBitsAreEncodings(const Byte* baseBlock)
+{
+    return (baseBlock[20] & 0x80u) != 0 && baseBlock[19] >= 4;
+}
+
 // Horizontal image size (mm) written for a preferred format, by aspect code.
 constexpr Word PREFERRED_H_IMAGE_SIZE[9] = {250, 266, 320, 333, 355, 379, 466, 474, 355};
 constexpr Word PREFERRED_V_IMAGE_SIZE = 200;
@@ -448,6 +456,16 @@ void CLASS_EDID::SetWeekAndYearOfManufactureOrModelYear(const T_MANUFACTURE_DATE
             return;
         }
     }
+    else if (date.dateType == 2)
+    {
+        // A reserved week value, as the getter reports it, is written back
+        // as it was read.
+        if (date.week < 55 || date.week > 254)
+        {
+            TRACE_ERROR(QStringLiteral("A reserved week value must be between 55 and 254"));
+            return;
+        }
+    }
     else
     {
         TRACE_ERROR(QStringLiteral("Error detected in manufacter info type"));
@@ -686,7 +704,7 @@ Bool CLASS_EDID::GetFeatureSupport(T_FEATURE_SUPPORT& features) const
     features.standby = (b & 0x80u) != 0;
     features.suspend = (b & 0x40u) != 0;
     features.activeOff = (b & 0x20u) != 0;
-    if ((baseBlock[20] & 0x80u) != 0)
+    if (ColorBitsAreEncodings(baseBlock))
     {
         features.displayColorType = 0;
         features.colorEncoding = ReadCode((b >> 3) & 3u, COLOR_ENCODING_CODES, 4);
@@ -705,7 +723,7 @@ Bool CLASS_EDID::GetFeatureSupport(T_FEATURE_SUPPORT& features) const
 void CLASS_EDID::SetFeatureSupport(const T_FEATURE_SUPPORT& features)
 {
     EDID_RETURN_IF_INVALID();
-    const DWord colorCode = (baseBlock[20] & 0x80u) != 0
+    const DWord colorCode = ColorBitsAreEncodings(baseBlock)
                                 ? WriteCode(features.colorEncoding, COLOR_ENCODING_CODES)
                                 : WriteCode(features.displayColorType, DISPLAY_COLOR_TYPE_CODES);
     baseBlock[24] = static_cast<Byte>(

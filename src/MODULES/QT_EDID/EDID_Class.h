@@ -238,6 +238,10 @@ public:
     // --- Established and standard timings (bytes 35-53) ---
     void SetEstablishedTiming(const SDWord& index, Bool value);
     Bool IsEstablishedTimingSetted(const SDWord& index) const;
+    // Byte 37 bits 6-0, the manufacturer's timings (bit 7 is index 16 above);
+    // 0 on an invalid EDID. The setter keeps bit 7.
+    Byte GetManufacturerTimings() const;
+    void SetManufacturerTimings(const Byte& timings);
     Bool GetStandardTimingParameters(T_STANDARD_TIMING& timing, const SDWord& index) const;
     void SetStandardTimingParameters(const T_STANDARD_TIMING& timing, const SDWord& index);
     static T_STANDARD_TIMING ComputeStandardTiming(Byte firstByte, Byte aspectCode, Byte rateCode);

@@ -125,6 +125,19 @@ Bool CLASS_EDID::IsEstablishedTimingSetted(const SDWord& index) const
     return ((baseBlock[byte] >> bit) & 1u) != 0;
 }
 
+Byte CLASS_EDID::GetManufacturerTimings() const
+{
+    EDID_RETURN_IF_INVALID(0);
+    return static_cast<Byte>(baseBlock[37] & 0x7Fu);
+}
+
+void CLASS_EDID::SetManufacturerTimings(const Byte& timings)
+{
+    EDID_RETURN_IF_INVALID();
+    baseBlock[37] = static_cast<Byte>((baseBlock[37] & 0x80u) | (timings & 0x7Fu));
+    UpdateChecksum();
+}
+
 // ---------------------------------------------------------------------------
 // Standard timings
 // ---------------------------------------------------------------------------

@@ -110,6 +110,8 @@ private slots:
     void Gamma();
     void FeatureSupport_data();
     void FeatureSupport();
+    void FeatureSupportColorBits_data();
+    void FeatureSupportColorBits();
     void DetailedTimingSlots_data();
     void DetailedTimingSlots();
     void DetailedTimingRoundTrip();
@@ -554,10 +556,40 @@ void TST_EDID_CLASS::Setters_data()
             e.SetWeekAndYearOfManufactureOrModelYear({0, 12, 2023});
         },
         "The value of week should be 0xFF if it is the model year");
-    refused(
-        "date type 2", base,
+    accepted(
+        "reserved week 55", base,
         [](CLASS_EDID& e) {
-            e.SetWeekAndYearOfManufactureOrModelYear({2, 60, 2023});
+            e.SetWeekAndYearOfManufactureOrModelYear({2, 55, 2023});
+        },
+        Patched(base, "16=37 17=21"));
+    accepted(
+        "reserved week 254", base,
+        [](CLASS_EDID& e) {
+            e.SetWeekAndYearOfManufactureOrModelYear({2, 254, 2023});
+        },
+        Patched(base, "16=FE 17=21"));
+    refused(
+        "reserved week type with week 54", base,
+        [](CLASS_EDID& e) {
+            e.SetWeekAndYearOfManufactureOrModelYear({2, 54, 2023});
+        },
+        "A reserved week value must be between 55 and 254");
+    refused(
+        "reserved week type with week 255", base,
+        [](CLASS_EDID& e) {
+            e.SetWeekAndYearOfManufactureOrModelYear({2, 255, 2023});
+        },
+        "A reserved week value must be between 55 and 254");
+    refused(
+        "reserved week with year 2246", base,
+        [](CLASS_EDID& e) {
+            e.SetWeekAndYearOfManufactureOrModelYear({2, 60, 2246});
+        },
+        "The year should be between 1990 and 2245");
+    refused(
+        "date type 3", base,
+        [](CLASS_EDID& e) {
+            e.SetWeekAndYearOfManufactureOrModelYear({3, 60, 2023});
         },
         "Error detected in manufacter info type");
     refused(
@@ -961,6 +993,42 @@ void TST_EDID_CLASS::FeatureSupport_data()
     QTest::newRow("EA analog") << "20=7F 24=EA" << QList<int>{1, 1, 1, 1, 4, 0, 1, 0};
     QTest::newRow("1F digital") << "20=A5 24=1F" << QList<int>{0, 0, 0, 0, 3, 1, 1, 1};
     QTest::newRow("1F analog") << "20=00 24=1F" << QList<int>{0, 0, 0, 3, 4, 1, 1, 1};
+    // Before EDID 1.4 bits 4-3 hold the colour type for a digital input too.
+    QTest::newRow("EA digital 1.3") << "19=03 20=81 24=EA" << QList<int>{1, 1, 1, 1, 4, 0, 1, 0};
+    QTest::newRow("1F digital 1.3") << "19=03 20=80 24=1F" << QList<int>{0, 0, 0, 3, 4, 1, 1, 1};
+    QTest::newRow("1F analog 1.3") << "19=03 20=00 24=1F" << QList<int>{0, 0, 0, 3, 4, 1, 1, 1};
+}
+
+// Bits 4-3 of byte 24 come from the colour type or the encoding, after the
+// kind of input and the revision; the other field of the record is ignored.
+void TST_EDID_CLASS::FeatureSupportColorBits_data()
+{
+    QTest::addColumn<QString>("patch");
+    QTest::addColumn<int>("colorType");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("byte24");
+    QTest::newRow("1.4 digital: encoding 1") << "20=A5" << 2 << 1 << 0x08;
+    QTest::newRow("1.4 digital: encoding 2") << "20=A5" << 1 << 2 << 0x10;
+    QTest::newRow("1.4 analog: colour type 1") << "20=00" << 1 << 2 << 0x08;
+    QTest::newRow("1.4 analog: colour type 2") << "20=00" << 2 << 1 << 0x10;
+    QTest::newRow("1.3 digital: colour type 1") << "19=03 20=80" << 1 << 2 << 0x08;
+    QTest::newRow("1.3 digital: colour type 2") << "19=03 20=80" << 2 << 1 << 0x10;
+    QTest::newRow("1.3 digital: colour type 3") << "19=03 20=81" << 3 << 0 << 0x18;
+    QTest::newRow("1.3 analog: colour type 2") << "19=03 20=00" << 2 << 3 << 0x10;
+}
+
+void TST_EDID_CLASS::FeatureSupportColorBits()
+{
+    QFETCH(QString, patch);
+    QFETCH(int, colorType);
+    QFETCH(int, encoding);
+    QFETCH(int, byte24);
+    CLASS_EDID edid(Patched(EdidBase(), patch + QStringLiteral(" 24=00")));
+    CLASS_EDID::T_FEATURE_SUPPORT features;
+    features.displayColorType = colorType;
+    features.colorEncoding = encoding;
+    edid.SetFeatureSupport(features);
+    QCOMPARE(int(Byte(RawData(edid).at(24))), byte24);
 }
 
 void TST_EDID_CLASS::FeatureSupport()

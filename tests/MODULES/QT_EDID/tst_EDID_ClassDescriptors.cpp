@@ -104,6 +104,8 @@ private slots:
     void ChromaticityRead();
     void EstablishedTimings_data();
     void EstablishedTimings();
+    void ManufacturerTimings_data();
+    void ManufacturerTimings();
     void StandardTimingRead_data();
     void StandardTimingRead();
     void ComputeStandardTimingAspectAbove3();
@@ -214,6 +216,41 @@ void TST_EDID_CLASS_DESCRIPTORS::EstablishedTimings()
     QCOMPARE(RawData(edid), Patched(EdidBase(), after));
     const bool inRange = index >= 0 && index <= 16;
     QCOMPARE(edid.IsEstablishedTimingSetted(index), inRange && value);
+    QCOMPARE(capture.Count(), 0);
+}
+
+// Byte 37 bits 6-0: one bit at a time, and bit 7 (established timing 16)
+// kept by the setter.
+void TST_EDID_CLASS_DESCRIPTORS::ManufacturerTimings_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("timings");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("read");
+    QTest::newRow("bit 0") << "37=00" << 0x01 << "37=01" << 0x01;
+    QTest::newRow("bit 1") << "37=00" << 0x02 << "37=02" << 0x02;
+    QTest::newRow("bit 2") << "37=00" << 0x04 << "37=04" << 0x04;
+    QTest::newRow("bit 3") << "37=00" << 0x08 << "37=08" << 0x08;
+    QTest::newRow("bit 4") << "37=00" << 0x10 << "37=10" << 0x10;
+    QTest::newRow("bit 5") << "37=00" << 0x20 << "37=20" << 0x20;
+    QTest::newRow("bit 6") << "37=00" << 0x40 << "37=40" << 0x40;
+    QTest::newRow("bit 7 of the value ignored") << "37=00" << 0x80 << "37=00" << 0x00;
+    QTest::newRow("established bit 7 kept") << "37=80" << 0x55 << "37=D5" << 0x55;
+    QTest::newRow("cleared, bit 7 kept") << "37=FF" << 0x00 << "37=80" << 0x00;
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::ManufacturerTimings()
+{
+    QFETCH(QString, before);
+    QFETCH(int, timings);
+    QFETCH(QString, after);
+    QFETCH(int, read);
+    CLASS_EDID edid(Patched(EdidBase(), before));
+    TraceCapture capture;
+    edid.SetManufacturerTimings(Byte(timings));
+    QCOMPARE(RawData(edid), Patched(EdidBase(), after));
+    QCOMPARE(int(edid.GetManufacturerTimings()), read);
+    QCOMPARE(edid.IsEstablishedTimingSetted(16), (Byte(Patched(EdidBase(), after).at(37)) & 0x80u) != 0);
     QCOMPARE(capture.Count(), 0);
 }
 
@@ -1026,6 +1063,8 @@ void TST_EDID_CLASS_DESCRIPTORS::InvalidEdidGuard_data()
         });
     row("SetEstablishedTiming", [](CLASS_EDID& e) { e.SetEstablishedTiming(0, true); });
     row("IsEstablishedTimingSetted", [](CLASS_EDID& e) { QVERIFY(!e.IsEstablishedTimingSetted(0)); });
+    row("SetManufacturerTimings", [](CLASS_EDID& e) { e.SetManufacturerTimings(0x7F); });
+    row("GetManufacturerTimings", [](CLASS_EDID& e) { QCOMPARE(e.GetManufacturerTimings(), Byte(0)); });
     row("GetStandardTimingParameters",
         [](CLASS_EDID& e)
         {

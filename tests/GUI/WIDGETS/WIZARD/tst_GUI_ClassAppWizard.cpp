@@ -68,6 +68,7 @@ private slots:
     void navigation();
     void nextOnTheSummaryDoesNothing();
     void resetWizard();
+    void resetDuringTheSplash();
     void relayedSignals();
     void openNewPage();
 };
@@ -256,6 +257,22 @@ void tst_GUI_ClassAppWizard::resetWizard()
     QCOMPARE(wizard.GetAudioSettingsPage()->GetAudioSettings().channels, DWord(2));
     QCOMPARE(wizard.GetAudioSettingsPage()->GetAudioSettings().frequencyNames,
              QStringList({"44kHz", "48kHz"}));
+}
+
+void tst_GUI_ClassAppWizard::resetDuringTheSplash()
+{
+    // A reset before the splash has ended lays the pages out first.
+    CLASS_APP_WIZARD wizard;
+    QSignalSpy bar(&wizard, &CLASS_APP_WIZARD::SIGNAL_ShowBarMenu);
+    wizard.ResetWizard();
+    QCOMPARE(bar.size(), 1);
+    QVERIFY(!wizard.IsSplashRunning());
+    QVERIFY(!SplashTimer(wizard)->isActive());
+    QCOMPARE(State(wizard), QStringLiteral("page 1 current 1 Back Next"));
+    QVERIFY(wizard.layout()->indexOf(wizard.GetPlugFormatPage()) >= 0);
+    wizard.SkipSplashScreen();
+    Pump();
+    QCOMPARE(bar.size(), 1);
 }
 
 void tst_GUI_ClassAppWizard::relayedSignals()
