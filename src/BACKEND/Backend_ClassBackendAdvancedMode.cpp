@@ -1,12 +1,14 @@
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 
 #include <QBitArray>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVersionNumber>
 
+#include "BACKEND/BACKEND_ClassWizardMode.h"
 #include "GUI/GUI_Dialogs.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
@@ -132,14 +134,6 @@ QByteArray DisplayIdTemplate()
     bytes[126] = 0x74;
     bytes[127] = char(0x90);
     return bytes;
-}
-
-void FixChecksum(QByteArray& block)
-{
-    Byte sum = 0;
-    for (int i = 0; i < BLOCK_SIZE - 1; ++i)
-        sum = static_cast<Byte>(sum + static_cast<Byte>(block.at(i)));
-    block[BLOCK_SIZE - 1] = static_cast<char>(static_cast<Byte>(0x100 - sum));
 }
 
 // ---------------------------------------------------------------------------
@@ -642,6 +636,12 @@ void CLASS_BACKEND_ADVANCED_MODE::SetAdvancedWidget(CLASS_ADVANCED_MODE_WIDGET* 
 
 void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid)
 {
+    LoadEdid(edid, true);
+}
+
+void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
+{
+    ++loadNumber; // a pending load report no longer applies
     loadLosses.clear();
     if (advancedWidget.isNull())
     {
@@ -699,8 +699,9 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid)
     edid.GetDisplayChromacityCoordinates(chromaticity);
     pane->GetChromacityWidget()->SetChromaticity(chromaticity);
 
-    // Gamma.
-    float gamma = 0.0f;
+    // Gamma. Byte FF (defined in an extension) gives no value: the editor
+    // then shows that choice.
+    float gamma = CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET::GAMMA_DEFINED_IN_EXTENSION;
     edid.GetGammaValue(gamma);
     pane->GetDisplayTransfertCaractWidget()->SetGamma(gamma);
 
@@ -711,6 +712,7 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid)
         established.setBit(k, edid.IsEstablishedTimingSetted(k));
     }
     pane->GetEstablishedTimingWidget()->SetEstablishedTimings(established);
+    pane->GetEstablishedTimingWidget()->SetManufacturerTimings(edid.GetManufacturerTimings());
 
     // Descriptors. The hosts learn the EDID's version first: a 1.3 EDID that
     // holds a descriptor of a 1.4-only kind keeps it (the later switch of
@@ -872,7 +874,11 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid)
         }
     }
     loadedBytes.append(displayIdBytes);
-    const quint64 load = ++loadNumber;
+    if (!report)
+    {
+        return;
+    }
+    const quint64 load = loadNumber;
     QMetaObject::invokeMethod(
         this,
         [this, load]()
@@ -1048,7 +1054,9 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
     CLASS_ADVANCED_DISPLAYID_WIDGET* pane = advancedWidget->GetDisplayIdWidgets().at(index);
 
     CLASS_DISPLAY_ID_HEADER* header = pane->GetHeaderWidget();
-    header->SetProductType(extension->GetDisplayProductType());
+    // The raw code 0-15: the enumerated type folds codes 7-15 into one.
+    header->SetProductType(extension->IsValid() ? extension->GetProductTypeCode()
+                                                : CLASS_EXTENSION_DISPLAY_ID::PRODUCT_INVALID);
     header->SetExtensionCount(extension->GetExtensionCount());
     header->SetVersion(extension->GetExtensionVersionAndRevision());
 
@@ -1080,10 +1088,16 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
 void CLASS_BACKEND_ADVANCED_MODE::LoadWizardInfo(CLASS_ADVANCED_MODE_WIDGET* advancedWidget,
                                                  T_WIZARD_CONFIGURATION* configuration)
 {
-    Q_UNUSED(configuration);
-    ++loadNumber; // a pending load report no longer applies
-    loadLosses.clear();
     this->advancedWidget = advancedWidget;
+    if (advancedWidget == nullptr || configuration == nullptr)
+    {
+        return;
+    }
+    // The panes show exactly what the wizard would save: its generator's
+    // bytes, spread over the editors by the loader. Nothing of them is lost,
+    // so no load message is due.
+    const CLASS_EDID edid(CLASS_BACKEND_WIZARD_MODE::GetEdidData(*configuration, QDate::currentDate()));
+    LoadEdid(edid, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -1195,21 +1209,19 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
             break;
         }
     }
+    // What no record covers: the descriptors of tags no kind covers, kept as
+    // loaded, and the manufacturer's timings of byte 37.
+    for (int j : unknownPositions)
+    {
+        edid.SetDescriptorBytes(hosts.value(j)->GetUnknownDescriptor(), static_cast<Byte>(j));
+    }
+    edid.SetManufacturerTimings(pane->GetEstablishedTimingWidget()->GetManufacturerTimings());
     edid.SetExtensionCount(advancedWidget->GetExtensionCount());
 
     QByteArray bytes;
     edid.GetRawData(bytes);
     // What no setter writes: the descriptors of tags no kind covers (kept as
     // loaded) and the manufacturer's timings of byte 37 bits 6-0.
-    for (int j : unknownPositions)
-    {
-        const QByteArray descriptor = hosts.value(j)->GetUnknownDescriptor();
-        if (descriptor.size() == 18)
-            bytes.replace(54 + 18 * j, 18, descriptor);
-    }
-    const Byte manufacturerTimings = pane->GetEstablishedTimingWidget()->GetManufacturerTimings() & 0x7F;
-    bytes[37] = static_cast<char>((static_cast<Byte>(bytes.at(37)) & 0x80) | manufacturerTimings);
-    FixChecksum(bytes);
     return bytes;
 }
 
@@ -1261,8 +1273,11 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleDisplayId(CLASS_ADVANCED_DISPLAY
 {
     CLASS_EXTENSION_DISPLAY_ID extension(DisplayIdTemplate());
     CLASS_DISPLAY_ID_HEADER* header = pane->GetHeaderWidget();
-    extension.SetProductTypeIdentifier(
-        static_cast<CLASS_EXTENSION_DISPLAY_ID::T_PRODUCT_TYPE>(header->GetProductType()));
+    const int productType = header->GetProductType();
+    if (productType >= 0 && productType <= 15)
+    {
+        extension.SetProductTypeCode(static_cast<Byte>(productType));
+    }
     extension.SetExtensionCount(static_cast<DWord>(header->GetExtensionCount()));
     const QVersionNumber version = header->GetVersion();
     extension.SetVersion(static_cast<DWord>(version.majorVersion() & 0xFF));

@@ -43,8 +43,8 @@ public:
     // The second half of LoadEdid: one extension per CEA-861 or DisplayID
     // object, with one editor per block the editors can show.
     void LoadExtensions(const QList<CLASS_ABSTRACT_EXTENSION*>& extensions);
-    // Clears the given pane and fills it as the wizard's generator would
-    // build the EDID from the configuration (the caller's copy).
+    // Clears the given pane and fills it with what the wizard's generator
+    // builds from the configuration (the caller's copy).
     void LoadWizardInfo(CLASS_ADVANCED_MODE_WIDGET* advancedWidget, T_WIZARD_CONFIGURATION* configuration);
 
     // The 128-byte base block rebuilt from the base-block pane.
@@ -75,6 +75,8 @@ signals:
     void SIGNAL_ChangeFileName(QString fileName);
 
 private:
+    // LoadEdid, with or without the report of what the editors cannot carry.
+    void LoadEdid(const CLASS_EDID& edid, Bool report);
     void LoadCeaExtension(CLASS_EXTENSION_CEA_861* extension, SDWord position, SDWord index, SDWord number);
     void LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY_ID* extension, SDWord position, SDWord index,
                                 SDWord number);

@@ -605,6 +605,13 @@ void tst_BACKEND_ClassWizardModeCheck::wizardToFile()
     QCOMPARE(saved.size(), size);
     QCOMPARE(saved.toHex(' '),
              CLASS_BACKEND_WIZARD_MODE::GetEdidData(expected, QDate::currentDate()).toHex(' '));
+
+    // Switching to the advanced mode shows what the wizard saved: the panes
+    // give back the very same bytes.
+    mainBackend.SLOT_LoadWizardInfoInAdvanced();
+    Pump();
+    QCOMPARE(mainBackend.GetAdvancedBackend()->GetEdidData().toHex(' '), saved.toHex(' '));
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(tst_BACKEND_ClassWizardModeCheck)

@@ -293,18 +293,29 @@ void tst_GUI_Dialogs::realFileDialogAnswered()
                 {
                     return;
                 }
-                user.stop();
                 sawStyledDialog = dialog->styleSheet() == DialogsFileDialogStyleSheet();
                 if (accept)
                 {
-                    dialog->selectFile(folder.filePath(kind == FILE_DIALOG_SAVE
-                                                           ? QStringLiteral("new.bin")
-                                                           : QStringLiteral("monitor.bin")));
+                    // The dialog reads its folder in the background: on a
+                    // busy machine it may not take the file yet, and stays
+                    // open; the user then tries again on the next tick.
+                    const QString name = folder.filePath(
+                        kind == FILE_DIALOG_SAVE ? QStringLiteral("new.bin") : QStringLiteral("monitor.bin"));
+                    dialog->selectFile(name);
+                    // What the user types in the name field, as a whole path.
+                    if (QLineEdit* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    {
+                        edit->setText(name);
+                    }
                     static_cast<QDialog*>(dialog)->accept();
                 }
                 else
                 {
                     dialog->reject();
+                }
+                if (!dialog->isVisible())
+                {
+                    user.stop();
                 }
             });
     user.start();

@@ -59,7 +59,8 @@ void LimitTextEditLength(QTextEdit* edit, int maxLength)
         count = excess;
     }
     text.remove(start, count);
-    edit->setText(text);
+    // Plain text: the edit must not read the user's text as markup.
+    edit->setPlainText(text);
     QTextCursor textCursor = edit->textCursor();
     textCursor.setPosition(qMin(start, static_cast<int>(text.length())));
     edit->setTextCursor(textCursor);
