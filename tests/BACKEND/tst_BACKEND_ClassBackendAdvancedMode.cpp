@@ -10,7 +10,9 @@
 #include <QVersionNumber>
 #include <QtTest>
 
+#include "BACKEND/BACKEND_ClassMainBackend.h"
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
+#include "GUI/GUI_ClassMainWidget.h"
 #include "EditorTestSupport.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
@@ -19,6 +21,7 @@
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassMonitorSupportWidget.h"
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdHeader.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassBlockDescriptorTypeWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassVendorProductWidget.h"
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
@@ -75,6 +78,8 @@ private slots:
     void savePaths_data();
     void savePaths();
     void saveFailureKeepsOldFile();
+    void openEditSaveReopen();
+    void unsavedChangesReferenceAfterLoad();
     void corpusRoundTrip();
 
 private:
@@ -389,6 +394,79 @@ void TestBackendAdvancedMode::saveFailureKeepsOldFile()
     QVERIFY(!mode.backend.SaveEdid());
     QCOMPARE(dialogs.messages.size(), 2);
     QCOMPARE(ReadFileBytes(path), saved);
+}
+
+void TestBackendAdvancedMode::openEditSaveReopen()
+{
+    // The road every user takes: open a 384-byte EDID (base, CEA-861,
+    // DisplayID), change the product name, save, reopen.
+    const QString path = CorpusDir() + QStringLiteral("/9298003243e181c4f61ecada5f86e84b.bin");
+    const QByteArray file = ReadFileBytes(path);
+    QCOMPARE(file.size(), 384);
+    DialogResponder dialogs;
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(file));
+    Pump();
+    int position = -1;
+    const auto hosts = mode.widget.GetEdidWidget()->GetBlockDescriptorTypeWidgets();
+    for (int j = 0; j < 4; ++j)
+    {
+        if (!hosts.value(j)->IsDetailedTimingSelected() && hosts.value(j)->GetDisplayDescriptorType() == 3)
+            position = j;
+    }
+    QVERIFY(position >= 0);
+    hosts.value(position)->SetProductName(QStringLiteral("STUDIO 27"));
+    QTemporaryDir folder;
+    dialogs.files = {folder.filePath(QStringLiteral("edited.bin"))};
+    QVERIFY(mode.backend.SaveEdid());
+    const QByteArray saved = ReadFileBytes(folder.filePath(QStringLiteral("edited.bin")));
+    QCOMPARE(saved.size(), 384);
+    const CLASS_EDID reopened(saved);
+    QVERIFY(reopened.IsValid());
+    QString name;
+    QVERIFY(reopened.GetDisplayProductName(name, static_cast<Byte>(position)));
+    QCOMPARE(name, QStringLiteral("STUDIO 27"));
+    // Every other byte as before: only the name's descriptor and the base
+    // block's checksum differ.
+    const int start = 54 + 18 * position;
+    for (int i = 0; i < file.size(); ++i)
+    {
+        if ((i >= start && i < start + 18) || i == 127)
+            continue;
+        QVERIFY2(saved.at(i) == file.at(i), qPrintable(QStringLiteral("byte %1").arg(i)));
+    }
+}
+
+void TestBackendAdvancedMode::unsavedChangesReferenceAfterLoad()
+{
+    // A file the editors cannot carry byte for byte (an EDID 1.2 base block
+    // is saved as 1.4): after the load, closing it unedited must not count as
+    // unsaved changes; an edit must.
+    QByteArray file;
+    for (const QString& path : CorpusFiles())
+    {
+        const QByteArray bytes = ReadFileBytes(path);
+        if (bytes.size() == 128 && static_cast<Byte>(bytes.at(18)) == 1 &&
+            static_cast<Byte>(bytes.at(19)) == 2)
+        {
+            file = bytes;
+            break;
+        }
+    }
+    QVERIFY(!file.isEmpty());
+    DialogResponder dialogs;
+    CLASS_MAIN_WIDGET mainWidget;
+    CLASS_MAIN_BACKEND mainBackend(&mainWidget);
+    const CLASS_EDID edid(file);
+    mainBackend.LoadEdidInAdvancedMode(edid);
+    // The controller then hands over the file's bytes as the reference.
+    mainBackend.SetLastSavedEdid(file);
+    Pump();
+    QVERIFY(mainBackend.GetAdvancedBackend()->GetEdidData() != file);
+    QVERIFY(!mainBackend.HasUnsavedChanges());
+    mainWidget.GetAdvancedWidget()->GetEdidWidget()->GetVendorProductWidget()->SetProductId(
+        QStringLiteral("BEEF"));
+    QVERIFY(mainBackend.HasUnsavedChanges());
 }
 
 void TestBackendAdvancedMode::corpusRoundTrip()
