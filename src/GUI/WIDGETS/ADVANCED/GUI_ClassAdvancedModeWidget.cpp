@@ -550,7 +550,9 @@ void CLASS_ADVANCED_MODE_WIDGET::ClearAll()
     // now on; it is destroyed on a later pass of the event loop.
     stack->removeWidget(edidWidget);
     edidWidget->deleteLater();
-    edidWidget = new CLASS_ADVANCED_EDID_WIDGET(nullptr);
+    // Built in its place: a finished pane moved under the styled window
+    // would have every one of its widgets polished a second time.
+    edidWidget = new CLASS_ADVANCED_EDID_WIDGET(stack);
     stack->addWidget(edidWidget);
     emit SIGNAL_VerifyEdidValidity();
 }

@@ -129,22 +129,24 @@ void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::InitWidget()
     KitQueued(kindGroup, &QButtonGroup::buttonToggled, this,
               &CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::OnDescriptorTypeToggled);
 
-    detailedTimingEditor = new CLASS_DETAILED_TIMING_WIDGET(QStringLiteral("Detailed Timing"), nullptr);
+    // The sub-editors are built as children of the host: built apart and
+    // placed afterwards, each would have all its widgets polished again.
+    detailedTimingEditor = new CLASS_DETAILED_TIMING_WIDGET(QStringLiteral("Detailed Timing"), this);
     serialNumberEditor =
-        new CLASS_PRODUCT_SERIAL_NUMBER_WIDGET(QStringLiteral("Display Serial Number"), nullptr);
-    dataStringEditor = new CLASS_ALPHANUMERIC_DATA_STRING_WIDGET(QStringLiteral("Data String"), nullptr);
+        new CLASS_PRODUCT_SERIAL_NUMBER_WIDGET(QStringLiteral("Display Serial Number"), this);
+    dataStringEditor = new CLASS_ALPHANUMERIC_DATA_STRING_WIDGET(QStringLiteral("Data String"), this);
     rangeLimitsEditor =
-        new CLASS_RANGE_LIMITS_WIDGET(QStringLiteral("Display Range Limits && Additionnal Timings"), nullptr);
-    productNameEditor = new CLASS_PRODUCT_NAME_WIDGET(QStringLiteral("Product Name"), nullptr);
-    colorPointEditor = new CLASS_COLOR_POINT_DATA_WIDGET(QStringLiteral("Color Point Data"), nullptr);
+        new CLASS_RANGE_LIMITS_WIDGET(QStringLiteral("Display Range Limits && Additionnal Timings"), this);
+    productNameEditor = new CLASS_PRODUCT_NAME_WIDGET(QStringLiteral("Product Name"), this);
+    colorPointEditor = new CLASS_COLOR_POINT_DATA_WIDGET(QStringLiteral("Color Point Data"), this);
     standardTimingsEditor =
-        new CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET(QStringLiteral("Standard Timing"), nullptr);
+        new CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET(QStringLiteral("Standard Timing"), this);
     colorManagementEditor = new CLASS_COLOR_MANAGEMENT_WIDGET(
-        QStringLiteral("Color Management Data - Polynomial Coefficients"), nullptr);
-    cvtCodesEditor = new CLASS_CVT_TIMINGS_CODE_WIDGET(QStringLiteral("CVT Timings Codes"), nullptr);
+        QStringLiteral("Color Management Data - Polynomial Coefficients"), this);
+    cvtCodesEditor = new CLASS_CVT_TIMINGS_CODE_WIDGET(QStringLiteral("CVT Timings Codes"), this);
     establishedTimingsIIIEditor =
-        new CLASS_ESTABLISHED_TIMING_III_WIDGET(QStringLiteral("Established Timing III"), nullptr);
-    dummyEditor = new CLASS_DUMMY_DESCRIPTOR_WIDGET(QStringLiteral("Dummy Descriptor"), nullptr);
+        new CLASS_ESTABLISHED_TIMING_III_WIDGET(QStringLiteral("Established Timing III"), this);
+    dummyEditor = new CLASS_DUMMY_DESCRIPTOR_WIDGET(QStringLiteral("Dummy Descriptor"), this);
     kindEditors = {serialNumberEditor,
                    dataStringEditor,
                    rangeLimitsEditor,

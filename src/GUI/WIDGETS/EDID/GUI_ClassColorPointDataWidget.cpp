@@ -18,7 +18,7 @@ void CLASS_COLOR_POINT_DATA_WIDGET::InitWidget()
     for (const QString& title :
          {QStringLiteral("First Additionnal Color Point"), QStringLiteral("Second Additionnal Color Point")})
     {
-        auto* point = new CLASS_COLOR_POINT_WIDGET(title, nullptr);
+        auto* point = new CLASS_COLOR_POINT_WIDGET(title, this);
         whitePoints.append(point);
         row->addWidget(point, 0);
     }

@@ -49,8 +49,10 @@ void CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET::InitWidget()
 
     for (int i = 0; i < TIMING_COUNT; ++i)
     {
+        // Built as a child: a finished editor placed afterwards would have
+        // its widgets polished again.
         auto* editor = new CLASS_STANDARD_TIMING_PARAMETERS_WIDGET(QStringLiteral("Timing "),
-                                                                   FIRST_INDEX + uint(i), nullptr);
+                                                                   FIRST_INDEX + uint(i), this);
         timingEditors.append(editor);
         timingRow->addWidget(editor);
         editor->setVisible(i < 3);

@@ -17,7 +17,8 @@ CLASS_AUDIO_DATA_WIDGETS::CLASS_AUDIO_DATA_WIDGETS(QWidget* parent)
     pageList = new CLASS_KIT_PAGE_LIST(selector, addButton, deleteButton, this);
     pageList->createPage = [this]() -> QWidget*
     {
-        CLASS_AUDIO_DETAILS_WIDGET* subForm = new CLASS_AUDIO_DETAILS_WIDGET(nullptr);
+        // A child from the start: its widgets are polished once.
+        CLASS_AUDIO_DETAILS_WIDGET* subForm = new CLASS_AUDIO_DETAILS_WIDGET(this);
         subForms.append(subForm);
         return subForm;
     };

@@ -44,7 +44,8 @@ CLASS_SPEAKER_LOCATION_WIDGET::CLASS_SPEAKER_LOCATION_WIDGET(QWidget* parent)
     };
     pageList->createPage = [this]()
     {
-        auto* page = new CLASS_SPEAKER_LOCATION_DESCRIPTOR_WIDGET(nullptr);
+        // A child from the start: its widgets are polished once.
+        auto* page = new CLASS_SPEAKER_LOCATION_DESCRIPTOR_WIDGET(this);
         descriptorWidgets.append(page);
         WatchCoordinates(page);
         return page;
