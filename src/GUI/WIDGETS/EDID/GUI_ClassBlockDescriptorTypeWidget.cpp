@@ -47,6 +47,33 @@ const T_KIND_RADIO KIND_RADIOS[KIND_COUNT] = {
     {"Unused", "Block is unused"},
 };
 
+// The sub-editors of the display descriptor kinds, by kind id ("Unused" has
+// none): title and how to build it.
+template <class EDITOR> CLASS_ABSTRACT_EDID_WIDGET* Make(const QString& title, QWidget* parent)
+{
+    return new EDITOR(title, parent);
+}
+
+struct T_KIND_EDITOR
+{
+    const char* title;
+    CLASS_ABSTRACT_EDID_WIDGET* (*create)(const QString& title, QWidget* parent);
+};
+
+constexpr int KIND_EDITOR_COUNT = 10;
+const T_KIND_EDITOR KIND_EDITORS[KIND_EDITOR_COUNT] = {
+    {"Display Serial Number", &Make<CLASS_PRODUCT_SERIAL_NUMBER_WIDGET>},
+    {"Data String", &Make<CLASS_ALPHANUMERIC_DATA_STRING_WIDGET>},
+    {"Display Range Limits && Additionnal Timings", &Make<CLASS_RANGE_LIMITS_WIDGET>},
+    {"Product Name", &Make<CLASS_PRODUCT_NAME_WIDGET>},
+    {"Color Point Data", &Make<CLASS_COLOR_POINT_DATA_WIDGET>},
+    {"Standard Timing", &Make<CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET>},
+    {"Color Management Data - Polynomial Coefficients", &Make<CLASS_COLOR_MANAGEMENT_WIDGET>},
+    {"CVT Timings Codes", &Make<CLASS_CVT_TIMINGS_CODE_WIDGET>},
+    {"Established Timing III", &Make<CLASS_ESTABLISHED_TIMING_III_WIDGET>},
+    {"Dummy Descriptor", &Make<CLASS_DUMMY_DESCRIPTOR_WIDGET>},
+};
+
 // One message for every host that a switch to EDID 1.3 moves at once: the
 // first host to move posts it, the others find it pending.
 bool edid13MessagePending = false;
@@ -76,10 +103,7 @@ CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET(const QSt
                                                                        QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(title, parent), blockIndex(blockIndex), isEdid14(true), boxLayout(nullptr),
       detailedTimingRadio(nullptr), displayRadio(nullptr), blockKindGroup(nullptr), kindGroup(nullptr),
-      unknownLabel(nullptr), detailedTimingEditor(nullptr), serialNumberEditor(nullptr),
-      dataStringEditor(nullptr), rangeLimitsEditor(nullptr), productNameEditor(nullptr),
-      colorPointEditor(nullptr), standardTimingsEditor(nullptr), colorManagementEditor(nullptr),
-      cvtCodesEditor(nullptr), establishedTimingsIIIEditor(nullptr), dummyEditor(nullptr)
+      unknownLabel(nullptr), detailedTimingEditor(nullptr)
 {
     CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::InitWidget();
 }
@@ -129,46 +153,103 @@ void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::InitWidget()
     KitQueued(kindGroup, &QButtonGroup::buttonToggled, this,
               &CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::OnDescriptorTypeToggled);
 
-    // The sub-editors are built as children of the host: built apart and
-    // placed afterwards, each would have all its widgets polished again.
+    // Built as a child of the host: built apart and placed afterwards, its
+    // widgets would all be polished again. The kinds' sub-editors follow it
+    // when first needed (KindEditor).
     detailedTimingEditor = new CLASS_DETAILED_TIMING_WIDGET(QStringLiteral("Detailed Timing"), this);
-    serialNumberEditor =
-        new CLASS_PRODUCT_SERIAL_NUMBER_WIDGET(QStringLiteral("Display Serial Number"), this);
-    dataStringEditor = new CLASS_ALPHANUMERIC_DATA_STRING_WIDGET(QStringLiteral("Data String"), this);
-    rangeLimitsEditor =
-        new CLASS_RANGE_LIMITS_WIDGET(QStringLiteral("Display Range Limits && Additionnal Timings"), this);
-    productNameEditor = new CLASS_PRODUCT_NAME_WIDGET(QStringLiteral("Product Name"), this);
-    colorPointEditor = new CLASS_COLOR_POINT_DATA_WIDGET(QStringLiteral("Color Point Data"), this);
-    standardTimingsEditor =
-        new CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET(QStringLiteral("Standard Timing"), this);
-    colorManagementEditor = new CLASS_COLOR_MANAGEMENT_WIDGET(
-        QStringLiteral("Color Management Data - Polynomial Coefficients"), this);
-    cvtCodesEditor = new CLASS_CVT_TIMINGS_CODE_WIDGET(QStringLiteral("CVT Timings Codes"), this);
-    establishedTimingsIIIEditor =
-        new CLASS_ESTABLISHED_TIMING_III_WIDGET(QStringLiteral("Established Timing III"), this);
-    dummyEditor = new CLASS_DUMMY_DESCRIPTOR_WIDGET(QStringLiteral("Dummy Descriptor"), this);
-    kindEditors = {serialNumberEditor,
-                   dataStringEditor,
-                   rangeLimitsEditor,
-                   productNameEditor,
-                   colorPointEditor,
-                   standardTimingsEditor,
-                   colorManagementEditor,
-                   cvtCodesEditor,
-                   establishedTimingsIIIEditor,
-                   dummyEditor};
     boxLayout->addWidget(detailedTimingEditor, 0, Qt::AlignTop);
-    for (CLASS_ABSTRACT_EDID_WIDGET* editor : kindEditors)
-    {
-        boxLayout->addWidget(editor, 0, Qt::AlignTop);
-        editor->hide();
-    }
+    kindEditors = QList<CLASS_ABSTRACT_EDID_WIDGET*>(KIND_EDITOR_COUNT, nullptr);
     unknownLabel = new QLabel(QStringLiteral("Manufacturer / unknown descriptor (kept unchanged)"));
     boxLayout->addWidget(unknownLabel, 0, Qt::AlignTop);
     unknownLabel->hide();
 
     detailedTimingRadio->setChecked(true);
     UpdateKindRadios();
+}
+
+CLASS_ABSTRACT_EDID_WIDGET* CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::KindEditor(int id) const
+{
+    CLASS_ABSTRACT_EDID_WIDGET* editor = kindEditors.at(id);
+    if (editor != nullptr)
+    {
+        return editor;
+    }
+    // Building adds a child; the host's state as the user sees it does not
+    // change, so const getters may build.
+    auto* host = const_cast<CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET*>(this);
+    editor = KIND_EDITORS[id].create(QString::fromLatin1(KIND_EDITORS[id].title), host);
+    editor->hide();
+    // In the layout and the tab order it comes after the detailed timing
+    // editor and the kinds' editors before it, as if all had been built
+    // with the host in kind order.
+    int position = boxLayout->indexOf(detailedTimingEditor) + 1;
+    for (int k = 0; k < id; ++k)
+    {
+        if (kindEditors.at(k) != nullptr)
+        {
+            ++position;
+        }
+    }
+    boxLayout->insertWidget(position, editor, 0, Qt::AlignTop);
+    kindEditors[id] = editor;
+    PlaceInTabOrder(id);
+    return editor;
+}
+
+void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::PlaceInTabOrder(int id) const
+{
+    QWidget* editor = kindEditors.at(id);
+    // A new widget joins the end of its window's tab order: the editor's
+    // own widgets stand there, in their order.
+    QList<QWidget*> own;
+    for (QWidget* widget = editor; widget != nullptr && (widget == editor || editor->isAncestorOf(widget));
+         widget = widget->nextInFocusChain())
+    {
+        if (widget->focusPolicy() != Qt::NoFocus)
+        {
+            own.append(widget);
+        }
+        if (widget->nextInFocusChain() == editor)
+        {
+            break;
+        }
+    }
+    // Only the widgets that take focus count in the tab order: they go after
+    // the last such widget of the kind radios, the detailed timing editor
+    // and the kinds' editors before this one, before the first of the
+    // kinds' editors after it or of whatever follows the host.
+    QWidget* anchor = kindRadios.last();
+    for (QWidget* widget = anchor->nextInFocusChain(); widget != kindRadios.last() && widget != editor;
+         widget = widget->nextInFocusChain())
+    {
+        if (widget->focusPolicy() == Qt::NoFocus)
+        {
+            continue;
+        }
+        QWidget* owner = widget;
+        while (owner != nullptr && owner->parentWidget() != this)
+        {
+            owner = owner->parentWidget();
+        }
+        int ownerKind = -1;
+        for (int k = 0; k < kindEditors.size(); ++k)
+        {
+            if (owner != nullptr && kindEditors.at(k) == owner)
+            {
+                ownerKind = k;
+            }
+        }
+        if (owner != detailedTimingEditor && (ownerKind < 0 || ownerKind >= id))
+        {
+            break;
+        }
+        anchor = widget;
+    }
+    for (QWidget* widget : own)
+    {
+        QWidget::setTabOrder(anchor, widget);
+        anchor = widget;
+    }
 }
 
 bool CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::IsEdid14Kind(int id)
@@ -194,7 +275,12 @@ void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::UpdateVisibleEditor()
     detailedTimingEditor->setVisible(detailedTimingRadio->isChecked());
     for (int id = 0; id < kindEditors.size(); ++id)
     {
-        kindEditors.at(id)->setVisible(display && !unknown && kind == id);
+        const bool shown = display && !unknown && kind == id;
+        // A sub-editor not built yet is hidden already.
+        if (shown || kindEditors.at(id) != nullptr)
+        {
+            KindEditor(id)->setVisible(shown);
+        }
     }
     unknownLabel->setVisible(display && unknown);
 }
@@ -315,101 +401,113 @@ void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetDetailedTiming(const T_DETAILED_TIMI
 
 QString CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetSerialNumber() const
 {
-    return serialNumberEditor->GetSerialNumber();
+    return KindEditorAs<CLASS_PRODUCT_SERIAL_NUMBER_WIDGET>(CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER)
+        ->GetSerialNumber();
 }
 
 void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetSerialNumber(const QString& text)
 {
-    serialNumberEditor->SetSerialNumber(text);
+    KindEditorAs<CLASS_PRODUCT_SERIAL_NUMBER_WIDGET>(CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER)
+        ->SetSerialNumber(text);
 }
 
 QString CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetDataString() const
 {
-    return dataStringEditor->GetDataString();
+    return KindEditorAs<CLASS_ALPHANUMERIC_DATA_STRING_WIDGET>(CLASS_EDID::ALPHANUMERIC_DATA_STRING)
+        ->GetDataString();
 }
 
 void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetDataString(const QString& text)
 {
-    dataStringEditor->SetDataString(text);
+    KindEditorAs<CLASS_ALPHANUMERIC_DATA_STRING_WIDGET>(CLASS_EDID::ALPHANUMERIC_DATA_STRING)
+        ->SetDataString(text);
 }
 
 CLASS_EDID::T_RANGE_LIMITS CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetRangeLimits() const
 {
-    return rangeLimitsEditor->GetRangeLimits();
+    return KindEditorAs<CLASS_RANGE_LIMITS_WIDGET>(CLASS_EDID::DISPLAY_RANGE_LIMITS)->GetRangeLimits();
 }
 
 void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetRangeLimits(const CLASS_EDID::T_RANGE_LIMITS& limits)
 {
-    rangeLimitsEditor->SetRangeLimits(limits);
+    KindEditorAs<CLASS_RANGE_LIMITS_WIDGET>(CLASS_EDID::DISPLAY_RANGE_LIMITS)->SetRangeLimits(limits);
 }
 
 QString CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetProductName() const
 {
-    return productNameEditor->GetProductName();
+    return KindEditorAs<CLASS_PRODUCT_NAME_WIDGET>(CLASS_EDID::DISPLAY_PRODUCT_NAME)->GetProductName();
 }
 
 void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetProductName(const QString& text)
 {
-    productNameEditor->SetProductName(text);
+    KindEditorAs<CLASS_PRODUCT_NAME_WIDGET>(CLASS_EDID::DISPLAY_PRODUCT_NAME)->SetProductName(text);
 }
 
 QList<CLASS_EDID::T_COLOR_POINT> CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetColorPointData() const
 {
-    return colorPointEditor->GetColorPointData();
+    return KindEditorAs<CLASS_COLOR_POINT_DATA_WIDGET>(CLASS_EDID::COLOR_POINT_DATA)->GetColorPointData();
 }
 
 void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetColorPointData(const QList<CLASS_EDID::T_COLOR_POINT>& points)
 {
-    colorPointEditor->SetColorPointData(points);
+    KindEditorAs<CLASS_COLOR_POINT_DATA_WIDGET>(CLASS_EDID::COLOR_POINT_DATA)->SetColorPointData(points);
 }
 
 QList<CLASS_EDID::T_STANDARD_TIMING> CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetStandardTimings() const
 {
-    return standardTimingsEditor->GetStandardTimings();
+    return KindEditorAs<CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET>(CLASS_EDID::STANDARD_TIMING_IDENTIFICATION)
+        ->GetStandardTimings();
 }
 
 void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetStandardTimings(
     const QList<CLASS_EDID::T_STANDARD_TIMING>& timings)
 {
-    standardTimingsEditor->SetStandardTimings(timings);
+    KindEditorAs<CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET>(CLASS_EDID::STANDARD_TIMING_IDENTIFICATION)
+        ->SetStandardTimings(timings);
 }
 
 CLASS_EDID::T_COLOR_MANAGEMENT CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetColorManagement() const
 {
-    return colorManagementEditor->GetColorManagement();
+    return KindEditorAs<CLASS_COLOR_MANAGEMENT_WIDGET>(CLASS_EDID::DISPLAY_COLOR_MANAGEMENT)
+        ->GetColorManagement();
 }
 
 void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetColorManagement(CLASS_EDID::T_COLOR_MANAGEMENT data)
 {
-    colorManagementEditor->SetColorManagement(data);
+    KindEditorAs<CLASS_COLOR_MANAGEMENT_WIDGET>(CLASS_EDID::DISPLAY_COLOR_MANAGEMENT)
+        ->SetColorManagement(data);
 }
 
 QList<CLASS_EDID::T_CVT_CODE> CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetCvtTimingCodes() const
 {
-    return cvtCodesEditor->GetCvtTimingCodes();
+    return KindEditorAs<CLASS_CVT_TIMINGS_CODE_WIDGET>(CLASS_EDID::CVT_3_BYTE_TIMING_CODES)
+        ->GetCvtTimingCodes();
 }
 
 void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetCvtTimingCodes(const QList<CLASS_EDID::T_CVT_CODE>& codes)
 {
-    cvtCodesEditor->SetCvtTimingCodes(codes);
+    KindEditorAs<CLASS_CVT_TIMINGS_CODE_WIDGET>(CLASS_EDID::CVT_3_BYTE_TIMING_CODES)
+        ->SetCvtTimingCodes(codes);
 }
 
 QBitArray CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetEstablishedTimingsIII() const
 {
-    return establishedTimingsIIIEditor->GetEstablishedTimingsIII();
+    return KindEditorAs<CLASS_ESTABLISHED_TIMING_III_WIDGET>(CLASS_EDID::ESTABLISHED_TIMINGS_3)
+        ->GetEstablishedTimingsIII();
 }
 
 void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetEstablishedTimingsIII(const QBitArray& timings)
 {
-    establishedTimingsIIIEditor->SetEstablishedTimingsIII(timings);
+    KindEditorAs<CLASS_ESTABLISHED_TIMING_III_WIDGET>(CLASS_EDID::ESTABLISHED_TIMINGS_3)
+        ->SetEstablishedTimingsIII(timings);
 }
 
 QString CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetDummyDescriptor() const
 {
-    return dummyEditor->GetDummyDescriptor();
+    return KindEditorAs<CLASS_DUMMY_DESCRIPTOR_WIDGET>(CLASS_EDID::DUMMY_DESCRIPTOR)->GetDummyDescriptor();
 }
 
 void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetDummyDescriptor(const QString& data)
 {
-    dummyEditor->SetDummyDescriptor(data);
+    KindEditorAs<CLASS_DUMMY_DESCRIPTOR_WIDGET>(CLASS_EDID::DUMMY_DESCRIPTOR)->SetDummyDescriptor(data);
 }

@@ -6,6 +6,12 @@
 // sub-editor per kind of which only the chosen one is visible, and a getter
 // and a setter per kind that forward to its sub-editor.
 //
+// The display descriptor kinds' sub-editors are built when first needed (the
+// kind is shown, set or read): a slot uses one kind, and building the ten
+// for each of the four slots would make most of the base-block pane. A
+// sub-editor built later takes its place in the layout and the tab order as
+// if it had been built with the host; until then it reads as a new one.
+//
 // A display descriptor of a kind no editor covers (manufacturer-specific
 // tags 00h-0Fh, reserved tags) is held as its 18 bytes and given back
 // unchanged until the user chooses another kind.
@@ -104,6 +110,15 @@ private:
     // Shows the sub-editor of the checked choice, hides the others.
     void UpdateVisibleEditor();
     static bool IsEdid14Kind(int id);
+    // The sub-editor of kind id 0-9, built on first use.
+    CLASS_ABSTRACT_EDID_WIDGET* KindEditor(int id) const;
+    // Moves the widgets of the kind editor just built to their place in the
+    // tab order.
+    void PlaceInTabOrder(int id) const;
+    template <class EDITOR> EDITOR* KindEditorAs(int id) const
+    {
+        return static_cast<EDITOR*>(KindEditor(id));
+    }
 
     int blockIndex;
     Bool isEdid14;
@@ -116,18 +131,8 @@ private:
     QButtonGroup* kindGroup;
     QLabel* unknownLabel;
     CLASS_DETAILED_TIMING_WIDGET* detailedTimingEditor;
-    CLASS_PRODUCT_SERIAL_NUMBER_WIDGET* serialNumberEditor;
-    CLASS_ALPHANUMERIC_DATA_STRING_WIDGET* dataStringEditor;
-    CLASS_RANGE_LIMITS_WIDGET* rangeLimitsEditor;
-    CLASS_PRODUCT_NAME_WIDGET* productNameEditor;
-    CLASS_COLOR_POINT_DATA_WIDGET* colorPointEditor;
-    CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET* standardTimingsEditor;
-    CLASS_COLOR_MANAGEMENT_WIDGET* colorManagementEditor;
-    CLASS_CVT_TIMINGS_CODE_WIDGET* cvtCodesEditor;
-    CLASS_ESTABLISHED_TIMING_III_WIDGET* establishedTimingsIIIEditor;
-    CLASS_DUMMY_DESCRIPTOR_WIDGET* dummyEditor;
-    // The kind editors by kind id 0-9 (none for "Unused").
-    QList<CLASS_ABSTRACT_EDID_WIDGET*> kindEditors;
+    // The kind editors by kind id 0-9 (none for "Unused"); null until built.
+    mutable QList<CLASS_ABSTRACT_EDID_WIDGET*> kindEditors;
 };
 
 #endif // GUI_CLASSBLOCKDESCRIPTORTYPEWIDGET_H

@@ -233,6 +233,7 @@ private slots:
     void hostNewState();
     void hostKindEditors_data();
     void hostKindEditors();
+    void hostTabOrder();
     void hostEdid14Flag();
     void hostSwitchToEdid13();
     void hostUnknownDescriptor();
@@ -351,6 +352,42 @@ const char* const KIND_EDITORS[10] = {
     "CLASS_COLOR_POINT_DATA_WIDGET",       "CLASS_STANDARD_TIMING_DESCRIPTOR_WIDGET",
     "CLASS_COLOR_MANAGEMENT_WIDGET",       "CLASS_CVT_TIMINGS_CODE_WIDGET",
     "CLASS_ESTABLISHED_TIMING_III_WIDGET", "CLASS_DUMMY_DESCRIPTOR_WIDGET"};
+// The title each kind's sub-editor shows.
+const QStringList KIND_TITLES = {"Display Serial Number",
+                                 "Data String",
+                                 "Display Range Limits && Additionnal Timings",
+                                 "Product Name",
+                                 "Color Point Data",
+                                 "Standard Timing",
+                                 "Color Management Data - Polynomial Coefficients",
+                                 "CVT Timings Codes",
+                                 "Established Timing III",
+                                 "Dummy Descriptor"};
+
+// The host's visible sub-editor; null when none or several are visible.
+CLASS_ABSTRACT_EDID_WIDGET* VisibleEditor(CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host)
+{
+    CLASS_ABSTRACT_EDID_WIDGET* visible = nullptr;
+    for (CLASS_ABSTRACT_EDID_WIDGET* editor :
+         host.findChildren<CLASS_ABSTRACT_EDID_WIDGET*>(Qt::FindDirectChildrenOnly))
+    {
+        if (editor->isHidden())
+            continue;
+        if (visible != nullptr)
+            return nullptr;
+        visible = editor;
+    }
+    return visible;
+}
+
+// The title of an editor: the label in row 0 of its grid.
+QString EditorTitle(CLASS_ABSTRACT_EDID_WIDGET* editor)
+{
+    auto* grid = qobject_cast<QGridLayout*>(editor != nullptr ? editor->layout() : nullptr);
+    QLayoutItem* item = grid != nullptr ? grid->itemAtPosition(0, 0) : nullptr;
+    auto* label = qobject_cast<QLabel*>(item != nullptr ? item->widget() : nullptr);
+    return label != nullptr ? label->text() : QString();
+}
 
 // The class names of the host's visible sub-editors.
 QStringList VisibleEditors(CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host)
@@ -406,10 +443,9 @@ void TestBlockDescriptorTypeWidget::hostNewState()
              QStringLiteral(
                  "Block used to indicate that the descriptor space is unused. All Bytes should be filled "
                  "with '00h'"));
-    // The sub-editors' titles.
-    QVERIFY(FindByText<QLabel>(&host, "Display Range Limits && Additionnal Timings") != nullptr);
-    QVERIFY(FindByText<QLabel>(&host, "Color Management Data - Polynomial Coefficients") != nullptr);
-    QVERIFY(FindByText<QLabel>(&host, "Detailed Timing") != nullptr);
+    // The detailed timing editor's title; the kinds' editors' titles are
+    // checked where each kind is shown (hostKindEditors).
+    QCOMPARE(EditorTitle(VisibleEditor(host)), QStringLiteral("Detailed Timing"));
     host.DisableDisplayDescriptor(true);
     QVERIFY(!FindByText<QRadioButton>(&host, "Display")->isEnabled());
     host.DisableDisplayDescriptor(false);
@@ -438,6 +474,8 @@ void TestBlockDescriptorTypeWidget::hostKindEditors()
     Pump();
     QCOMPARE(host.GetDisplayDescriptorType(), id);
     QCOMPARE(VisibleEditors(host), id < 10 ? QStringList({KIND_EDITORS[id]}) : QStringList());
+    if (id < 10)
+        QCOMPARE(EditorTitle(VisibleEditor(host)), KIND_TITLES.at(id));
     // No radio with these ids: nothing changes.
     host.SetDisplayDescriptorType(11);
     host.SetDisplayDescriptorType(-1);
@@ -448,6 +486,43 @@ void TestBlockDescriptorTypeWidget::hostKindEditors()
     Pump();
     QCOMPARE(VisibleEditors(host), QStringList({"CLASS_DETAILED_TIMING_WIDGET"}));
     QCOMPARE(EnabledKinds(host), QList<int>());
+}
+
+void TestBlockDescriptorTypeWidget::hostTabOrder()
+{
+    // Kinds chosen out of their order, and one only read. Along the tab
+    // order, from the last kind radio round to it again, the widgets that
+    // take focus in the sub-editors come by sub-editor, each sub-editor
+    // once: the detailed timing editor, then the kinds' editors in kind
+    // order.
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET host(QStringLiteral("Block Descriptor Type"), 1, nullptr);
+    host.SetDetailedTimingSelected(false);
+    Pump();
+    for (int id : {8, 2, 9})
+    {
+        host.SetDisplayDescriptorType(id);
+        Pump();
+    }
+    (void)host.GetSerialNumber();
+    QStringList owners;
+    QWidget* start = FindByText<QRadioButton>(&host, "Unused");
+    QWidget* widget = start->nextInFocusChain();
+    for (int steps = 0; widget != start && steps < 10000; ++steps, widget = widget->nextInFocusChain())
+    {
+        // The sub-editor (a direct child of the host) the widget belongs to.
+        QWidget* owner = widget;
+        while (owner != nullptr && owner->parentWidget() != &host)
+            owner = owner->parentWidget();
+        if (widget->focusPolicy() == Qt::NoFocus ||
+            qobject_cast<CLASS_ABSTRACT_EDID_WIDGET*>(owner) == nullptr)
+            continue;
+        const QString name = QString::fromLatin1(owner->metaObject()->className());
+        if (owners.isEmpty() || owners.last() != name)
+            owners << name;
+    }
+    QCOMPARE(widget, start);
+    QCOMPARE(owners, QStringList({"CLASS_DETAILED_TIMING_WIDGET", KIND_EDITORS[0], KIND_EDITORS[2],
+                                  KIND_EDITORS[8], KIND_EDITORS[9]}));
 }
 
 void TestBlockDescriptorTypeWidget::hostEdid14Flag()
