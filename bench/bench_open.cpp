@@ -17,8 +17,9 @@
 // waited for in the same way (painted, event loop idle).
 //
 // Warm figures come from this process: after one open of each file, every
-// round shows an empty window and opens each file again; the medians are
-// given. Cold figures come from fresh processes (this program started again
+// round shows an empty window and opens each file twice in a row, timing the
+// second open (so the pane it replaces always holds the same EDID); the
+// medians are given. Cold figures come from fresh processes (this program started again
 // with --child): the first window of the process for the unit, and the first
 // open of the process (main window already shown) for the file.
 //
@@ -682,7 +683,9 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // Warm: one open of every file first (not counted), then the rounds.
+    // Warm: one open of every file first (not counted), then the rounds: the
+    // empty window, then each file opened twice in a row, the second open
+    // measured.
     std::vector<double> emptyTimes;
     std::map<QString, std::vector<double>> openTimes;
     std::map<QString, std::vector<double>> getTimes;
@@ -705,6 +708,10 @@ int main(int argc, char** argv)
         bench.AddSettle();
         for (const auto& [size, files] : chosen)
             for (const QString& file : files)
+            {
+                // The view first holds the same EDID: the measured open
+                // replaces a pane of the same size whatever came before.
+                bench.AddOpenStep(file, nullptr);
                 bench.AddOpenStep(file,
                                   [&, file](double ms)
                                   {
@@ -712,6 +719,7 @@ int main(int argc, char** argv)
                                       getTimes[file].push_back(bench.TimeGetEdidData(20));
                                       bytes[file] = bench.lastBytes;
                                   });
+            }
     }
     bench.Run(application);
 
@@ -747,9 +755,10 @@ int main(int argc, char** argv)
         std::printf("  cold (first window of a process, median of %zu) %8.2f ms\n", coldEmpty.size(),
                     coldUnit);
 
-    std::printf("\nwarm: open into the advanced view (path -> tree and editors filled, painted, idle),\n"
-                "      medians over %d rounds; x = multiple of the warm empty-window time\n",
-                options.rounds);
+    std::printf(
+        "\nwarm: open into the advanced view (path -> tree and editors filled, painted, idle),\n"
+        "      over the same EDID, medians over %d rounds; x = multiple of the warm empty-window time\n",
+        options.rounds);
     std::printf("%-5s %-38s %-20s %5s %4s %9s %7s %11s %8s\n", "size", "file", "extensions", "rows", "msgs",
                 "open ms", "x", "GetEdid ms", "x");
     for (const auto& [size, files] : chosen)
