@@ -1055,8 +1055,9 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
 
     CLASS_DISPLAY_ID_HEADER* header = pane->GetHeaderWidget();
     // The raw code 0-15: the enumerated type folds codes 7-15 into one.
-    header->SetProductType(extension->IsValid() ? extension->GetProductTypeCode()
-                                                : CLASS_EXTENSION_DISPLAY_ID::PRODUCT_INVALID);
+    header->SetProductType(extension->IsValid()
+                               ? static_cast<int>(extension->GetProductTypeCode())
+                               : static_cast<int>(CLASS_EXTENSION_DISPLAY_ID::PRODUCT_INVALID));
     header->SetExtensionCount(extension->GetExtensionCount());
     header->SetVersion(extension->GetExtensionVersionAndRevision());
 
