@@ -20,7 +20,14 @@
 // A path given to Start is loaded the way the command line does it
 // (straight to the controller, after the window is shown); DropFiles
 // drops files on the window; ChooseMenuItem opens a menu of the header bar
-// with the mouse and picks the item with the keyboard.
+// with the mouse and picks the item with the keyboard. Click, ClickTreeRow
+// and TypeInto act on controls as a user does, and refuse (false) what a
+// user could not reach: a hidden or disabled control. Close closes the
+// window and answers the unsaved-changes question.
+//
+// For the journey tests at the top of tests/ (tst_DEZA_*.cpp, without the
+// shell-fakes marker, so they link the real modes): tests/GUI, with the
+// editor kit's helpers, is on their include path.
 //
 // Waiting: the program's own connections are queued, so an effect shows on a
 // later pass of the event loop. WaitUntil pumps the loop (the editor kit's
