@@ -489,8 +489,11 @@ void tst_DEZA_JourneyWizard::brokenFileIsReportedAndTheProgramGoesOn_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("errors");
+    // Empty: the file loads whole and no list of losses is shown.
     QTest::addColumn<QString>("lossLine");
     QTest::addColumn<int>("road");
+    // What saving the file right after opening writes; empty: not saved.
+    QTest::addColumn<QByteArray>("saved");
 
     QByteArray badChecksum = GoodBaseBlock();
     badChecksum[127] = char(quint8(badChecksum.at(127)) + 1);
@@ -520,36 +523,38 @@ void tst_DEZA_JourneyWizard::brokenFileIsReportedAndTheProgramGoesOn_data()
     for (int road : {MENU, COMMAND_LINE, DROP})
     {
         const char* way = road == MENU ? "open" : road == COMMAND_LINE ? "command line" : "drop";
-        QTest::addRow("%s: bad checksum", way) << "checksum.bin" << badChecksum << "Checksum incorrect."
-                                               << "- Base block: EDID version 1.3 is saved as version 1.4\n"
-                                               << road;
+        // Only the checksum is wrong: the content is loaded and saved back
+        // with the checksum repaired.
+        QTest::addRow("%s: bad checksum", way)
+            << "checksum.bin" << badChecksum << "Checksum incorrect." << QString() << road << GoodBaseBlock();
         QTest::addRow("%s: 100 bytes", way)
             << "short.bin" << GoodBaseBlock().left(100) << "Checksum incorrect."
-            << versionLine(GoodBaseBlock().left(100)) << road;
+            << versionLine(GoodBaseBlock().left(100)) << road << QByteArray();
         QTest::addRow("%s: 18 bytes", way)
             << "header.bin" << GoodBaseBlock().left(18) << "This version revision isn't supported."
             << "- Base block: EDID version 0.0 is saved as version 1.4\n"
-            << road;
+            << road << QByteArray();
         QTest::addRow("%s: random 128 bytes", way)
             << "random128.bin" << random128 << "Mandatory Header is incorrect." << versionLine(random128)
-            << road;
+            << road << QByteArray();
         QTest::addRow("%s: random 256 bytes", way)
             << "random256.bin" << random256 << "Mandatory Header is incorrect." << versionLine(random256)
-            << road;
+            << road << QByteArray();
         QTest::addRow("%s: empty", way)
             << "empty.bin" << QByteArray() << "This version revision isn't supported."
             << "- Base block: EDID version 0.0 is saved as version 1.4\n"
-            << road;
+            << road << QByteArray();
     }
-    // A valid base block with a broken extension: told, and the extension's
-    // blocks are left out.
+    // A valid base block with an extension whose only fault is its checksum:
+    // told, and the extension's blocks are loaded and saved back with the
+    // checksum repaired.
     QTest::newRow("open: bad CTA-861 checksum")
-        << "cea-checksum.bin" << badCeaChecksum << "CEA Extension. Checksum incorrect."
-        << "- CEA-861 extension 1 is invalid: its data blocks are left out" << int(MENU);
+        << "cea-checksum.bin" << badCeaChecksum << "CEA Extension. Checksum incorrect." << QString()
+        << int(MENU) << WithChecksum(baseWithExtension) + GoodCeaBlock();
     QTest::newRow("open: hex text that is not hex")
         << "garbage.hex" << QByteArray("this is no EDID\n") << "This version revision isn't supported."
         << "- Base block: EDID version 0.0 is saved as version 1.4\n"
-        << int(MENU);
+        << int(MENU) << QByteArray();
 }
 
 void tst_DEZA_JourneyWizard::brokenFileIsReportedAndTheProgramGoesOn()
@@ -559,6 +564,7 @@ void tst_DEZA_JourneyWizard::brokenFileIsReportedAndTheProgramGoesOn()
     QFETCH(QString, errors);
     QFETCH(QString, lossLine);
     QFETCH(int, road);
+    QFETCH(QByteArray, saved);
 
     JourneyProgram program;
     const QString path = program.WriteWorkFile(fileName, bytes);
@@ -588,30 +594,42 @@ void tst_DEZA_JourneyWizard::brokenFileIsReportedAndTheProgramGoesOn()
     }
 
     // The box of the invalid EDID: the file's name in the title, the reason
-    // in the text. Then, as for every load, the box that lists what the
-    // editors cannot keep: of an invalid EDID they keep nothing.
-    QVERIFY(program.WaitForMessages(2));
+    // in the text. Then the box that lists what the editors cannot keep: of
+    // an EDID that stays invalid they keep nothing.
+    const int boxes = lossLine.isEmpty() ? 1 : 2;
+    QVERIFY(program.WaitForMessages(boxes));
     program.Settle();
-    QVERIFY2(program.Dialogs().messages.size() == 2,
+    QVERIFY2(program.Dialogs().messages.size() == boxes,
              qPrintable(program.Dialogs().Titles().join(QLatin1Char('|'))));
     const T_MESSAGE_REQUEST message = program.Dialogs().messages.at(0);
     QCOMPARE(message.title, QStringLiteral("EDID invalid : ") + fileName);
     QCOMPARE(message.text, INVALID_SENTENCE + errors);
     QCOMPARE(message.icon, QMessageBox::Information);
     QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    const T_MESSAGE_REQUEST losses = program.Dialogs().messages.at(1);
-    QCOMPARE(losses.title, QStringLiteral("Open EDID"));
-    QVERIFY2(losses.text.startsWith(
-                 QStringLiteral("Some parts of this EDID cannot be kept by the editor; they will "
-                                "not be saved as they were:\n- ")),
-             qPrintable(losses.text));
-    QVERIFY2(losses.text.contains(lossLine), qPrintable(losses.text));
+    if (!lossLine.isEmpty())
+    {
+        const T_MESSAGE_REQUEST losses = program.Dialogs().messages.at(1);
+        QCOMPARE(losses.title, QStringLiteral("Open EDID"));
+        QVERIFY2(losses.text.startsWith(
+                     QStringLiteral("Some parts of this EDID cannot be kept by the editor; they will "
+                                    "not be saved as they were:\n- ")),
+                 qPrintable(losses.text));
+        QVERIFY2(losses.text.contains(lossLine), qPrintable(losses.text));
+    }
 
     // The load went on: the advanced mode under the file's name.
     QVERIFY(program.WaitUntil([&]() { return program.MainWidget()->GetMode() == SDWord(MODE_ADVANCED); }));
     QVERIFY(program.WaitUntil(
         [&]() { return program.Window()->windowTitle() == fileName + QStringLiteral(" - ") + BASE_TITLE; }));
     QVERIFY(program.Window()->isVisible());
+    if (!saved.isEmpty())
+    {
+        const QString repairedPath = program.WorkPath(QStringLiteral("repaired.bin"));
+        program.AnswerNextFile(repairedPath);
+        QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("Save As...")));
+        QVERIFY(program.WaitUntil([&]() { return QFileInfo::exists(repairedPath); }));
+        QCOMPARE(ToHex(ReadFileBytes(repairedPath)), ToHex(saved));
+    }
 
     // The program still works: a good file opens next without a word...
     program.AnswerNextFile(goodPath);
@@ -619,7 +637,7 @@ void tst_DEZA_JourneyWizard::brokenFileIsReportedAndTheProgramGoesOn()
     QVERIFY(program.WaitUntil(
         [&]() { return program.Window()->windowTitle() == QStringLiteral("good.bin - ") + BASE_TITLE; }));
     program.Settle();
-    QVERIFY2(program.Dialogs().messages.size() == 2,
+    QVERIFY2(program.Dialogs().messages.size() == boxes,
              qPrintable(program.Dialogs().Titles().join(QLatin1Char('|'))));
     // ... and saves its bytes unchanged.
     const QString copyPath = program.WorkPath(QStringLiteral("copy.bin"));
