@@ -1,0 +1,701 @@
+// Whole-program journeys through the advanced mode, on the real main window
+// and its real modes: the program is started as the entry function starts
+// it, driven with clicks and keys through its menus, tree and editors, and
+// every dialog is answered through the dialog seam. Each journey checks the
+// bytes of the files the program writes.
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "DEZA_ClassDezaZizovi.h"
+#include "DEZA_Startup.h"
+#include "EditorTestSupport.h"
+#include "GUI/GUI_ClassDezaZizoviWindow.h"
+#include "GUI/GUI_ClassMainWidget.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_BlockKinds.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
+#include "MODULES/QT_EDID/EDID_Class.h"
+#include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
+#include "TestData.h"
+
+namespace
+{
+const int TIMEOUT_MS = 20000;
+
+// A helper's failed check ends the calling test too.
+#define STEP(call)                                                                                           \
+    do                                                                                                       \
+    {                                                                                                        \
+        call;                                                                                                \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
+    } while (false)
+
+const QString CORPUS_384 = QStringLiteral("9298003243e181c4f61ecada5f86e84b.bin");
+
+// The base block of File > New with one extension: manufacturer "AAA",
+// model year 1990, EDID 1.4, digital input, 1 x 1 cm, unused standard
+// timings, a first detailed timing at the editors' minimum.
+const QByteArray NEW_BASE_BLOCK = Hex("00 FF FF FF FF FF FF 00 04 21 00 00 00 00 00 00"
+                                      "FF 00 01 04 80 01 01 00 00 00 00 00 00 00 00 00"
+                                      "00 00 00 00 00 00 01 01 01 01 01 01 01 01 01 01"
+                                      "01 01 01 01 01 01 01 00 00 00 00 00 00 00 00 00"
+                                      "00 00 00 00 00 00 00 18 00 00 00 00 00 00 00 00"
+                                      "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                                      "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                                      "00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 31");
+
+// ---------------------------------------------------------------------------
+// Driving the program as a user does
+
+// The program as the entry function starts it, in a private home: the
+// controller, its window shown, the splash skipped with Space.
+class T_PROGRAM
+{
+public:
+    T_PROGRAM()
+    {
+        controller.Start();
+        window = controller.GetWindow();
+    }
+
+    PrivateEnvironment environment;
+    DialogResponder dialogs;
+    CLASS_DEZA_ZIZOVI controller;
+    CLASS_DEZA_ZIZOVI_WINDOW* window = nullptr;
+
+    CLASS_ADVANCED_MODE_WIDGET* Advanced() const { return window->GetMainWidget()->GetAdvancedWidget(); }
+    QTreeWidget* Tree() const { return Advanced()->GetTree(); }
+};
+
+void SkipSplash(CLASS_DEZA_ZIZOVI_WINDOW* window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetHeaderBar()->isVisible(), TIMEOUT_MS);
+}
+
+// Opens a menu of the header's menu bar with a click and clicks one of its
+// entries.
+void ChooseMenu(CLASS_DEZA_ZIZOVI_WINDOW* window, const QString& menuTitle, const QString& entry)
+{
+    QMenuBar* bar = window->GetHeaderBar()->findChild<QMenuBar*>();
+    QVERIFY(bar != nullptr);
+    QAction* menuAction = nullptr;
+    for (QAction* action : bar->actions())
+    {
+        if (action->text() == menuTitle)
+            menuAction = action;
+    }
+    QVERIFY2(menuAction != nullptr && menuAction->menu() != nullptr, qPrintable(menuTitle));
+    QMenu* menu = menuAction->menu();
+    QAction* entryAction = nullptr;
+    for (QAction* action : menu->actions())
+    {
+        if (action->text() == entry)
+            entryAction = action;
+    }
+    QVERIFY2(entryAction != nullptr, qPrintable(entry));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menuAction).center());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), TIMEOUT_MS);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entryAction).center());
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), TIMEOUT_MS);
+    Pump();
+}
+
+// The text of every block row of a top-level tree item, the add-block
+// combo's row left out.
+QStringList RowLabels(QTreeWidget* tree, int topLevel)
+{
+    QStringList labels;
+    QTreeWidgetItem* top = tree->topLevelItem(topLevel);
+    if (top == nullptr)
+        return labels;
+    for (int i = 1; i < top->childCount(); ++i)
+    {
+        QWidget* row = tree->itemWidget(top->child(i), 0);
+        QLabel* label = row != nullptr ? row->findChild<QLabel*>() : nullptr;
+        labels << (label != nullptr ? label->text() : QString());
+    }
+    return labels;
+}
+
+// Clicks the row of a top-level item (child 0 of an extension is the add
+// combo; of "EDID Base", the first section).
+void ClickRow(QTreeWidget* tree, int topLevel, int child)
+{
+    QTreeWidgetItem* top = tree->topLevelItem(topLevel);
+    QVERIFY(top != nullptr);
+    QTreeWidgetItem* item = top->child(child);
+    QVERIFY(item != nullptr);
+    tree->scrollToItem(item);
+    const QRect rect = tree->visualItemRect(item);
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    Pump();
+    QCOMPARE(tree->currentItem(), item);
+}
+
+// The first control of type T right of a caption that is shown on screen
+// (the panes keep every editor, only the chosen one visible).
+template <class T> T* Shown(QWidget* root, const QString& caption)
+{
+    for (int k = 0;; ++k)
+    {
+        T* control = FindByCaption<T>(root, caption, k);
+        if (control == nullptr)
+            return nullptr;
+        if (control->isVisible())
+            return control;
+    }
+}
+
+template <class T> T* ShownText(QWidget* root, const QString& text)
+{
+    for (int k = 0;; ++k)
+    {
+        T* control = FindByText<T>(root, text, k);
+        if (control == nullptr)
+            return nullptr;
+        if (control->isVisible())
+            return control;
+    }
+}
+
+// Clicks a check box on its box (a check box without text is mostly empty
+// space, which a click does not toggle).
+void ClickCheck(QCheckBox* check)
+{
+    QVERIFY(check != nullptr);
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    const QRect box = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    const bool was = check->isChecked();
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, box.center());
+    Pump();
+    QCOMPARE(check->isChecked(), !was);
+}
+
+// Replaces the text of a line edit or spin box by typing, then Return.
+void Retype(QWidget* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+    Pump();
+}
+
+// Picks an entry of a combo box as a user does: a click opens its list, the
+// arrow keys move to the entry and Return takes it.
+void PickFromCombo(QComboBox* combo, int index)
+{
+    QVERIFY(combo != nullptr);
+    QVERIFY(index >= 0 && index < combo->count());
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(combo->view()->isVisible(), TIMEOUT_MS);
+    while (combo->view()->currentIndex().row() < index)
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+    while (combo->view()->currentIndex().row() > index)
+        QTest::keyClick(combo->view(), Qt::Key_Up);
+    QCOMPARE(combo->view()->currentIndex().row(), index);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!combo->view()->isVisible(), TIMEOUT_MS);
+    Pump();
+}
+
+// Adds a block through the add-block combo of an extension row.
+void AddBlockFromCombo(QComboBox* combo, const QString& name)
+{
+    QVERIFY(combo != nullptr);
+    const int index = combo->findText(name);
+    QVERIFY2(index > 0, qPrintable(name));
+    STEP(PickFromCombo(combo, index));
+    // The combo shows its prompt again, ready for the next block.
+    QCOMPARE(combo->currentIndex(), 0);
+}
+
+// The add-block combo of the n-th top-level item of the tree.
+QComboBox* AddCombo(QTreeWidget* tree, int topLevel)
+{
+    QTreeWidgetItem* top = tree->topLevelItem(topLevel);
+    if (top == nullptr || top->childCount() == 0)
+        return nullptr;
+    QWidget* frame = tree->itemWidget(top->child(0), 0);
+    return frame != nullptr ? frame->findChild<QComboBox*>() : nullptr;
+}
+
+void OpenThroughMenu(T_PROGRAM& program, const QString& path)
+{
+    program.dialogs.files = {path};
+    const int asked = program.dialogs.fileRequests.size();
+    STEP(ChooseMenu(program.window, QStringLiteral("&File"), QStringLiteral("&Open EDID")));
+    QTRY_COMPARE_WITH_TIMEOUT(program.dialogs.fileRequests.size(), asked + 1, TIMEOUT_MS);
+    QCOMPARE(program.dialogs.fileRequests.last().kind, FILE_DIALOG_OPEN);
+    QCOMPARE(program.dialogs.fileRequests.last().caption, QStringLiteral("Load EDID file"));
+    const QString title = QFileInfo(path).fileName() + QStringLiteral(" - ") + program.window->GetBaseTitle();
+    QTRY_COMPARE_WITH_TIMEOUT(program.window->windowTitle(), title, TIMEOUT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(program.window->GetMainWidget()->GetMode(), SDWord(MODE_ADVANCED), TIMEOUT_MS);
+    Pump();
+}
+
+void SaveThroughMenu(T_PROGRAM& program, const QString& path)
+{
+    program.dialogs.files = {path};
+    const int asked = program.dialogs.fileRequests.size();
+    STEP(ChooseMenu(program.window, QStringLiteral("&File"), QStringLiteral("&Save As...")));
+    QTRY_COMPARE_WITH_TIMEOUT(program.dialogs.fileRequests.size(), asked + 1, TIMEOUT_MS);
+    QCOMPARE(program.dialogs.fileRequests.last().kind, FILE_DIALOG_SAVE);
+    QCOMPARE(program.dialogs.fileRequests.last().caption, QStringLiteral("Save Edid"));
+    const QString title = QFileInfo(path).fileName() + QStringLiteral(" - ") + program.window->GetBaseTitle();
+    QTRY_COMPARE_WITH_TIMEOUT(program.window->windowTitle(), title, TIMEOUT_MS);
+}
+
+// ---------------------------------------------------------------------------
+// Bytes
+
+// The bytes with the checksum of every 128-byte block made right, and of the
+// DisplayID section of each DisplayID block (the byte after its payload).
+QByteArray WithChecksums(QByteArray bytes)
+{
+    for (int block = 0; block + 128 <= bytes.size(); block += 128)
+    {
+        if (block > 0 && static_cast<Byte>(bytes.at(block)) == 0x70)
+        {
+            const int end = block + 5 + static_cast<Byte>(bytes.at(block + 2));
+            Byte sum = 0;
+            for (int i = block + 1; i < end; ++i)
+                sum = static_cast<Byte>(sum + static_cast<Byte>(bytes.at(i)));
+            bytes[end] = static_cast<char>(static_cast<Byte>(0x100 - sum));
+        }
+        bytes.replace(block, 128, WithChecksum(bytes.mid(block, 128)));
+    }
+    return bytes;
+}
+
+// The offsets where two byte arrays of the same size differ.
+QList<int> DifferingOffsets(const QByteArray& a, const QByteArray& b)
+{
+    QList<int> offsets;
+    for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+    {
+        if (a.at(i) != b.at(i))
+            offsets << i;
+    }
+    return offsets;
+}
+
+// Tools > Advanced mode, then File > New: the empty advanced pane.
+void StartNewEdid(T_PROGRAM& program)
+{
+    STEP(SkipSplash(program.window));
+    STEP(ChooseMenu(program.window, QStringLiteral("&Tools"), QStringLiteral("&Advanced mode")));
+    QTRY_COMPARE_WITH_TIMEOUT(program.window->GetMainWidget()->GetMode(), SDWord(MODE_ADVANCED), TIMEOUT_MS);
+    // Whatever the pane held is let go.
+    program.dialogs.answers = {QMessageBox::No};
+    STEP(ChooseMenu(program.window, QStringLiteral("&File"), QStringLiteral("&New")));
+    Pump();
+    // The only box on the way is the question about the pane's content.
+    for (const QString& title : program.dialogs.Titles())
+        QCOMPARE(title, QStringLiteral("Unsaved changes"));
+    program.dialogs.answers.clear();
+    program.dialogs.messages.clear();
+    QCOMPARE(program.window->windowTitle(), program.window->GetBaseTitle());
+    QCOMPARE(program.Tree()->topLevelItemCount(), 1);
+}
+
+// Clicks "CEA Extension" under the tree: a new CEA-861 extension with its
+// header row.
+void AddCeaExtension(T_PROGRAM& program)
+{
+    const int before = program.Tree()->topLevelItemCount();
+    QTest::mouseClick(program.Advanced()->GetAddCeaButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(program.Tree()->topLevelItemCount(), before + 1, TIMEOUT_MS);
+    Pump();
+    QCOMPARE(RowLabels(program.Tree(), before), QStringList({"Header"}));
+}
+
+// Two byte arrays are equal; else the failure lists the sizes and every
+// differing offset with both values.
+void CompareBytes(const QByteArray& actual, const QByteArray& expected)
+{
+    QStringList differences;
+    if (actual.size() != expected.size())
+        differences << QStringLiteral("size %1, expected %2").arg(actual.size()).arg(expected.size());
+    for (int i = 0; i < qMin(actual.size(), expected.size()); ++i)
+    {
+        if (actual.at(i) != expected.at(i))
+        {
+            differences << QStringLiteral("[%1] %2, expected %3")
+                               .arg(i)
+                               .arg(static_cast<Byte>(actual.at(i)), 2, 16, QLatin1Char('0'))
+                               .arg(static_cast<Byte>(expected.at(i)), 2, 16, QLatin1Char('0'));
+        }
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+} // namespace
+
+class tst_DEZA_JourneyAdvanced : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void openEditEveryKindSaveReopen();
+    void newEdidWithEveryCeaBlock();
+    void tooLargeIsNotSaved_data();
+    void tooLargeIsNotSaved();
+};
+
+void tst_DEZA_JourneyAdvanced::initTestCase()
+{
+    DezaRegisterTypes();
+}
+
+void tst_DEZA_JourneyAdvanced::openEditEveryKindSaveReopen()
+{
+    T_PROGRAM program;
+    STEP(SkipSplash(program.window));
+    const QString source = CorpusDir() + QLatin1Char('/') + CORPUS_384;
+    const QByteArray original = ReadFileBytes(source);
+    QCOMPARE(original.size(), 384);
+    STEP(OpenThroughMenu(program, source));
+    QVERIFY2(program.dialogs.messages.isEmpty(), qPrintable(program.dialogs.Titles().join(", ")));
+
+    QTreeWidget* tree = program.Tree();
+    // The tree: the base block, the CEA-861 block, the DisplayID block.
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(RowLabels(tree, 1), QStringList({"Header", "Video Data Block", "Detailed Timing Descriptor"}));
+    QCOMPARE(RowLabels(tree, 2), QStringList({"Header", "Display Parameters", "Timing Type I"}));
+
+    // Base block, Vendor & Product ID: the product code A10D becomes BEEF.
+    STEP(ClickRow(tree, 0, 0));
+    QWidget* stack = program.Advanced()->GetStack();
+    QLineEdit* productId = Shown<QLineEdit>(stack, QStringLiteral("Product ID: "));
+    QVERIFY(productId != nullptr);
+    QCOMPARE(productId->text(), QStringLiteral("A10D"));
+    STEP(Retype(productId, QStringLiteral("BEEF")));
+
+    // CEA-861 header: underscan off.
+    STEP(ClickRow(tree, 1, 1));
+    QCheckBox* underscan = Shown<QCheckBox>(stack, QStringLiteral("Underscan"));
+    QVERIFY(underscan != nullptr);
+    QVERIFY(underscan->isChecked());
+    STEP(ClickCheck(underscan));
+    QVERIFY(!underscan->isChecked());
+
+    // Video Data Block: the second entry (VIC 5) becomes native too.
+    STEP(ClickRow(tree, 1, 2));
+    QListWidget* entries = nullptr;
+    for (QListWidget* list : stack->findChildren<QListWidget*>())
+    {
+        if (list->isVisible())
+            entries = list;
+    }
+    QVERIFY(entries != nullptr);
+    QCOMPARE(entries->count(), 11);
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      entries->visualItemRect(entries->item(1)).center());
+    Pump();
+    QCOMPARE(entries->currentRow(), 1);
+    QCheckBox* native = ShownText<QCheckBox>(stack, QStringLiteral("Native"));
+    QVERIFY(native != nullptr);
+    QVERIFY(!native->isChecked());
+    STEP(ClickCheck(native));
+    QVERIFY(native->isChecked());
+
+    // Detailed Timing Descriptor: horizontal image size 1198 -> 1000 mm.
+    STEP(ClickRow(tree, 1, 3));
+    QSpinBox* hImage = Shown<QSpinBox>(stack, QStringLiteral("H. Image Size: "));
+    QVERIFY(hImage != nullptr);
+    QCOMPARE(hImage->value(), 1198);
+    STEP(Retype(hImage, QStringLiteral("1000")));
+    QCOMPARE(hImage->value(), 1000);
+
+    // DisplayID Display Parameters: "Fixed Timing" ticked.
+    STEP(ClickRow(tree, 2, 2));
+    QCheckBox* fixedTiming = ShownText<QCheckBox>(stack, QStringLiteral("Fixed Timing"));
+    QVERIFY(fixedTiming != nullptr);
+    QVERIFY(!fixedTiming->isChecked());
+    STEP(ClickCheck(fixedTiming));
+    QVERIFY(fixedTiming->isChecked());
+
+    // DisplayID Timing Type I: the first of its two timings becomes
+    // interlaced.
+    STEP(ClickRow(tree, 2, 3));
+    QComboBox* timingPages = Shown<QComboBox>(stack, QStringLiteral("Detailed Timing Data"));
+    QVERIFY(timingPages != nullptr);
+    QCOMPARE(timingPages->count(), 2);
+    STEP(PickFromCombo(timingPages, 0));
+    QCheckBox* interlaced = Shown<QCheckBox>(stack, QStringLiteral("Interlaced"));
+    QVERIFY(interlaced != nullptr);
+    QVERIFY(!interlaced->isChecked());
+    STEP(ClickCheck(interlaced));
+    QVERIFY(interlaced->isChecked());
+    QVERIFY(program.dialogs.messages.isEmpty());
+
+    const QString saved = program.environment.Path("work") + QStringLiteral("/edited.bin");
+    STEP(SaveThroughMenu(program, saved));
+    const QByteArray bytes = ReadFileBytes(saved);
+
+    QByteArray expected = original;
+    expected[10] = char(0xEF); // product code, low byte first
+    expected[11] = char(0xBE);
+    expected[128 + 3] = char(0x31);  // underscan (bit 7) cleared
+    expected[128 + 6] = char(0x85);  // SVD 2: native bit over VIC 5
+    expected[128 + 28] = char(0xE8); // DTD horizontal image size 1000 = 0x3E8: low byte
+    expected[128 + 30] = char(0x31); // and its high nibble beside the vertical one
+    expected[256 + 16] = char(0x18); // feature byte: fixed timing (bit 3) added to DPM (bit 4)
+    expected[256 + 26] = char(0x98); // first Type I timing: interlaced (bit 4)
+    expected = WithChecksums(expected);
+    // The changed fields and the checksums of the base and CEA-861 blocks and
+    // of the DisplayID section; the DisplayID block's own checksum stays, as
+    // the section checksum balances the section's changes.
+    QCOMPARE(DifferingOffsets(original, expected),
+             QList<int>({10, 11, 127, 131, 134, 156, 158, 255, 272, 282, 382}));
+    STEP(CompareBytes(bytes, expected));
+
+    // Reopened, every changed field reads back in its editor.
+    STEP(OpenThroughMenu(program, saved));
+    QVERIFY(program.dialogs.messages.isEmpty());
+    tree = program.Tree();
+    stack = program.Advanced()->GetStack();
+    QCOMPARE(RowLabels(tree, 1), QStringList({"Header", "Video Data Block", "Detailed Timing Descriptor"}));
+    QCOMPARE(RowLabels(tree, 2), QStringList({"Header", "Display Parameters", "Timing Type I"}));
+    STEP(ClickRow(tree, 0, 0));
+    QCOMPARE(Shown<QLineEdit>(stack, QStringLiteral("Product ID: "))->text(), QStringLiteral("BEEF"));
+    STEP(ClickRow(tree, 1, 1));
+    QVERIFY(!Shown<QCheckBox>(stack, QStringLiteral("Underscan"))->isChecked());
+    STEP(ClickRow(tree, 1, 2));
+    for (QListWidget* list : stack->findChildren<QListWidget*>())
+    {
+        if (list->isVisible())
+            entries = list;
+    }
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      entries->visualItemRect(entries->item(1)).center());
+    Pump();
+    QVERIFY(ShownText<QCheckBox>(stack, QStringLiteral("Native"))->isChecked());
+    STEP(ClickRow(tree, 1, 3));
+    QCOMPARE(Shown<QSpinBox>(stack, QStringLiteral("H. Image Size: "))->value(), 1000);
+    STEP(ClickRow(tree, 2, 2));
+    QVERIFY(ShownText<QCheckBox>(stack, QStringLiteral("Fixed Timing"))->isChecked());
+    STEP(ClickRow(tree, 2, 3));
+    STEP(PickFromCombo(Shown<QComboBox>(stack, QStringLiteral("Detailed Timing Data")), 0));
+    QVERIFY(Shown<QCheckBox>(stack, QStringLiteral("Interlaced"))->isChecked());
+    STEP(PickFromCombo(Shown<QComboBox>(stack, QStringLiteral("Detailed Timing Data")), 1));
+    QVERIFY(!Shown<QCheckBox>(stack, QStringLiteral("Interlaced"))->isChecked());
+    QVERIFY(program.dialogs.messages.isEmpty());
+}
+
+void tst_DEZA_JourneyAdvanced::newEdidWithEveryCeaBlock()
+{
+    T_PROGRAM program;
+    STEP(StartNewEdid(program));
+    STEP(AddCeaExtension(program));
+    QTreeWidget* tree = program.Tree();
+    QComboBox* combo = AddCombo(tree, 1);
+    QVERIFY(combo != nullptr);
+    // Every kind the combo offers, in its order.
+    QStringList offered;
+    for (int i = 1; i < combo->count(); ++i)
+        offered << combo->itemText(i);
+    QCOMPARE(offered, GetCeaBlockNames(1, GUI_CEA_BLOCK_COUNT - 1));
+    for (const QString& name : offered)
+    {
+        STEP(AddBlockFromCombo(combo, name));
+        QCOMPARE(RowLabels(tree, 1).last(), name);
+    }
+    const QStringList rows = QStringList({"Header"}) + offered;
+    QCOMPARE(RowLabels(tree, 1), rows);
+    // One empty block of each kind fits: no message, no space icon.
+    QVERIFY2(program.dialogs.messages.isEmpty(), qPrintable(program.dialogs.Titles().join(", ")));
+    QVERIFY(!program.window->GetInsufficientSpaceLabel()->isVisible());
+
+    const QString saved = program.environment.Path("work") + QStringLiteral("/every-block.bin");
+    STEP(SaveThroughMenu(program, saved));
+    const QByteArray bytes = ReadFileBytes(saved);
+    STEP(CompareBytes(bytes.left(128), NEW_BASE_BLOCK));
+    // One block of each kind as its editor starts, in row order, then the
+    // detailed timing; byte 126 of the base block counts the extension.
+    STEP(CompareBytes(bytes.mid(128), Hex("02 03 64 00"
+                                          "40"          // video, no descriptor
+                                          "23 00 00 00" // audio, one empty descriptor
+                                          "83 00 00 00" // speaker allocation
+                                          "E3 05 00 00" // colorimetry
+                                          "63 00 00 00" // vendor-specific, OUI 0
+                                          "E2 00 00"    // video capability
+                                          "E3 20 00 00" // InfoFrame
+                                          "E1 0E"       // YCbCr 4:2:0 video
+                                          "F1 0F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                                          "E1 0D"             // video format preference
+                                          "E3 06 00 00"       // HDR static metadata
+                                          "E5 07 03 00 00 00" // HDR dynamic metadata, type 0
+                                          "EB 13 40 00 00 00 00 00 00 00 00 00" // room configuration
+                                          "E3 14 00 00"                         // speaker location
+                                          "E4 01 00 00 00"                      // vendor-specific video
+                                          "E4 11 00 00 00"                      // vendor-specific audio
+                                          "65 03 0C 00 00 00"                   // HDMI 1.4b
+                                          "67 D8 5D C4 01 00 00 00"             // HDMI Forum
+                                          "01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 18" // DTD
+                                          ) +
+                                          QByteArray(9, '\0') + Hex("CF")));
+
+    // The data model reads the same blocks back, in the same order.
+    const CLASS_EDID edid(bytes);
+    QVERIFY(edid.IsValid());
+    QCOMPARE(edid.GetExtensions().size(), 1);
+    const auto* cea = dynamic_cast<const CLASS_EXTENSION_CEA_861*>(edid.GetExtensions().at(0));
+    QVERIFY(cea != nullptr);
+    QList<CLASS_EXTENSION_CEA_861::T_DATA_BLOCK_TAG> tags;
+    QList<SDWord> kinds;
+    cea->GetPresentBlocks(tags, kinds);
+    QList<int> read;
+    for (int i = 0; i < tags.size(); ++i)
+        read << int(tags.at(i)) * 100 + kinds.at(i);
+    typedef CLASS_EXTENSION_CEA_861 CEA;
+    QCOMPARE(read, QList<int>({CEA::CEA_TAG_VIDEO * 100, CEA::CEA_TAG_AUDIO * 100,
+                               CEA::CEA_TAG_SPEAKER_ALLOCATION * 100,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_COLORIMETRY,
+                               CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_OTHER,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VIDEO_CAPABILITY,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_INFOFRAME,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_YCC_420_VIDEO,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_YCC_420_CAPABILITY_MAP,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VIDEO_FORMAT_PREFERENCE,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_HDR_STATIC_METADATA,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_HDR_DYNAMIC_METADATA,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_ROOM_CONFIGURATION,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_SPEAKER_LOCATION,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VENDOR_SPECIFIC_VIDEO,
+                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VENDOR_SPECIFIC_AUDIO,
+                               CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_HDMI_14B,
+                               CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_HDMI_FORUM}));
+    QCOMPARE(cea->GetNumberOfDetailedTimings(), SDWord(1));
+
+    // Reopened: the tree shows the same blocks in the same order.
+    STEP(OpenThroughMenu(program, saved));
+    QVERIFY2(program.dialogs.messages.isEmpty(), qPrintable(program.dialogs.Titles().join(", ")));
+    QCOMPARE(program.Tree()->topLevelItemCount(), 2);
+    QCOMPARE(RowLabels(program.Tree(), 1), rows);
+}
+
+void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved_data()
+{
+    QTest::addColumn<bool>("existing"); // a file of that name is there before
+    QTest::newRow("new file") << false;
+    QTest::newRow("existing file") << true;
+}
+
+void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
+{
+    QFETCH(bool, existing);
+    T_PROGRAM program;
+    STEP(StartNewEdid(program));
+    STEP(AddCeaExtension(program));
+    QTreeWidget* tree = program.Tree();
+    QWidget* stack = program.Advanced()->GetStack();
+    QComboBox* combo = AddCombo(tree, 1);
+    QVERIFY(combo != nullptr);
+
+    // Video Data Blocks of at most 31 descriptors each, filled with "Add"
+    // until the space check speaks.
+    int descriptors = 0;
+    int blocks = 0;
+    while (program.dialogs.messages.isEmpty() && descriptors < 200)
+    {
+        if (descriptors % 31 == 0)
+        {
+            STEP(AddBlockFromCombo(combo, QStringLiteral("Video Data Block")));
+            ++blocks;
+        }
+        QPushButton* add = ShownText<QPushButton>(stack, QStringLiteral("Add"));
+        QVERIFY(add != nullptr);
+        QTest::mouseClick(add, Qt::LeftButton);
+        Pump(8);
+        ++descriptors;
+    }
+    // 123 bytes hold three full blocks (3 x 32) and a fourth with 26
+    // descriptors: the 27th does not fit.
+    QCOMPARE(blocks, 4);
+    QCOMPARE(descriptors, 3 * 31 + 27);
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    QCOMPARE(program.dialogs.messages.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(program.dialogs.messages.at(0).title, QStringLiteral("Insufficient space "));
+    QCOMPARE(program.dialogs.messages.at(0).text, QStringLiteral("Insufficient space in this CEA Block."));
+    QTRY_VERIFY_WITH_TIMEOUT(program.window->GetInsufficientSpaceLabel()->isVisible(), TIMEOUT_MS);
+
+    // Save As is refused before a path is asked, and nothing is written.
+    const QString target = program.environment.Path("work") + QStringLiteral("/too-large.bin");
+    const QByteArray before = QByteArray::fromHex("00FFFFFFFFFFFF00");
+    if (existing)
+        STEP(WriteBytes(target, before));
+    program.dialogs.files = {target};
+    STEP(ChooseMenu(program.window, QStringLiteral("&File"), QStringLiteral("&Save As...")));
+    QTRY_COMPARE_WITH_TIMEOUT(program.dialogs.messages.size(), 2, TIMEOUT_MS);
+    QCOMPARE(program.dialogs.messages.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(program.dialogs.messages.at(1).title, QStringLiteral("Cannot Save "));
+    QCOMPARE(program.dialogs.messages.at(1).text,
+             QStringLiteral("You can't save this EDID. Not enough space in EDID blocks."));
+    Pump();
+    QVERIFY(program.dialogs.fileRequests.isEmpty());
+    if (existing)
+        QCOMPARE(ReadFileBytes(target), before);
+    else
+        QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(program.window->windowTitle(), program.window->GetBaseTitle());
+    QVERIFY(program.window->GetInsufficientSpaceLabel()->isVisible());
+
+    // The last descriptor deleted, the content fits again: the icon goes and
+    // the save writes the full 128-byte block.
+    QListWidget* entries = nullptr;
+    for (QListWidget* list : stack->findChildren<QListWidget*>())
+    {
+        if (list->isVisible())
+            entries = list;
+    }
+    QVERIFY(entries != nullptr);
+    QCOMPARE(entries->count(), 27);
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      entries->visualItemRect(entries->item(26)).center());
+    Pump();
+    QTest::mouseClick(ShownText<QPushButton>(stack, QStringLiteral("Delete")), Qt::LeftButton);
+    Pump(8);
+    QCOMPARE(entries->count(), 26);
+    QTRY_VERIFY_WITH_TIMEOUT(!program.window->GetInsufficientSpaceLabel()->isVisible(), TIMEOUT_MS);
+    QCOMPARE(program.dialogs.messages.size(), 2);
+    program.dialogs.files = {target};
+    STEP(SaveThroughMenu(program, target));
+    const QByteArray bytes = ReadFileBytes(target);
+    STEP(CompareBytes(bytes.left(128), NEW_BASE_BLOCK));
+    // Three blocks of 31 descriptors and one of 26, all VIC 1 (the first
+    // format offered): 123 bytes, the whole room between header and checksum.
+    const QByteArray full = Hex("5F") + QByteArray(31, '\x01');
+    STEP(CompareBytes(bytes.mid(128), Hex("02 03 7F 00") + full + full + full + Hex("5A") +
+                                          QByteArray(26, '\x01') + Hex("8E")));
+}
+
+QTEST_MAIN(tst_DEZA_JourneyAdvanced)
+#include "tst_DEZA_JourneyAdvanced.moc"
