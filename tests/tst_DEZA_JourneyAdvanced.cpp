@@ -5,6 +5,7 @@
 // bytes of the files the program writes.
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,8 @@
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassAbstractDataBlock.h"
+#include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionDisplayID.h"
 #include "TestData.h"
 
 namespace
@@ -318,12 +321,16 @@ void StartNewEdid(T_PROGRAM& program)
     QCOMPARE(program.Tree()->topLevelItemCount(), 1);
 }
 
-// Clicks "CEA Extension" under the tree: a new CEA-861 extension with its
-// header row.
-void AddCeaExtension(T_PROGRAM& program)
+// Clicks "CEA Extension" (or "DisplayID Extension") under the tree: a new
+// extension with its header row.
+void AddExtension(T_PROGRAM& program, bool displayId = false)
 {
     const int before = program.Tree()->topLevelItemCount();
-    QTest::mouseClick(program.Advanced()->GetAddCeaButton(), Qt::LeftButton);
+    QPushButton* button =
+        displayId ? program.Advanced()->GetAddDisplayIdButton() : program.Advanced()->GetAddCeaButton();
+    QCOMPARE(button->text(),
+             displayId ? QStringLiteral("DisplayID Extension") : QStringLiteral("CEA Extension"));
+    QTest::mouseClick(button, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(program.Tree()->topLevelItemCount(), before + 1, TIMEOUT_MS);
     Pump();
     QCOMPARE(RowLabels(program.Tree(), before), QStringList({"Header"}));
@@ -364,8 +371,8 @@ class tst_DEZA_JourneyAdvanced : public QObject
 private slots:
     void initTestCase();
     void openEditEveryKindSaveReopen();
-    void newEdidWithEveryCeaBlock();
-    void tooLargeIsNotSaved_data();
+    void newEdidWithEveryBlockKind_data();
+    void newEdidWithEveryBlockKind();
     void tooLargeIsNotSaved();
 };
 
@@ -508,113 +515,189 @@ void tst_DEZA_JourneyAdvanced::openEditEveryKindSaveReopen()
     STEP(PickFromCombo(Shown<QComboBox>(stack, QStringLiteral("Detailed Timing Data")), 1));
     QVERIFY(!Shown<QCheckBox>(stack, QStringLiteral("Interlaced"))->isChecked());
     QVERIFY(program.dialogs.messages.isEmpty());
+
+    // Saved again unchanged, the file keeps every byte.
+    const QString again = program.environment.Path("work") + QStringLiteral("/again.bin");
+    STEP(SaveThroughMenu(program, again));
+    STEP(CompareBytes(ReadFileBytes(again), bytes));
 }
 
-void tst_DEZA_JourneyAdvanced::newEdidWithEveryCeaBlock()
+void tst_DEZA_JourneyAdvanced::newEdidWithEveryBlockKind_data()
 {
+    QTest::addColumn<bool>("displayId");
+    QTest::addColumn<QList<int>>("perExtension"); // how many kinds go into each extension
+    QTest::addColumn<QByteArray>("extensions");   // the extension blocks saved
+    QTest::addColumn<QList<int>>("modelBlocks");  // the blocks the data model reads in it
+    typedef CLASS_EXTENSION_CEA_861 CEA;
+    // CEA-861 blocks as tag x 100 + kind (extended kind, or vendor for tag 3).
+    QTest::newRow("CEA-861")
+        << false << QList<int>({GUI_CEA_BLOCK_COUNT - 1})
+        << Hex("02 03 64 00"
+               "40"                                                    // video, no descriptor
+               "23 00 00 00"                                           // audio, one empty descriptor
+               "83 00 00 00"                                           // speaker allocation
+               "E3 05 00 00"                                           // colorimetry
+               "63 00 00 00"                                           // vendor-specific, OUI 0
+               "E2 00 00"                                              // video capability
+               "E3 20 00 00"                                           // InfoFrame
+               "E1 0E"                                                 // YCbCr 4:2:0 video
+               "F1 0F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00" // YCbCr 4:2:0 capability map
+               "E1 0D"                                                 // video format preference
+               "E3 06 00 00"                                           // HDR static metadata
+               "E5 07 03 00 00 00"                                     // HDR dynamic metadata, type 0
+               "EB 13 40 00 00 00 00 00 00 00 00 00"                   // room configuration
+               "E3 14 00 00"                                           // speaker location
+               "E4 01 00 00 00"                                        // vendor-specific video
+               "E4 11 00 00 00"                                        // vendor-specific audio
+               "65 03 0C 00 00 00"                                     // HDMI 1.4b
+               "67 D8 5D C4 01 00 00 00"                               // HDMI Forum
+               "01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 18" // detailed timing
+               "00 00 00 00 00 00 00 00 00 CF")
+        << QList<int>({CEA::CEA_TAG_VIDEO * 100, CEA::CEA_TAG_AUDIO * 100,
+                       CEA::CEA_TAG_SPEAKER_ALLOCATION * 100,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_COLORIMETRY,
+                       CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_OTHER,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VIDEO_CAPABILITY,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_INFOFRAME,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_YCC_420_VIDEO,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_YCC_420_CAPABILITY_MAP,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VIDEO_FORMAT_PREFERENCE,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_HDR_STATIC_METADATA,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_HDR_DYNAMIC_METADATA,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_ROOM_CONFIGURATION,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_SPEAKER_LOCATION,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VENDOR_SPECIFIC_VIDEO,
+                       CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VENDOR_SPECIFIC_AUDIO,
+                       CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_HDMI_14B,
+                       CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_HDMI_FORUM});
+    // The blocks of 14 kinds fill the 121 bytes of one DisplayID section.
+    QTest::newRow("DisplayID")
+        << true << QList<int>({14, 8})
+        << Hex("70 13 79 00 00"                                        // DisplayID 1.3, 121 bytes, type 0
+               "00 00 0C 00 00 00 00 00 00 00 00 00 00 00 00"          // product identification
+               "01 00 0C 01 00 01 00 00 00 00 00 00 00 00 00"          // display parameters, 0.1 x 0.1 mm
+               "02 01 02 00 00"                                        // colour characteristics, no point
+               "03 01 00"                                              // timing type I, no timing
+               "04 00 00"                                              // timing type II
+               "05 01 00"                                              // timing type III
+               "06 01 00"                                              // timing type IV
+               "07 00 0B 00 00 00 00 00 00 00 00 00 00 00"             // VESA timing standard
+               "08 00 08 00 00 00 00 00 00 00 00"                      // CEA timing standard
+               "09 00 0F 01 00 00 01 00 00 00 00 00 00 00 00 00 00 00" // video timing range limits
+               "0A 00 00"                                              // product serial number
+               "0B 00 00"                                              // general purpose ASCII string
+               "0C 00 0D 00 00 00 00 00 00 00 00 00 00 00 00 00"       // display device
+               "0D 00 06 00 00 00 00 00 00"                            // interface power sequencing
+               "C2 90"                                                 // section and block checksums
+               "70 13 79 00 00"
+               "0E 01 01 00"                            // transfer characteristics
+               "0F 00 0A 70 00 00 00 00 00 00 00 00 00" // display interface
+               "10 01 03 02 00 00"                      // stereo display interface
+               "11 00 00"                               // timing type V
+               "12 00 16 00 00 00 00 00 00 00 00 00 00 00 00 00 20 20 20 00 00 00 00 00 00" // tiled display
+               "13 00 00"                                                                   // timing type VI
+               "7F 00 03 20 20 20"                                                          // vendor specific
+               "81 00 00") + // additional CEA data
+               QByteArray(58, '\0') +
+               Hex("B6 90")
+        << QList<int>({0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A,
+                       0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x7F, 0x81});
+}
+
+void tst_DEZA_JourneyAdvanced::newEdidWithEveryBlockKind()
+{
+    QFETCH(bool, displayId);
+    QFETCH(QList<int>, perExtension);
+    QFETCH(QByteArray, extensions);
+    QFETCH(QList<int>, modelBlocks);
     T_PROGRAM program;
     STEP(StartNewEdid(program));
-    STEP(AddCeaExtension(program));
+    const QStringList kinds = displayId ? GetDisplayIdBlockNames(1, GUI_DISPLAY_ID_BLOCK_COUNT - 1)
+                                        : GetCeaBlockNames(1, GUI_CEA_BLOCK_COUNT - 1);
     QTreeWidget* tree = program.Tree();
-    QComboBox* combo = AddCombo(tree, 1);
-    QVERIFY(combo != nullptr);
-    // Every kind the combo offers, in its order.
-    QStringList offered;
-    for (int i = 1; i < combo->count(); ++i)
-        offered << combo->itemText(i);
-    QCOMPARE(offered, GetCeaBlockNames(1, GUI_CEA_BLOCK_COUNT - 1));
-    for (const QString& name : offered)
+    QList<QStringList> rows;
+    int next = 0;
+    for (int e = 0; e < perExtension.size(); ++e)
     {
-        STEP(AddBlockFromCombo(combo, name));
-        QCOMPARE(RowLabels(tree, 1).last(), name);
+        STEP(AddExtension(program, displayId));
+        QComboBox* combo = AddCombo(tree, 1 + e);
+        QVERIFY(combo != nullptr);
+        // The combo offers every kind, in the order of the kinds.
+        QStringList offered;
+        for (int i = 1; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        QCOMPARE(offered, kinds);
+        rows << QStringList({"Header"});
+        for (int k = 0; k < perExtension.at(e); ++k, ++next)
+        {
+            STEP(AddBlockFromCombo(combo, kinds.at(next)));
+            rows.last() << kinds.at(next);
+            QCOMPARE(RowLabels(tree, 1 + e), rows.last());
+        }
     }
-    const QStringList rows = QStringList({"Header"}) + offered;
-    QCOMPARE(RowLabels(tree, 1), rows);
-    // One empty block of each kind fits: no message, no space icon.
+    QCOMPARE(next, kinds.size());
+    // One block of each kind as its editor starts fits: no message, no space
+    // icon.
+    Pump();
     QVERIFY2(program.dialogs.messages.isEmpty(), qPrintable(program.dialogs.Titles().join(", ")));
     QVERIFY(!program.window->GetInsufficientSpaceLabel()->isVisible());
 
     const QString saved = program.environment.Path("work") + QStringLiteral("/every-block.bin");
     STEP(SaveThroughMenu(program, saved));
     const QByteArray bytes = ReadFileBytes(saved);
-    STEP(CompareBytes(bytes.left(128), NEW_BASE_BLOCK));
-    // One block of each kind as its editor starts, in row order, then the
-    // detailed timing; byte 126 of the base block counts the extension.
-    STEP(CompareBytes(bytes.mid(128), Hex("02 03 64 00"
-                                          "40"          // video, no descriptor
-                                          "23 00 00 00" // audio, one empty descriptor
-                                          "83 00 00 00" // speaker allocation
-                                          "E3 05 00 00" // colorimetry
-                                          "63 00 00 00" // vendor-specific, OUI 0
-                                          "E2 00 00"    // video capability
-                                          "E3 20 00 00" // InfoFrame
-                                          "E1 0E"       // YCbCr 4:2:0 video
-                                          "F1 0F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
-                                          "E1 0D"             // video format preference
-                                          "E3 06 00 00"       // HDR static metadata
-                                          "E5 07 03 00 00 00" // HDR dynamic metadata, type 0
-                                          "EB 13 40 00 00 00 00 00 00 00 00 00" // room configuration
-                                          "E3 14 00 00"                         // speaker location
-                                          "E4 01 00 00 00"                      // vendor-specific video
-                                          "E4 11 00 00 00"                      // vendor-specific audio
-                                          "65 03 0C 00 00 00"                   // HDMI 1.4b
-                                          "67 D8 5D C4 01 00 00 00"             // HDMI Forum
-                                          "01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 18" // DTD
-                                          ) +
-                                          QByteArray(9, '\0') + Hex("CF")));
+    // Byte 126 of the base block counts the extensions; each extension holds
+    // its blocks in row order.
+    QByteArray base = NEW_BASE_BLOCK;
+    base[126] = static_cast<char>(perExtension.size());
+    STEP(CompareBytes(bytes.left(128), WithChecksum(base)));
+    STEP(CompareBytes(bytes.mid(128), extensions));
 
     // The data model reads the same blocks back, in the same order.
     const CLASS_EDID edid(bytes);
     QVERIFY(edid.IsValid());
-    QCOMPARE(edid.GetExtensions().size(), 1);
-    const auto* cea = dynamic_cast<const CLASS_EXTENSION_CEA_861*>(edid.GetExtensions().at(0));
-    QVERIFY(cea != nullptr);
-    QList<CLASS_EXTENSION_CEA_861::T_DATA_BLOCK_TAG> tags;
-    QList<SDWord> kinds;
-    cea->GetPresentBlocks(tags, kinds);
+    QCOMPARE(edid.GetExtensions().size(), perExtension.size());
     QList<int> read;
-    for (int i = 0; i < tags.size(); ++i)
-        read << int(tags.at(i)) * 100 + kinds.at(i);
-    typedef CLASS_EXTENSION_CEA_861 CEA;
-    QCOMPARE(read, QList<int>({CEA::CEA_TAG_VIDEO * 100, CEA::CEA_TAG_AUDIO * 100,
-                               CEA::CEA_TAG_SPEAKER_ALLOCATION * 100,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_COLORIMETRY,
-                               CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_OTHER,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VIDEO_CAPABILITY,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_INFOFRAME,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_YCC_420_VIDEO,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_YCC_420_CAPABILITY_MAP,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VIDEO_FORMAT_PREFERENCE,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_HDR_STATIC_METADATA,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_HDR_DYNAMIC_METADATA,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_ROOM_CONFIGURATION,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_SPEAKER_LOCATION,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VENDOR_SPECIFIC_VIDEO,
-                               CEA::CEA_TAG_EXTENDED * 100 + CEA::CEA_EXT_VENDOR_SPECIFIC_AUDIO,
-                               CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_HDMI_14B,
-                               CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_HDMI_FORUM}));
-    QCOMPARE(cea->GetNumberOfDetailedTimings(), SDWord(1));
+    for (const CLASS_ABSTRACT_EXTENSION* extension : edid.GetExtensions())
+    {
+        if (displayId)
+        {
+            const auto* model = dynamic_cast<const CLASS_EXTENSION_DISPLAY_ID*>(extension);
+            QVERIFY(model != nullptr);
+            for (const CLASS_ABSTRACT_DATA_BLOCK* block : model->GetDataBlocks())
+                read << int(block->GetTag());
+        }
+        else
+        {
+            const auto* model = dynamic_cast<const CLASS_EXTENSION_CEA_861*>(extension);
+            QVERIFY(model != nullptr);
+            QList<CLASS_EXTENSION_CEA_861::T_DATA_BLOCK_TAG> tags;
+            QList<SDWord> kinds;
+            model->GetPresentBlocks(tags, kinds);
+            for (int i = 0; i < tags.size(); ++i)
+                read << int(tags.at(i)) * 100 + kinds.at(i);
+            QCOMPARE(model->GetNumberOfDetailedTimings(), SDWord(1));
+        }
+    }
+    QCOMPARE(read, modelBlocks);
 
     // Reopened: the tree shows the same blocks in the same order.
     STEP(OpenThroughMenu(program, saved));
     QVERIFY2(program.dialogs.messages.isEmpty(), qPrintable(program.dialogs.Titles().join(", ")));
-    QCOMPARE(program.Tree()->topLevelItemCount(), 2);
-    QCOMPARE(RowLabels(program.Tree(), 1), rows);
-}
+    QCOMPARE(program.Tree()->topLevelItemCount(), 1 + perExtension.size());
+    for (int e = 0; e < perExtension.size(); ++e)
+        QCOMPARE(RowLabels(program.Tree(), 1 + e), rows.at(e));
 
-void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved_data()
-{
-    QTest::addColumn<bool>("existing"); // a file of that name is there before
-    QTest::newRow("new file") << false;
-    QTest::newRow("existing file") << true;
+    // Saved again unchanged, the file keeps every byte.
+    const QString again = program.environment.Path("work") + QStringLiteral("/again.bin");
+    STEP(SaveThroughMenu(program, again));
+    STEP(CompareBytes(ReadFileBytes(again), bytes));
 }
 
 void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
 {
-    QFETCH(bool, existing);
     T_PROGRAM program;
     STEP(StartNewEdid(program));
-    STEP(AddCeaExtension(program));
+    STEP(AddExtension(program));
     QTreeWidget* tree = program.Tree();
     QWidget* stack = program.Advanced()->GetStack();
     QComboBox* combo = AddCombo(tree, 1);
@@ -647,26 +730,32 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
     QCOMPARE(program.dialogs.messages.at(0).text, QStringLiteral("Insufficient space in this CEA Block."));
     QTRY_VERIFY_WITH_TIMEOUT(program.window->GetInsufficientSpaceLabel()->isVisible(), TIMEOUT_MS);
 
-    // Save As is refused before a path is asked, and nothing is written.
+    // Save As is refused before a path is asked, and nothing is written:
+    // a new name is not created, an existing file keeps its bytes.
     const QString target = program.environment.Path("work") + QStringLiteral("/too-large.bin");
+    const QString existing = program.environment.Path("work") + QStringLiteral("/existing.bin");
     const QByteArray before = QByteArray::fromHex("00FFFFFFFFFFFF00");
-    if (existing)
-        STEP(WriteBytes(target, before));
-    program.dialogs.files = {target};
-    STEP(ChooseMenu(program.window, QStringLiteral("&File"), QStringLiteral("&Save As...")));
-    QTRY_COMPARE_WITH_TIMEOUT(program.dialogs.messages.size(), 2, TIMEOUT_MS);
-    QCOMPARE(program.dialogs.messages.at(1).icon, QMessageBox::Warning);
-    QCOMPARE(program.dialogs.messages.at(1).title, QStringLiteral("Cannot Save "));
-    QCOMPARE(program.dialogs.messages.at(1).text,
-             QStringLiteral("You can't save this EDID. Not enough space in EDID blocks."));
-    Pump();
-    QVERIFY(program.dialogs.fileRequests.isEmpty());
-    if (existing)
-        QCOMPARE(ReadFileBytes(target), before);
-    else
+    STEP(WriteBytes(existing, before));
+    for (const QString& path : {target, existing})
+    {
+        const int shown = program.dialogs.messages.size();
+        program.dialogs.files = {path};
+        STEP(ChooseMenu(program.window, QStringLiteral("&File"), QStringLiteral("&Save As...")));
+        QTRY_COMPARE_WITH_TIMEOUT(program.dialogs.messages.size(), shown + 1, TIMEOUT_MS);
+        QCOMPARE(program.dialogs.messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(program.dialogs.messages.last().title, QStringLiteral("Cannot Save "));
+        QCOMPARE(program.dialogs.messages.last().text,
+                 QStringLiteral("You can't save this EDID. Not enough space in EDID blocks."));
+        Pump();
+        QCOMPARE(program.dialogs.messages.size(), shown + 1);
+        QVERIFY(program.dialogs.fileRequests.isEmpty());
         QVERIFY(!QFileInfo::exists(target));
-    QCOMPARE(program.window->windowTitle(), program.window->GetBaseTitle());
-    QVERIFY(program.window->GetInsufficientSpaceLabel()->isVisible());
+        QCOMPARE(ReadFileBytes(existing), before);
+        QCOMPARE(program.window->windowTitle(), program.window->GetBaseTitle());
+        QVERIFY(program.window->GetInsufficientSpaceLabel()->isVisible());
+    }
+    QCOMPARE(QDir(program.environment.Path("work")).entryList(QDir::Files),
+             QStringList({"existing.bin", "rorivedorevoversionsconfig"}));
 
     // The last descriptor deleted, the content fits again: the icon goes and
     // the save writes the full 128-byte block.
@@ -685,10 +774,9 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
     Pump(8);
     QCOMPARE(entries->count(), 26);
     QTRY_VERIFY_WITH_TIMEOUT(!program.window->GetInsufficientSpaceLabel()->isVisible(), TIMEOUT_MS);
-    QCOMPARE(program.dialogs.messages.size(), 2);
-    program.dialogs.files = {target};
-    STEP(SaveThroughMenu(program, target));
-    const QByteArray bytes = ReadFileBytes(target);
+    QCOMPARE(program.dialogs.messages.size(), 3);
+    STEP(SaveThroughMenu(program, existing));
+    const QByteArray bytes = ReadFileBytes(existing);
     STEP(CompareBytes(bytes.left(128), NEW_BASE_BLOCK));
     // Three blocks of 31 descriptors and one of 26, all VIC 1 (the first
     // format offered): 123 bytes, the whole room between header and checksum.
