@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QImage>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -21,6 +22,8 @@ private slots:
     void images_data();
     void images();
     void styleSheetImagesExist();
+    void smallArrowsFillTheirSize_data();
+    void smallArrowsFillTheirSize();
     void texts_data();
     void texts();
 };
@@ -137,6 +140,37 @@ void tst_GUI_Resources::styleSheetImagesExist()
     {
         QVERIFY2(!QImage(image).isNull(), qPrintable(image));
     }
+}
+
+// The tree's expand arrows are drawn at 8 x 4 pixels: an image of another
+// shape is shrunk to a dot there.
+void tst_GUI_Resources::smallArrowsFillTheirSize_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("wideRow");
+    QTest::addColumn<int>("narrowRow");
+    QTest::newRow("up") << ":/css_icons/arrow_up_8.svg" << 3 << 0;
+    QTest::newRow("down") << ":/css_icons/arrow_down_8.svg" << 0 << 3;
+}
+
+void tst_GUI_Resources::smallArrowsFillTheirSize()
+{
+    QFETCH(QString, path);
+    QFETCH(int, wideRow);
+    QFETCH(int, narrowRow);
+    const QImage image = QIcon(path).pixmap(QSize(8, 4)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(8, 4));
+    const auto opaqueInRow = [&image](int y)
+    {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+        {
+            count += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        }
+        return count;
+    };
+    QVERIFY2(opaqueInRow(wideRow) >= 6, qPrintable(QString::number(opaqueInRow(wideRow))));
+    QVERIFY2(opaqueInRow(narrowRow) <= 2, qPrintable(QString::number(opaqueInRow(narrowRow))));
 }
 
 void tst_GUI_Resources::texts_data()
