@@ -11,19 +11,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "DEZA_ClassDezaZizovi.h"
-#include "DEZA_Startup.h"
-#include "EditorTestSupport.h"
-#include "GUI/GUI_ClassDezaZizoviWindow.h"
-#include "GUI/GUI_ClassMainWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_BlockKinds.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
@@ -32,12 +25,11 @@
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassAbstractDataBlock.h"
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionDisplayID.h"
+#include "JourneyTestSupport.h"
 #include "TestData.h"
 
 namespace
 {
-const int TIMEOUT_MS = 20000;
-
 // A helper's failed check ends the calling test too.
 #define STEP(call)                                                                                           \
     do                                                                                                       \
@@ -64,61 +56,6 @@ const QByteArray NEW_BASE_BLOCK = Hex("00 FF FF FF FF FF FF 00 04 21 00 00 00 00
 // ---------------------------------------------------------------------------
 // Driving the program as a user does
 
-// The program as the entry function starts it, in a private home: the
-// controller, its window shown, the splash skipped with Space.
-class T_PROGRAM
-{
-public:
-    T_PROGRAM()
-    {
-        controller.Start();
-        window = controller.GetWindow();
-    }
-
-    PrivateEnvironment environment;
-    DialogResponder dialogs;
-    CLASS_DEZA_ZIZOVI controller;
-    CLASS_DEZA_ZIZOVI_WINDOW* window = nullptr;
-
-    CLASS_ADVANCED_MODE_WIDGET* Advanced() const { return window->GetMainWidget()->GetAdvancedWidget(); }
-    QTreeWidget* Tree() const { return Advanced()->GetTree(); }
-};
-
-void SkipSplash(CLASS_DEZA_ZIZOVI_WINDOW* window)
-{
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::keyClick(window, Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetHeaderBar()->isVisible(), TIMEOUT_MS);
-}
-
-// Opens a menu of the header's menu bar with a click and clicks one of its
-// entries.
-void ChooseMenu(CLASS_DEZA_ZIZOVI_WINDOW* window, const QString& menuTitle, const QString& entry)
-{
-    QMenuBar* bar = window->GetHeaderBar()->findChild<QMenuBar*>();
-    QVERIFY(bar != nullptr);
-    QAction* menuAction = nullptr;
-    for (QAction* action : bar->actions())
-    {
-        if (action->text() == menuTitle)
-            menuAction = action;
-    }
-    QVERIFY2(menuAction != nullptr && menuAction->menu() != nullptr, qPrintable(menuTitle));
-    QMenu* menu = menuAction->menu();
-    QAction* entryAction = nullptr;
-    for (QAction* action : menu->actions())
-    {
-        if (action->text() == entry)
-            entryAction = action;
-    }
-    QVERIFY2(entryAction != nullptr, qPrintable(entry));
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menuAction).center());
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), TIMEOUT_MS);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entryAction).center());
-    QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), TIMEOUT_MS);
-    Pump();
-}
-
 // The text of every block row of a top-level tree item, the add-block
 // combo's row left out.
 QStringList RowLabels(QTreeWidget* tree, int topLevel)
@@ -136,19 +73,16 @@ QStringList RowLabels(QTreeWidget* tree, int topLevel)
     return labels;
 }
 
-// Clicks the row of a top-level item (child 0 of an extension is the add
-// combo; of "EDID Base", the first section).
-void ClickRow(QTreeWidget* tree, int topLevel, int child)
+// Clicks the row of a top-level item of the advanced tree (child 0 of an
+// extension is its add combo; of "EDID Base", the first section).
+void ClickRow(JourneyProgram& program, int topLevel, int child)
 {
+    QTreeWidget* tree = program.AdvancedWidget()->GetTree();
     QTreeWidgetItem* top = tree->topLevelItem(topLevel);
     QVERIFY(top != nullptr);
     QTreeWidgetItem* item = top->child(child);
-    QVERIFY(item != nullptr);
-    tree->scrollToItem(item);
-    const QRect rect = tree->visualItemRect(item);
-    QVERIFY(rect.isValid());
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-    Pump();
+    QVERIFY(program.ClickTreeRow(tree, item));
+    program.Settle();
     QCOMPARE(tree->currentItem(), item);
 }
 
@@ -166,7 +100,7 @@ template <class T> T* Shown(QWidget* root, const QString& caption)
     }
 }
 
-template <class T> T* ShownText(QWidget* root, const QString& text)
+template <class T> T* ShownByText(QWidget* root, const QString& text)
 {
     for (int k = 0;; ++k)
     {
@@ -176,6 +110,29 @@ template <class T> T* ShownText(QWidget* root, const QString& text)
         if (control->isVisible())
             return control;
     }
+}
+
+// The list of the editor shown (the Video Data Block's entries).
+QListWidget* ShownList(QWidget* root)
+{
+    for (QListWidget* list : root->findChildren<QListWidget*>())
+    {
+        if (list->isVisible())
+            return list;
+    }
+    return nullptr;
+}
+
+// Clicks an entry of a list widget, which becomes the current one.
+void ClickEntry(QListWidget* list, int row)
+{
+    QVERIFY(list != nullptr);
+    QVERIFY(row >= 0 && row < list->count());
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(row)).center());
+    Pump();
+    QCOMPARE(list->currentRow(), row);
 }
 
 // Clicks a check box on its box (a check box without text is mostly empty
@@ -193,9 +150,10 @@ void ClickCheck(QCheckBox* check)
     QCOMPARE(check->isChecked(), !was);
 }
 
-// Replaces the text of a line edit or spin box by typing, then Return.
-void Retype(QWidget* field, const QString& text)
+// Replaces the value of a spin box by typing, then Return.
+void RetypeSpin(QSpinBox* field, const QString& text)
 {
+    QVERIFY(field != nullptr && field->isVisible() && field->isEnabled());
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
@@ -210,14 +168,14 @@ void PickFromCombo(QComboBox* combo, int index)
     QVERIFY(combo != nullptr);
     QVERIFY(index >= 0 && index < combo->count());
     QTest::mouseClick(combo, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(combo->view()->isVisible(), TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(combo->view()->isVisible(), JOURNEY_TIMEOUT_MS);
     while (combo->view()->currentIndex().row() < index)
         QTest::keyClick(combo->view(), Qt::Key_Down);
     while (combo->view()->currentIndex().row() > index)
         QTest::keyClick(combo->view(), Qt::Key_Up);
     QCOMPARE(combo->view()->currentIndex().row(), index);
     QTest::keyClick(combo->view(), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!combo->view()->isVisible(), TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!combo->view()->isVisible(), JOURNEY_TIMEOUT_MS);
     Pump();
 }
 
@@ -242,30 +200,73 @@ QComboBox* AddCombo(QTreeWidget* tree, int topLevel)
     return frame != nullptr ? frame->findChild<QComboBox*>() : nullptr;
 }
 
-void OpenThroughMenu(T_PROGRAM& program, const QString& path)
+// File > Open EDID, the file dialog answered with path: the file is loaded
+// into the advanced mode and names the window.
+void OpenThroughMenu(JourneyProgram& program, const QString& path)
 {
-    program.dialogs.files = {path};
-    const int asked = program.dialogs.fileRequests.size();
-    STEP(ChooseMenu(program.window, QStringLiteral("&File"), QStringLiteral("&Open EDID")));
-    QTRY_COMPARE_WITH_TIMEOUT(program.dialogs.fileRequests.size(), asked + 1, TIMEOUT_MS);
-    QCOMPARE(program.dialogs.fileRequests.last().kind, FILE_DIALOG_OPEN);
-    QCOMPARE(program.dialogs.fileRequests.last().caption, QStringLiteral("Load EDID file"));
-    const QString title = QFileInfo(path).fileName() + QStringLiteral(" - ") + program.window->GetBaseTitle();
-    QTRY_COMPARE_WITH_TIMEOUT(program.window->windowTitle(), title, TIMEOUT_MS);
-    QTRY_COMPARE_WITH_TIMEOUT(program.window->GetMainWidget()->GetMode(), SDWord(MODE_ADVANCED), TIMEOUT_MS);
-    Pump();
+    const int asked = program.Dialogs().fileRequests.size();
+    program.AnswerNextFile(path);
+    QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("Open EDID")));
+    QVERIFY(program.WaitForFileDialogs(asked + 1));
+    QCOMPARE(program.Dialogs().fileRequests.last().kind, FILE_DIALOG_OPEN);
+    QCOMPARE(program.Dialogs().fileRequests.last().caption, QStringLiteral("Load EDID file"));
+    const QString title =
+        QFileInfo(path).fileName() + QStringLiteral(" - ") + program.Window()->GetBaseTitle();
+    QVERIFY(program.WaitUntil([&]() { return program.Window()->windowTitle() == title; }));
+    QCOMPARE(program.MainWidget()->GetMode(), SDWord(MODE_ADVANCED));
+    program.Settle();
 }
 
-void SaveThroughMenu(T_PROGRAM& program, const QString& path)
+// File > Save As..., the file dialog answered with path: the file is
+// written and names the window.
+void SaveThroughMenu(JourneyProgram& program, const QString& path)
 {
-    program.dialogs.files = {path};
-    const int asked = program.dialogs.fileRequests.size();
-    STEP(ChooseMenu(program.window, QStringLiteral("&File"), QStringLiteral("&Save As...")));
-    QTRY_COMPARE_WITH_TIMEOUT(program.dialogs.fileRequests.size(), asked + 1, TIMEOUT_MS);
-    QCOMPARE(program.dialogs.fileRequests.last().kind, FILE_DIALOG_SAVE);
-    QCOMPARE(program.dialogs.fileRequests.last().caption, QStringLiteral("Save Edid"));
-    const QString title = QFileInfo(path).fileName() + QStringLiteral(" - ") + program.window->GetBaseTitle();
-    QTRY_COMPARE_WITH_TIMEOUT(program.window->windowTitle(), title, TIMEOUT_MS);
+    const int asked = program.Dialogs().fileRequests.size();
+    program.AnswerNextFile(path);
+    QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("Save As...")));
+    QVERIFY(program.WaitForFileDialogs(asked + 1));
+    QCOMPARE(program.Dialogs().fileRequests.last().kind, FILE_DIALOG_SAVE);
+    QCOMPARE(program.Dialogs().fileRequests.last().caption, QStringLiteral("Save Edid"));
+    const QString title =
+        QFileInfo(path).fileName() + QStringLiteral(" - ") + program.Window()->GetBaseTitle();
+    QVERIFY(program.WaitUntil([&]() { return program.Window()->windowTitle() == title; }));
+}
+
+// Starts the program and skips the splash; Tools > Advanced mode, then File
+// > New: the empty advanced pane.
+void StartNewEdid(JourneyProgram& program)
+{
+    program.Start();
+    QVERIFY(program.SkipSplash());
+    QVERIFY(program.ChooseMenuItem(QStringLiteral("Tools"), QStringLiteral("Advanced mode")));
+    QVERIFY(program.WaitUntil([&]() { return program.MainWidget()->GetMode() == MODE_ADVANCED; }));
+    // Whatever the pane held is let go.
+    program.AnswerNextMessage(QMessageBox::No);
+    QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("New")));
+    program.Settle();
+    // The only box on the way is the question about the pane's content.
+    for (const QString& title : program.Dialogs().Titles())
+        QCOMPARE(title, QStringLiteral("Unsaved changes"));
+    program.Dialogs().answers.clear();
+    program.Dialogs().messages.clear();
+    QCOMPARE(program.Window()->windowTitle(), program.Window()->GetBaseTitle());
+    QCOMPARE(program.AdvancedWidget()->GetTree()->topLevelItemCount(), 1);
+}
+
+// Clicks "CEA Extension" (or "DisplayID Extension") under the tree: a new
+// extension with its header row.
+void AddExtension(JourneyProgram& program, bool displayId = false)
+{
+    QTreeWidget* tree = program.AdvancedWidget()->GetTree();
+    const int before = tree->topLevelItemCount();
+    QPushButton* button = displayId ? program.AdvancedWidget()->GetAddDisplayIdButton()
+                                    : program.AdvancedWidget()->GetAddCeaButton();
+    QCOMPARE(button->text(),
+             displayId ? QStringLiteral("DisplayID Extension") : QStringLiteral("CEA Extension"));
+    QVERIFY(program.Click(button));
+    QVERIFY(program.WaitUntil([&]() { return tree->topLevelItemCount() == before + 1; }));
+    program.Settle();
+    QCOMPARE(RowLabels(tree, before), QStringList({"Header"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -302,40 +303,6 @@ QList<int> DifferingOffsets(const QByteArray& a, const QByteArray& b)
     return offsets;
 }
 
-// Tools > Advanced mode, then File > New: the empty advanced pane.
-void StartNewEdid(T_PROGRAM& program)
-{
-    STEP(SkipSplash(program.window));
-    STEP(ChooseMenu(program.window, QStringLiteral("&Tools"), QStringLiteral("&Advanced mode")));
-    QTRY_COMPARE_WITH_TIMEOUT(program.window->GetMainWidget()->GetMode(), SDWord(MODE_ADVANCED), TIMEOUT_MS);
-    // Whatever the pane held is let go.
-    program.dialogs.answers = {QMessageBox::No};
-    STEP(ChooseMenu(program.window, QStringLiteral("&File"), QStringLiteral("&New")));
-    Pump();
-    // The only box on the way is the question about the pane's content.
-    for (const QString& title : program.dialogs.Titles())
-        QCOMPARE(title, QStringLiteral("Unsaved changes"));
-    program.dialogs.answers.clear();
-    program.dialogs.messages.clear();
-    QCOMPARE(program.window->windowTitle(), program.window->GetBaseTitle());
-    QCOMPARE(program.Tree()->topLevelItemCount(), 1);
-}
-
-// Clicks "CEA Extension" (or "DisplayID Extension") under the tree: a new
-// extension with its header row.
-void AddExtension(T_PROGRAM& program, bool displayId = false)
-{
-    const int before = program.Tree()->topLevelItemCount();
-    QPushButton* button =
-        displayId ? program.Advanced()->GetAddDisplayIdButton() : program.Advanced()->GetAddCeaButton();
-    QCOMPARE(button->text(),
-             displayId ? QStringLiteral("DisplayID Extension") : QStringLiteral("CEA Extension"));
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(program.Tree()->topLevelItemCount(), before + 1, TIMEOUT_MS);
-    Pump();
-    QCOMPARE(RowLabels(program.Tree(), before), QStringList({"Header"}));
-}
-
 // Two byte arrays are equal; else the failure lists the sizes and every
 // differing offset with both values.
 void CompareBytes(const QByteArray& actual, const QByteArray& expected)
@@ -356,12 +323,6 @@ void CompareBytes(const QByteArray& actual, const QByteArray& expected)
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 } // namespace
 
 class tst_DEZA_JourneyAdvanced : public QObject
@@ -369,44 +330,42 @@ class tst_DEZA_JourneyAdvanced : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void openEditEveryKindSaveReopen();
     void newEdidWithEveryBlockKind_data();
     void newEdidWithEveryBlockKind();
     void tooLargeIsNotSaved();
 };
 
-void tst_DEZA_JourneyAdvanced::initTestCase()
-{
-    DezaRegisterTypes();
-}
-
 void tst_DEZA_JourneyAdvanced::openEditEveryKindSaveReopen()
 {
-    T_PROGRAM program;
-    STEP(SkipSplash(program.window));
+    JourneyProgram program;
+    program.Start();
+    QVERIFY(program.SkipSplash());
     const QString source = CorpusDir() + QLatin1Char('/') + CORPUS_384;
     const QByteArray original = ReadFileBytes(source);
     QCOMPARE(original.size(), 384);
     STEP(OpenThroughMenu(program, source));
-    QVERIFY2(program.dialogs.messages.isEmpty(), qPrintable(program.dialogs.Titles().join(", ")));
+    QVERIFY2(program.Dialogs().messages.isEmpty(), qPrintable(program.Dialogs().Titles().join(", ")));
 
-    QTreeWidget* tree = program.Tree();
+    QTreeWidget* tree = program.AdvancedWidget()->GetTree();
     // The tree: the base block, the CEA-861 block, the DisplayID block.
     QCOMPARE(tree->topLevelItemCount(), 3);
     QCOMPARE(RowLabels(tree, 1), QStringList({"Header", "Video Data Block", "Detailed Timing Descriptor"}));
     QCOMPARE(RowLabels(tree, 2), QStringList({"Header", "Display Parameters", "Timing Type I"}));
 
     // Base block, Vendor & Product ID: the product code A10D becomes BEEF.
-    STEP(ClickRow(tree, 0, 0));
-    QWidget* stack = program.Advanced()->GetStack();
+    STEP(ClickRow(program, 0, 0));
+    QWidget* stack = program.AdvancedWidget()->GetStack();
     QLineEdit* productId = Shown<QLineEdit>(stack, QStringLiteral("Product ID: "));
     QVERIFY(productId != nullptr);
     QCOMPARE(productId->text(), QStringLiteral("A10D"));
-    STEP(Retype(productId, QStringLiteral("BEEF")));
+    QVERIFY(program.TypeInto(productId, QStringLiteral("BEEF")));
+    QTest::keyClick(productId, Qt::Key_Return);
+    program.Settle();
+    QVERIFY(program.Dialogs().messages.isEmpty());
 
     // CEA-861 header: underscan off.
-    STEP(ClickRow(tree, 1, 1));
+    STEP(ClickRow(program, 1, 1));
     QCheckBox* underscan = Shown<QCheckBox>(stack, QStringLiteral("Underscan"));
     QVERIFY(underscan != nullptr);
     QVERIFY(underscan->isChecked());
@@ -414,36 +373,28 @@ void tst_DEZA_JourneyAdvanced::openEditEveryKindSaveReopen()
     QVERIFY(!underscan->isChecked());
 
     // Video Data Block: the second entry (VIC 5) becomes native too.
-    STEP(ClickRow(tree, 1, 2));
-    QListWidget* entries = nullptr;
-    for (QListWidget* list : stack->findChildren<QListWidget*>())
-    {
-        if (list->isVisible())
-            entries = list;
-    }
+    STEP(ClickRow(program, 1, 2));
+    QListWidget* entries = ShownList(stack);
     QVERIFY(entries != nullptr);
     QCOMPARE(entries->count(), 11);
-    QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      entries->visualItemRect(entries->item(1)).center());
-    Pump();
-    QCOMPARE(entries->currentRow(), 1);
-    QCheckBox* native = ShownText<QCheckBox>(stack, QStringLiteral("Native"));
+    STEP(ClickEntry(entries, 1));
+    QCheckBox* native = ShownByText<QCheckBox>(stack, QStringLiteral("Native"));
     QVERIFY(native != nullptr);
     QVERIFY(!native->isChecked());
     STEP(ClickCheck(native));
     QVERIFY(native->isChecked());
 
     // Detailed Timing Descriptor: horizontal image size 1198 -> 1000 mm.
-    STEP(ClickRow(tree, 1, 3));
+    STEP(ClickRow(program, 1, 3));
     QSpinBox* hImage = Shown<QSpinBox>(stack, QStringLiteral("H. Image Size: "));
     QVERIFY(hImage != nullptr);
     QCOMPARE(hImage->value(), 1198);
-    STEP(Retype(hImage, QStringLiteral("1000")));
+    STEP(RetypeSpin(hImage, QStringLiteral("1000")));
     QCOMPARE(hImage->value(), 1000);
 
     // DisplayID Display Parameters: "Fixed Timing" ticked.
-    STEP(ClickRow(tree, 2, 2));
-    QCheckBox* fixedTiming = ShownText<QCheckBox>(stack, QStringLiteral("Fixed Timing"));
+    STEP(ClickRow(program, 2, 2));
+    QCheckBox* fixedTiming = ShownByText<QCheckBox>(stack, QStringLiteral("Fixed Timing"));
     QVERIFY(fixedTiming != nullptr);
     QVERIFY(!fixedTiming->isChecked());
     STEP(ClickCheck(fixedTiming));
@@ -451,7 +402,7 @@ void tst_DEZA_JourneyAdvanced::openEditEveryKindSaveReopen()
 
     // DisplayID Timing Type I: the first of its two timings becomes
     // interlaced.
-    STEP(ClickRow(tree, 2, 3));
+    STEP(ClickRow(program, 2, 3));
     QComboBox* timingPages = Shown<QComboBox>(stack, QStringLiteral("Detailed Timing Data"));
     QVERIFY(timingPages != nullptr);
     QCOMPARE(timingPages->count(), 2);
@@ -461,9 +412,9 @@ void tst_DEZA_JourneyAdvanced::openEditEveryKindSaveReopen()
     QVERIFY(!interlaced->isChecked());
     STEP(ClickCheck(interlaced));
     QVERIFY(interlaced->isChecked());
-    QVERIFY(program.dialogs.messages.isEmpty());
+    QVERIFY(program.Dialogs().messages.isEmpty());
 
-    const QString saved = program.environment.Path("work") + QStringLiteral("/edited.bin");
+    const QString saved = program.WorkPath(QStringLiteral("edited.bin"));
     STEP(SaveThroughMenu(program, saved));
     const QByteArray bytes = ReadFileBytes(saved);
 
@@ -486,38 +437,31 @@ void tst_DEZA_JourneyAdvanced::openEditEveryKindSaveReopen()
 
     // Reopened, every changed field reads back in its editor.
     STEP(OpenThroughMenu(program, saved));
-    QVERIFY(program.dialogs.messages.isEmpty());
-    tree = program.Tree();
-    stack = program.Advanced()->GetStack();
+    QVERIFY(program.Dialogs().messages.isEmpty());
+    tree = program.AdvancedWidget()->GetTree();
+    stack = program.AdvancedWidget()->GetStack();
     QCOMPARE(RowLabels(tree, 1), QStringList({"Header", "Video Data Block", "Detailed Timing Descriptor"}));
     QCOMPARE(RowLabels(tree, 2), QStringList({"Header", "Display Parameters", "Timing Type I"}));
-    STEP(ClickRow(tree, 0, 0));
+    STEP(ClickRow(program, 0, 0));
     QCOMPARE(Shown<QLineEdit>(stack, QStringLiteral("Product ID: "))->text(), QStringLiteral("BEEF"));
-    STEP(ClickRow(tree, 1, 1));
+    STEP(ClickRow(program, 1, 1));
     QVERIFY(!Shown<QCheckBox>(stack, QStringLiteral("Underscan"))->isChecked());
-    STEP(ClickRow(tree, 1, 2));
-    for (QListWidget* list : stack->findChildren<QListWidget*>())
-    {
-        if (list->isVisible())
-            entries = list;
-    }
-    QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      entries->visualItemRect(entries->item(1)).center());
-    Pump();
-    QVERIFY(ShownText<QCheckBox>(stack, QStringLiteral("Native"))->isChecked());
-    STEP(ClickRow(tree, 1, 3));
+    STEP(ClickRow(program, 1, 2));
+    STEP(ClickEntry(ShownList(stack), 1));
+    QVERIFY(ShownByText<QCheckBox>(stack, QStringLiteral("Native"))->isChecked());
+    STEP(ClickRow(program, 1, 3));
     QCOMPARE(Shown<QSpinBox>(stack, QStringLiteral("H. Image Size: "))->value(), 1000);
-    STEP(ClickRow(tree, 2, 2));
-    QVERIFY(ShownText<QCheckBox>(stack, QStringLiteral("Fixed Timing"))->isChecked());
-    STEP(ClickRow(tree, 2, 3));
+    STEP(ClickRow(program, 2, 2));
+    QVERIFY(ShownByText<QCheckBox>(stack, QStringLiteral("Fixed Timing"))->isChecked());
+    STEP(ClickRow(program, 2, 3));
     STEP(PickFromCombo(Shown<QComboBox>(stack, QStringLiteral("Detailed Timing Data")), 0));
     QVERIFY(Shown<QCheckBox>(stack, QStringLiteral("Interlaced"))->isChecked());
     STEP(PickFromCombo(Shown<QComboBox>(stack, QStringLiteral("Detailed Timing Data")), 1));
     QVERIFY(!Shown<QCheckBox>(stack, QStringLiteral("Interlaced"))->isChecked());
-    QVERIFY(program.dialogs.messages.isEmpty());
+    QVERIFY(program.Dialogs().messages.isEmpty());
 
     // Saved again unchanged, the file keeps every byte.
-    const QString again = program.environment.Path("work") + QStringLiteral("/again.bin");
+    const QString again = program.WorkPath(QStringLiteral("again.bin"));
     STEP(SaveThroughMenu(program, again));
     STEP(CompareBytes(ReadFileBytes(again), bytes));
 }
@@ -610,11 +554,11 @@ void tst_DEZA_JourneyAdvanced::newEdidWithEveryBlockKind()
     QFETCH(QList<int>, perExtension);
     QFETCH(QByteArray, extensions);
     QFETCH(QList<int>, modelBlocks);
-    T_PROGRAM program;
+    JourneyProgram program;
     STEP(StartNewEdid(program));
     const QStringList kinds = displayId ? GetDisplayIdBlockNames(1, GUI_DISPLAY_ID_BLOCK_COUNT - 1)
                                         : GetCeaBlockNames(1, GUI_CEA_BLOCK_COUNT - 1);
-    QTreeWidget* tree = program.Tree();
+    QTreeWidget* tree = program.AdvancedWidget()->GetTree();
     QList<QStringList> rows;
     int next = 0;
     for (int e = 0; e < perExtension.size(); ++e)
@@ -639,10 +583,10 @@ void tst_DEZA_JourneyAdvanced::newEdidWithEveryBlockKind()
     // One block of each kind as its editor starts fits: no message, no space
     // icon.
     Pump();
-    QVERIFY2(program.dialogs.messages.isEmpty(), qPrintable(program.dialogs.Titles().join(", ")));
-    QVERIFY(!program.window->GetInsufficientSpaceLabel()->isVisible());
+    QVERIFY2(program.Dialogs().messages.isEmpty(), qPrintable(program.Dialogs().Titles().join(", ")));
+    QVERIFY(!program.Window()->GetInsufficientSpaceLabel()->isVisible());
 
-    const QString saved = program.environment.Path("work") + QStringLiteral("/every-block.bin");
+    const QString saved = program.WorkPath(QStringLiteral("every-block.bin"));
     STEP(SaveThroughMenu(program, saved));
     const QByteArray bytes = ReadFileBytes(saved);
     // Byte 126 of the base block counts the extensions; each extension holds
@@ -682,24 +626,24 @@ void tst_DEZA_JourneyAdvanced::newEdidWithEveryBlockKind()
 
     // Reopened: the tree shows the same blocks in the same order.
     STEP(OpenThroughMenu(program, saved));
-    QVERIFY2(program.dialogs.messages.isEmpty(), qPrintable(program.dialogs.Titles().join(", ")));
-    QCOMPARE(program.Tree()->topLevelItemCount(), 1 + perExtension.size());
+    QVERIFY2(program.Dialogs().messages.isEmpty(), qPrintable(program.Dialogs().Titles().join(", ")));
+    QCOMPARE(program.AdvancedWidget()->GetTree()->topLevelItemCount(), 1 + perExtension.size());
     for (int e = 0; e < perExtension.size(); ++e)
-        QCOMPARE(RowLabels(program.Tree(), 1 + e), rows.at(e));
+        QCOMPARE(RowLabels(program.AdvancedWidget()->GetTree(), 1 + e), rows.at(e));
 
     // Saved again unchanged, the file keeps every byte.
-    const QString again = program.environment.Path("work") + QStringLiteral("/again.bin");
+    const QString again = program.WorkPath(QStringLiteral("again.bin"));
     STEP(SaveThroughMenu(program, again));
     STEP(CompareBytes(ReadFileBytes(again), bytes));
 }
 
 void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
 {
-    T_PROGRAM program;
+    JourneyProgram program;
     STEP(StartNewEdid(program));
     STEP(AddExtension(program));
-    QTreeWidget* tree = program.Tree();
-    QWidget* stack = program.Advanced()->GetStack();
+    QTreeWidget* tree = program.AdvancedWidget()->GetTree();
+    QWidget* stack = program.AdvancedWidget()->GetStack();
     QComboBox* combo = AddCombo(tree, 1);
     QVERIFY(combo != nullptr);
 
@@ -707,74 +651,68 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
     // until the space check speaks.
     int descriptors = 0;
     int blocks = 0;
-    while (program.dialogs.messages.isEmpty() && descriptors < 200)
+    while (program.Dialogs().messages.isEmpty() && descriptors < 200)
     {
         if (descriptors % 31 == 0)
         {
             STEP(AddBlockFromCombo(combo, QStringLiteral("Video Data Block")));
             ++blocks;
         }
-        QPushButton* add = ShownText<QPushButton>(stack, QStringLiteral("Add"));
-        QVERIFY(add != nullptr);
-        QTest::mouseClick(add, Qt::LeftButton);
-        Pump(8);
+        QVERIFY(program.Click(ShownByText<QPushButton>(stack, QStringLiteral("Add"))));
+        program.Settle();
         ++descriptors;
     }
     // 123 bytes hold three full blocks (3 x 32) and a fourth with 26
     // descriptors: the 27th does not fit.
     QCOMPARE(blocks, 4);
     QCOMPARE(descriptors, 3 * 31 + 27);
-    QCOMPARE(program.dialogs.messages.size(), 1);
-    QCOMPARE(program.dialogs.messages.at(0).icon, QMessageBox::Warning);
-    QCOMPARE(program.dialogs.messages.at(0).title, QStringLiteral("Insufficient space "));
-    QCOMPARE(program.dialogs.messages.at(0).text, QStringLiteral("Insufficient space in this CEA Block."));
-    QTRY_VERIFY_WITH_TIMEOUT(program.window->GetInsufficientSpaceLabel()->isVisible(), TIMEOUT_MS);
+    QCOMPARE(program.Dialogs().messages.size(), 1);
+    QCOMPARE(program.Dialogs().messages.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(program.Dialogs().messages.at(0).title, QStringLiteral("Insufficient space "));
+    QCOMPARE(program.Dialogs().messages.at(0).text, QStringLiteral("Insufficient space in this CEA Block."));
+    QVERIFY(program.WaitUntil([&]() { return program.Window()->GetInsufficientSpaceLabel()->isVisible(); }));
 
     // Save As is refused before a path is asked, and nothing is written:
     // a new name is not created, an existing file keeps its bytes.
-    const QString target = program.environment.Path("work") + QStringLiteral("/too-large.bin");
-    const QString existing = program.environment.Path("work") + QStringLiteral("/existing.bin");
+    const QString target = program.WorkPath(QStringLiteral("too-large.bin"));
+    const QString existing = program.WorkPath(QStringLiteral("existing.bin"));
     const QByteArray before = QByteArray::fromHex("00FFFFFFFFFFFF00");
-    STEP(WriteBytes(existing, before));
+    QVERIFY(WriteFileBytes(existing, before));
     for (const QString& path : {target, existing})
     {
-        const int shown = program.dialogs.messages.size();
-        program.dialogs.files = {path};
-        STEP(ChooseMenu(program.window, QStringLiteral("&File"), QStringLiteral("&Save As...")));
-        QTRY_COMPARE_WITH_TIMEOUT(program.dialogs.messages.size(), shown + 1, TIMEOUT_MS);
-        QCOMPARE(program.dialogs.messages.last().icon, QMessageBox::Warning);
-        QCOMPARE(program.dialogs.messages.last().title, QStringLiteral("Cannot Save "));
-        QCOMPARE(program.dialogs.messages.last().text,
+        const int shown = program.Dialogs().messages.size();
+        program.AnswerNextFile(path);
+        QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("Save As...")));
+        QVERIFY(program.WaitForMessages(shown + 1));
+        QCOMPARE(program.Dialogs().messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(program.Dialogs().messages.last().title, QStringLiteral("Cannot Save "));
+        QCOMPARE(program.Dialogs().messages.last().text,
                  QStringLiteral("You can't save this EDID. Not enough space in EDID blocks."));
-        Pump();
-        QCOMPARE(program.dialogs.messages.size(), shown + 1);
-        QVERIFY(program.dialogs.fileRequests.isEmpty());
+        program.Settle();
+        QCOMPARE(program.Dialogs().messages.size(), shown + 1);
+        // The path was never asked for.
+        QVERIFY(program.Dialogs().fileRequests.isEmpty());
+        QCOMPARE(program.Dialogs().files, QStringList({path}));
+        program.Dialogs().files.clear();
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(ReadFileBytes(existing), before);
-        QCOMPARE(program.window->windowTitle(), program.window->GetBaseTitle());
-        QVERIFY(program.window->GetInsufficientSpaceLabel()->isVisible());
+        QCOMPARE(program.Window()->windowTitle(), program.Window()->GetBaseTitle());
+        QVERIFY(program.Window()->GetInsufficientSpaceLabel()->isVisible());
     }
-    QCOMPARE(QDir(program.environment.Path("work")).entryList(QDir::Files),
+    QCOMPARE(QDir(program.WorkPath(QString())).entryList(QDir::Files),
              QStringList({"existing.bin", "rorivedorevoversionsconfig"}));
 
     // The last descriptor deleted, the content fits again: the icon goes and
     // the save writes the full 128-byte block.
-    QListWidget* entries = nullptr;
-    for (QListWidget* list : stack->findChildren<QListWidget*>())
-    {
-        if (list->isVisible())
-            entries = list;
-    }
+    QListWidget* entries = ShownList(stack);
     QVERIFY(entries != nullptr);
     QCOMPARE(entries->count(), 27);
-    QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      entries->visualItemRect(entries->item(26)).center());
-    Pump();
-    QTest::mouseClick(ShownText<QPushButton>(stack, QStringLiteral("Delete")), Qt::LeftButton);
-    Pump(8);
+    STEP(ClickEntry(entries, 26));
+    QVERIFY(program.Click(ShownByText<QPushButton>(stack, QStringLiteral("Delete"))));
+    program.Settle();
     QCOMPARE(entries->count(), 26);
-    QTRY_VERIFY_WITH_TIMEOUT(!program.window->GetInsufficientSpaceLabel()->isVisible(), TIMEOUT_MS);
-    QCOMPARE(program.dialogs.messages.size(), 3);
+    QVERIFY(program.WaitUntil([&]() { return !program.Window()->GetInsufficientSpaceLabel()->isVisible(); }));
+    QCOMPARE(program.Dialogs().messages.size(), 3);
     STEP(SaveThroughMenu(program, existing));
     const QByteArray bytes = ReadFileBytes(existing);
     STEP(CompareBytes(bytes.left(128), NEW_BASE_BLOCK));
