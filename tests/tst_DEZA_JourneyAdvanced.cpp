@@ -721,6 +721,40 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
     const QByteArray full = Hex("5F") + QByteArray(31, '\x01');
     STEP(CompareBytes(bytes.mid(128), Hex("02 03 7F 00") + full + full + full + Hex("5A") +
                                           QByteArray(26, '\x01') + Hex("8E")));
+
+    // An edit that lengthens a block without adding one: four descriptors
+    // fewer make room for an HDR Static Metadata block (4 bytes), which
+    // fills the 123 bytes again; enabling its maximum luminance takes one
+    // byte more. The save checks the space itself, refuses, and the file
+    // keeps the last bytes that fitted.
+    for (int i = 0; i < 4; ++i)
+    {
+        STEP(ClickEntry(entries, entries->count() - 1));
+        QVERIFY(program.Click(ShownByText<QPushButton>(stack, QStringLiteral("Delete"))));
+        program.Settle();
+    }
+    QCOMPARE(entries->count(), 22);
+    STEP(AddBlockFromCombo(combo, QStringLiteral("HDR Static Metadata")));
+    program.Settle();
+    QCOMPARE(RowLabels(tree, 1).last(), QStringLiteral("HDR Static Metadata"));
+    QCOMPARE(program.Dialogs().messages.size(), 3);
+    QVERIFY(!program.Window()->GetInsufficientSpaceLabel()->isVisible());
+    STEP(ClickCheck(ShownByText<QCheckBox>(stack, QStringLiteral("Enable"))));
+    program.Settle();
+    const int asked = program.Dialogs().fileRequests.size();
+    program.AnswerNextFile(existing);
+    QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("Save As...")));
+    QVERIFY(program.WaitForMessages(4));
+    program.Settle();
+    QCOMPARE(program.Dialogs().Titles().mid(3), QStringList({"Cannot Save "}));
+    QCOMPARE(program.Dialogs().messages.last().text,
+             QStringLiteral("You can't save this EDID. Not enough space in EDID blocks."));
+    QCOMPARE(program.Dialogs().fileRequests.size(), asked);
+    QCOMPARE(program.Dialogs().files, QStringList({existing}));
+    program.Dialogs().files.clear();
+    STEP(CompareBytes(ReadFileBytes(existing), bytes));
+    // The refused save shows the space icon.
+    QVERIFY(program.WaitUntil([&]() { return program.Window()->GetInsufficientSpaceLabel()->isVisible(); }));
 }
 
 QTEST_MAIN(tst_DEZA_JourneyAdvanced)
