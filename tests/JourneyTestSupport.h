@@ -111,6 +111,12 @@ public:
         // and the private folders.
         controller.reset();
         Pump();
+        // The next run of the test process starts as a new process does:
+        // without the application style sheet, which the window installs
+        // once its widgets exist. Built under a sheet already in place,
+        // every widget is styled again at each step of its construction,
+        // which makes a window take seconds instead of a fraction of one.
+        qApp->setStyleSheet(QString());
     }
     JourneyProgram(const JourneyProgram&) = delete;
     JourneyProgram& operator=(const JourneyProgram&) = delete;

@@ -53,6 +53,38 @@ const QByteArray NEW_BASE_BLOCK = Hex("00 FF FF FF FF FF FF 00 04 21 00 00 00 00
                                       "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
                                       "00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 31");
 
+// A DisplayID extension with one block of each of the first 14 kinds, as
+// their editors start, and one with the last 8 kinds.
+const QByteArray DISPLAY_ID_FIRST_FOURTEEN =
+    Hex("70 13 79 00 00"                                        // DisplayID 1.3, 121 bytes, type 0
+        "00 00 0C 00 00 00 00 00 00 00 00 00 00 00 00"          // product identification
+        "01 00 0C 01 00 01 00 00 00 00 00 00 00 00 00"          // display parameters, 0.1 x 0.1 mm
+        "02 01 02 00 00"                                        // colour characteristics, no point
+        "03 01 00"                                              // timing type I, no timing
+        "04 00 00"                                              // timing type II
+        "05 01 00"                                              // timing type III
+        "06 01 00"                                              // timing type IV
+        "07 00 0B 00 00 00 00 00 00 00 00 00 00 00"             // VESA timing standard
+        "08 00 08 00 00 00 00 00 00 00 00"                      // CEA timing standard
+        "09 00 0F 01 00 00 01 00 00 00 00 00 00 00 00 00 00 00" // video timing range limits
+        "0A 00 00"                                              // product serial number
+        "0B 00 00"                                              // general purpose ASCII string
+        "0C 00 0D 00 00 00 00 00 00 00 00 00 00 00 00 00"       // display device
+        "0D 00 06 00 00 00 00 00 00"                            // interface power sequencing
+        "C2 90");                                               // section and block checksums
+const QByteArray DISPLAY_ID_LAST_EIGHT =
+    Hex("70 13 79 00 00"
+        "0E 01 01 00"                            // transfer characteristics
+        "0F 00 0A 70 00 00 00 00 00 00 00 00 00" // display interface
+        "10 01 03 02 00 00"                      // stereo display interface
+        "11 00 00"                               // timing type V
+        "12 00 16 00 00 00 00 00 00 00 00 00 00 00 00 00 20 20 20 00 00 00 00 00 00" // tiled display
+        "13 00 00"                                                                   // timing type VI
+        "7F 00 03 20 20 20"                                                          // vendor specific
+        "81 00 00") +                                                                // additional CEA data
+    QByteArray(58, '\0') +
+    Hex("B6 90");
+
 // ---------------------------------------------------------------------------
 // Driving the program as a user does
 
@@ -334,6 +366,7 @@ private slots:
     void newEdidWithEveryBlockKind_data();
     void newEdidWithEveryBlockKind();
     void tooLargeIsNotSaved();
+    void tooLargeDisplayIdIsNotSaved();
 };
 
 void tst_DEZA_JourneyAdvanced::openEditEveryKindSaveReopen()
@@ -515,37 +548,11 @@ void tst_DEZA_JourneyAdvanced::newEdidWithEveryBlockKind_data()
                        CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_HDMI_14B,
                        CEA::CEA_TAG_VENDOR_SPECIFIC * 100 + CEA::CEA_VENDOR_HDMI_FORUM});
     // The blocks of 14 kinds fill the 121 bytes of one DisplayID section.
-    QTest::newRow("DisplayID")
-        << true << QList<int>({14, 8})
-        << Hex("70 13 79 00 00"                                        // DisplayID 1.3, 121 bytes, type 0
-               "00 00 0C 00 00 00 00 00 00 00 00 00 00 00 00"          // product identification
-               "01 00 0C 01 00 01 00 00 00 00 00 00 00 00 00"          // display parameters, 0.1 x 0.1 mm
-               "02 01 02 00 00"                                        // colour characteristics, no point
-               "03 01 00"                                              // timing type I, no timing
-               "04 00 00"                                              // timing type II
-               "05 01 00"                                              // timing type III
-               "06 01 00"                                              // timing type IV
-               "07 00 0B 00 00 00 00 00 00 00 00 00 00 00"             // VESA timing standard
-               "08 00 08 00 00 00 00 00 00 00 00"                      // CEA timing standard
-               "09 00 0F 01 00 00 01 00 00 00 00 00 00 00 00 00 00 00" // video timing range limits
-               "0A 00 00"                                              // product serial number
-               "0B 00 00"                                              // general purpose ASCII string
-               "0C 00 0D 00 00 00 00 00 00 00 00 00 00 00 00 00"       // display device
-               "0D 00 06 00 00 00 00 00 00"                            // interface power sequencing
-               "C2 90"                                                 // section and block checksums
-               "70 13 79 00 00"
-               "0E 01 01 00"                            // transfer characteristics
-               "0F 00 0A 70 00 00 00 00 00 00 00 00 00" // display interface
-               "10 01 03 02 00 00"                      // stereo display interface
-               "11 00 00"                               // timing type V
-               "12 00 16 00 00 00 00 00 00 00 00 00 00 00 00 00 20 20 20 00 00 00 00 00 00" // tiled display
-               "13 00 00"                                                                   // timing type VI
-               "7F 00 03 20 20 20"                                                          // vendor specific
-               "81 00 00") + // additional CEA data
-               QByteArray(58, '\0') +
-               Hex("B6 90")
-        << QList<int>({0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A,
-                       0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x7F, 0x81});
+    QTest::newRow("DisplayID") << true << QList<int>({14, 8})
+                               << DISPLAY_ID_FIRST_FOURTEEN + DISPLAY_ID_LAST_EIGHT
+                               << QList<int>({0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
+                                              0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,
+                                              0x10, 0x11, 0x12, 0x13, 0x7F, 0x81});
 }
 
 void tst_DEZA_JourneyAdvanced::newEdidWithEveryBlockKind()
@@ -755,6 +762,66 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
     STEP(CompareBytes(ReadFileBytes(existing), bytes));
     // The refused save shows the space icon.
     QVERIFY(program.WaitUntil([&]() { return program.Window()->GetInsufficientSpaceLabel()->isVisible(); }));
+}
+
+void tst_DEZA_JourneyAdvanced::tooLargeDisplayIdIsNotSaved()
+{
+    JourneyProgram program;
+    STEP(StartNewEdid(program));
+    STEP(AddExtension(program, true));
+    QTreeWidget* tree = program.AdvancedWidget()->GetTree();
+    QComboBox* combo = AddCombo(tree, 1);
+    QVERIFY(combo != nullptr);
+
+    // One block of each kind, in the combo's order, until the space check
+    // speaks: the 15th kind does not fit beside the first 14.
+    const QStringList kinds = GetDisplayIdBlockNames(1, GUI_DISPLAY_ID_BLOCK_COUNT - 1);
+    int added = 0;
+    while (program.Dialogs().messages.isEmpty() && added < kinds.size())
+    {
+        STEP(AddBlockFromCombo(combo, kinds.at(added)));
+        program.Settle();
+        ++added;
+    }
+    QCOMPARE(added, 15);
+    QCOMPARE(RowLabels(tree, 1).last(), QStringLiteral("Transfer Characteristics"));
+    QCOMPARE(program.Dialogs().messages.size(), 1);
+    QCOMPARE(program.Dialogs().messages.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(program.Dialogs().messages.at(0).title, QStringLiteral("Insufficient space "));
+    QCOMPARE(program.Dialogs().messages.at(0).text,
+             QStringLiteral("Insufficient space in this Display ID Block."));
+    QVERIFY(program.WaitUntil([&]() { return program.Window()->GetInsufficientSpaceLabel()->isVisible(); }));
+
+    // Save As is refused before a path is asked; nothing is written.
+    const QString target = program.WorkPath(QStringLiteral("display-id.bin"));
+    program.AnswerNextFile(target);
+    QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("Save As...")));
+    QVERIFY(program.WaitForMessages(2));
+    program.Settle();
+    QCOMPARE(program.Dialogs().Titles(), QStringList({"Insufficient space ", "Cannot Save "}));
+    QCOMPARE(program.Dialogs().messages.last().text,
+             QStringLiteral("You can't save this EDID. Not enough space in EDID blocks."));
+    QVERIFY(program.Dialogs().fileRequests.isEmpty());
+    QCOMPARE(program.Dialogs().files, QStringList({target}));
+    program.Dialogs().files.clear();
+    QVERIFY(!QFileInfo::exists(target));
+
+    // The last block's row chosen and deleted with the Delete key: the rest
+    // fits, the icon goes and the save writes the 14 blocks.
+    STEP(ClickRow(program, 1, tree->topLevelItem(1)->childCount() - 1));
+    program.Window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program.Window()));
+    QTest::keyClick(tree, Qt::Key_Delete);
+    QVERIFY(program.WaitUntil([&]() { return RowLabels(tree, 1).size() == 15; }));
+    QCOMPARE(RowLabels(tree, 1), QStringList({"Header"}) + kinds.mid(0, 14));
+    QVERIFY(program.WaitUntil([&]() { return !program.Window()->GetInsufficientSpaceLabel()->isVisible(); }));
+    STEP(SaveThroughMenu(program, target));
+    QCOMPARE(program.Dialogs().messages.size(), 2);
+    const QByteArray bytes = ReadFileBytes(target);
+    QByteArray base = NEW_BASE_BLOCK;
+    base[126] = 1;
+    STEP(CompareBytes(bytes.left(128), WithChecksum(base)));
+    STEP(CompareBytes(bytes.mid(128), DISPLAY_ID_FIRST_FOURTEEN));
 }
 
 QTEST_MAIN(tst_DEZA_JourneyAdvanced)
