@@ -13,7 +13,27 @@
 namespace
 {
 const QSize MINIMUM_WINDOW_SIZE(1280, 720);
+const qsizetype BLOCK_SIZE = 128;
+
+// The bytes with the last byte of every whole 128-byte block set to its
+// checksum (the 128 bytes then sum to 0 modulo 256). A block whose only fault
+// is that byte is then read with its content, so the editors show what the
+// file holds and a save writes it back with a right checksum, instead of
+// defaults replacing it. A shorter trailing piece is left as it is.
+QByteArray WithBlockChecksumsRepaired(QByteArray bytes)
+{
+    for (qsizetype start = 0; start + BLOCK_SIZE <= bytes.size(); start += BLOCK_SIZE)
+    {
+        quint8 sum = 0;
+        for (qsizetype i = start; i < start + BLOCK_SIZE - 1; ++i)
+        {
+            sum = static_cast<quint8>(sum + static_cast<quint8>(bytes.at(i)));
+        }
+        bytes[start + BLOCK_SIZE - 1] = static_cast<char>(static_cast<quint8>(0x100 - sum));
+    }
+    return bytes;
 }
+} // namespace
 
 CLASS_DEZA_ZIZOVI::CLASS_DEZA_ZIZOVI(QObject* parent) : QObject(parent), window(nullptr)
 {
@@ -121,14 +141,19 @@ void CLASS_DEZA_ZIZOVI::LoadEdidFile(const QString& edidFilePath)
         return;
     }
 
-    CLASS_EDID edid(bytes);
-    if (!edid.IsValid() || !edid.GetErrors().isEmpty())
+    // The user is told what is wrong with the file as it is; the editors are
+    // filled from it with its checksums repaired.
     {
-        DialogsTell(nullptr, QMessageBox::Information,
-                    QStringLiteral("EDID invalid : ") + fileInfo.fileName(),
-                    QStringLiteral("This EDID file is invalid, the blocks loaded maybe incorrect. \n") +
-                        edid.GetErrors());
+        const CLASS_EDID asRead(bytes);
+        if (!asRead.IsValid() || !asRead.GetErrors().isEmpty())
+        {
+            DialogsTell(nullptr, QMessageBox::Information,
+                        QStringLiteral("EDID invalid : ") + fileInfo.fileName(),
+                        QStringLiteral("This EDID file is invalid, the blocks loaded maybe incorrect. \n") +
+                            asRead.GetErrors());
+        }
     }
+    const CLASS_EDID edid(WithBlockChecksumsRepaired(bytes));
 
     if (window)
     {

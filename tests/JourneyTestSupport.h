@@ -20,7 +20,14 @@
 // A path given to Start is loaded the way the command line does it
 // (straight to the controller, after the window is shown); DropFiles
 // drops files on the window; ChooseMenuItem opens a menu of the header bar
-// with the mouse and picks the item with the keyboard.
+// with the mouse and picks the item with the keyboard. Click, ClickTreeRow
+// and TypeInto act on controls as a user does, and refuse (false) what a
+// user could not reach: a hidden or disabled control. Close closes the
+// window and answers the unsaved-changes question.
+//
+// For the journey tests at the top of tests/ (tst_DEZA_*.cpp, without the
+// shell-fakes marker, so they link the real modes): tests/GUI, with the
+// editor kit's helpers, is on their include path.
 //
 // Waiting: the program's own connections are queued, so an effect shows on a
 // later pass of the event loop. WaitUntil pumps the loop (the editor kit's
@@ -30,6 +37,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QFile>
@@ -38,7 +46,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
@@ -111,11 +122,9 @@ public:
         // and the private folders.
         controller.reset();
         Pump();
-        // The next run of the test process starts as a new process does:
-        // without the application style sheet, which the window installs
-        // once its widgets exist. Built under a sheet already in place,
-        // every widget is styled again at each step of its construction,
-        // which makes a window take seconds instead of a fraction of one.
+        // The window set the application's style sheet. A process starts
+        // without one: the next run builds its window as the first did, and
+        // is not slowed down by restyling every widget as it is parented.
         qApp->setStyleSheet(QString());
     }
     JourneyProgram(const JourneyProgram&) = delete;
@@ -260,7 +269,7 @@ public:
         {
             return false;
         }
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, ClickPoint(button));
         return true;
     }
     // Clicks a row of a tree (scrolled into view first); false when the row
@@ -330,6 +339,27 @@ public:
     }
 
 private:
+    // Where a user clicks a button: a check box or a radio button takes
+    // clicks on its indicator and its text only (the whole box when it has
+    // no text would miss), any other button in its middle.
+    static QPoint ClickPoint(QAbstractButton* button)
+    {
+        const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+        if (!check && qobject_cast<QRadioButton*>(button) == nullptr)
+        {
+            return button->rect().center();
+        }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        return button->style()
+            ->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &option,
+                             button)
+            .center();
+    }
+
     QMenuBar* MenuBar() { return Window() ? Window()->findChild<QMenuBar*>() : nullptr; }
 
     // Declared first: the environment outlives the dialogs and the program.

@@ -224,6 +224,14 @@ void tst_DEZA_ClassDezaZizovi::loadEdidFile_data()
     QByteArray badChecksum = valid;
     badChecksum[127] = char(badChecksum.at(127) + 1);
     QTest::newRow("bad checksum") << "sum.bin" << badChecksum << badChecksum << true;
+    // Every bit of the checksum byte wrong in turn: the editors get the
+    // file's content with the checksum repaired.
+    for (int bit = 0; bit < 8; ++bit)
+    {
+        QByteArray flipped = valid;
+        flipped[127] = char(quint8(flipped.at(127)) ^ (1u << bit));
+        QTest::addRow("checksum bit %d", bit) << "sum.bin" << flipped << flipped << true;
+    }
 }
 
 void tst_DEZA_ClassDezaZizovi::loadEdidFile()
@@ -271,6 +279,12 @@ void tst_DEZA_ClassDezaZizovi::loadEdidFile()
     if (!invalid)
     {
         QCOMPARE(advanced->loadedBytes, bytes.left(128));
+    }
+    // A block whose only fault is its checksum reaches the editors whole,
+    // with the checksum repaired; any other fault leaves the EDID invalid.
+    if (fileName == QStringLiteral("sum.bin"))
+    {
+        QCOMPARE(advanced->loadedBytes.toHex(' '), ValidBaseBlock().toHex(' '));
     }
 }
 

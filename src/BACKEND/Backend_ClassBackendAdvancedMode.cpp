@@ -827,11 +827,16 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
     CLASS_VERSION_REVISION_WIDGET* versionWidget = pane->GetVersionRevisionWidget();
     versionWidget->SetVersion(version);
     versionWidget->SLOT_ChangeVersion(version.minorVersion() == 3 ? 0 : 1, true);
-    if (version.majorVersion() != 1 || (version.minorVersion() != 3 && version.minorVersion() != 4))
+    const QString savedVersion = version.minorVersion() == 3 ? QStringLiteral("1.3") : QStringLiteral("1.4");
+    // An invalid EDID gives no version (its getters refuse): the file's
+    // bytes 18 and 19 name the version that is lost.
+    const QVersionNumber fileVersion =
+        version.isNull() ? QVersionNumber(static_cast<Byte>(base.at(18)), static_cast<Byte>(base.at(19)))
+                         : version;
+    if (fileVersion.toString() != savedVersion)
     {
         loadLosses << QStringLiteral("Base block: EDID version %1 is saved as version %2")
-                          .arg(version.toString(),
-                               version.minorVersion() == 3 ? QStringLiteral("1.3") : QStringLiteral("1.4"));
+                          .arg(fileVersion.toString(), savedVersion);
     }
 
     // Extension blocks the model does not hold (neither CEA-861 nor DisplayID).
@@ -1055,8 +1060,9 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
 
     CLASS_DISPLAY_ID_HEADER* header = pane->GetHeaderWidget();
     // The raw code 0-15: the enumerated type folds codes 7-15 into one.
-    header->SetProductType(extension->IsValid() ? extension->GetProductTypeCode()
-                                                : CLASS_EXTENSION_DISPLAY_ID::PRODUCT_INVALID);
+    header->SetProductType(extension->IsValid()
+                               ? static_cast<int>(extension->GetProductTypeCode())
+                               : static_cast<int>(CLASS_EXTENSION_DISPLAY_ID::PRODUCT_INVALID));
     header->SetExtensionCount(extension->GetExtensionCount());
     header->SetVersion(extension->GetExtensionVersionAndRevision());
 

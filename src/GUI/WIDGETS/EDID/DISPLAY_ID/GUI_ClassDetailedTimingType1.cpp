@@ -1,16 +1,9 @@
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDetailedTimingType1.h"
 
-#include <QLabel>
-
-#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_TimingPageList.h"
-#include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
-
 CLASS_DETAILED_TIMING_TYPE1::CLASS_DETAILED_TIMING_TYPE1(CLASS_VIDEO_TIMING_BLOCK_TYPE1* block,
                                                          QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("Detailed Timing Type 1"), parent),
-      T_KIT_DISPLAYID_FRAME(block), pageArea(new QGridLayout()), pageCombo(new QComboBox(this)),
-      addButton(new QPushButton(QStringLiteral("Add"))),
-      deleteButton(new QPushButton(QStringLiteral("Delete")))
+      T_TIMING_LIST_EDITOR(block)
 {
     InitWidget();
     InitBlockWidget();
@@ -20,18 +13,7 @@ CLASS_DETAILED_TIMING_TYPE1::~CLASS_DETAILED_TIMING_TYPE1() = default;
 
 void CLASS_DETAILED_TIMING_TYPE1::InitBlockWidget()
 {
-    innerGrid = new QGridLayout();
-    mainLayout->addLayout(innerGrid, 1, 0, 1, 8);
-    AddHeaderRows(innerGrid, 1, true);
-    innerGrid->addWidget(new QLabel(QStringLiteral("Detailed Timing Data")), 2, 0, 1, 2);
-    innerGrid->addWidget(pageCombo, 2, 2, 1, 2);
-    innerGrid->addWidget(addButton, 2, 4);
-    innerGrid->addWidget(deleteButton, 2, 5);
-    innerGrid->addLayout(pageArea, 3, 0, 1, 6);
-    pageList = MakeTimingPageList(
-        this, pageCombo, addButton, deleteButton, pageArea, 0,
-        [this]() { return (pageList->Count() + 1) * CLASS_VIDEO_TIMING_BLOCK_TYPE1::DESCRIPTOR_SIZE; },
-        &loading);
+    BuildFixedSizeTimingList(this, mainLayout, 1, QStringLiteral("Detailed Timing Data"), 0);
 }
 
 void CLASS_DETAILED_TIMING_TYPE1::ClearTimingPages()
@@ -56,33 +38,12 @@ void CLASS_DETAILED_TIMING_TYPE1::SLOT_SwitchBetweenDTDWidget(SDWord dtdIndex)
 
 void CLASS_DETAILED_TIMING_TYPE1::SLOT_UpdateTiming(CLASS_VIDEO_TIMING_BLOCK_TYPE1* type1Timing)
 {
-    if (type1Timing == nullptr)
-        return;
-    ClearTimingPages();
-    HoldForLoad(type1Timing);
-    // Every timing of the block gets a page, also past the Add limit.
-    loading = true;
-    for (const CLASS_VIDEO_TIMING_BLOCK_TYPE1::T_TIMING& timing : type1Timing->GetTimings())
-    {
-        CLASS_TIMING_DATA_WIDGET* page = qobject_cast<CLASS_TIMING_DATA_WIDGET*>(pageList->Add());
-        if (page != nullptr)
-            ShowTiming(page, timing);
-    }
-    loading = false;
-    ShowHeader();
+    LoadTimings(type1Timing, &ShowTiming);
 }
 
 void CLASS_DETAILED_TIMING_TYPE1::SLOT_WriteTiming()
 {
-    CLASS_VIDEO_TIMING_BLOCK_TYPE1* block = GetDataBlock();
-    if (block == nullptr)
-        return;
-    QList<CLASS_VIDEO_TIMING_BLOCK_TYPE1::T_TIMING> timings;
-    for (int i = 0; i < pageCombo->count(); ++i)
-        timings.append(ReadTiming(TimingPage(pageList, i)));
-    block->SetTimings(timings);
-    WriteHeader();
-    block->UpdateRawData();
+    WriteTimings(&ReadTiming);
 }
 
 void CLASS_DETAILED_TIMING_TYPE1::ShowTiming(CLASS_TIMING_DATA_WIDGET* page, const T_TIMING& timing)

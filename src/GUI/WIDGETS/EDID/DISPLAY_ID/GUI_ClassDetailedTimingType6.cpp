@@ -1,18 +1,11 @@
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDetailedTimingType6.h"
 
-#include <QLabel>
-
 #include "GUI/GUI_Dialogs.h"
-
-#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_TimingPageList.h"
-#include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
 
 CLASS_DETAILED_TIMING_TYPE6::CLASS_DETAILED_TIMING_TYPE6(CLASS_VIDEO_TIMING_BLOCK_TYPE6* block,
                                                          QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("Detailed Timing Type 6"), parent),
-      T_KIT_DISPLAYID_FRAME(block), pageArea(new QGridLayout()), pageCombo(new QComboBox(this)),
-      addButton(new QPushButton(QStringLiteral("Add"))),
-      deleteButton(new QPushButton(QStringLiteral("Delete")))
+      T_TIMING_LIST_EDITOR(block)
 {
     InitWidget();
     InitBlockWidget();
@@ -22,18 +15,10 @@ CLASS_DETAILED_TIMING_TYPE6::~CLASS_DETAILED_TIMING_TYPE6() = default;
 
 void CLASS_DETAILED_TIMING_TYPE6::InitBlockWidget()
 {
-    innerGrid = new QGridLayout();
-    mainLayout->addLayout(innerGrid, 1, 0, 1, 8);
-    AddHeaderRows(innerGrid, 0, true);
-    innerGrid->addWidget(new QLabel(QStringLiteral("Detailed Timing Data")), 2, 0, 1, 2);
-    innerGrid->addWidget(pageCombo, 2, 2, 1, 2);
-    innerGrid->addWidget(addButton, 2, 4);
-    innerGrid->addWidget(deleteButton, 2, 5);
-    innerGrid->addLayout(pageArea, 3, 0, 1, 6);
-    pageList = MakeTimingPageList(
-        this, pageCombo, addButton, deleteButton, pageArea, 5,
+    BuildTimingList(
+        this, mainLayout, 0, QStringLiteral("Detailed Timing Data"), 5,
         [this]() { return DescriptorBytes() + CLASS_VIDEO_TIMING_BLOCK_TYPE6::SHORT_DESCRIPTOR_SIZE; },
-        &loading, [this](CLASS_TIMING_DATA_WIDGET* page) { WatchAdditionalInfo(page); });
+        [this](CLASS_TIMING_DATA_WIDGET* page) { WatchAdditionalInfo(page); });
 }
 
 void CLASS_DETAILED_TIMING_TYPE6::ClearTimingPages()
@@ -58,33 +43,12 @@ void CLASS_DETAILED_TIMING_TYPE6::SLOT_SwitchBetweenDTDWidget(SDWord dtdIndex)
 
 void CLASS_DETAILED_TIMING_TYPE6::SLOT_UpdateTiming(CLASS_VIDEO_TIMING_BLOCK_TYPE6* Type6Timing)
 {
-    if (Type6Timing == nullptr)
-        return;
-    ClearTimingPages();
-    HoldForLoad(Type6Timing);
-    // Every timing of the block gets a page, also past the Add limit.
-    loading = true;
-    for (const CLASS_VIDEO_TIMING_BLOCK_TYPE6::T_TIMING& timing : Type6Timing->GetTimings())
-    {
-        CLASS_TIMING_DATA_WIDGET* page = qobject_cast<CLASS_TIMING_DATA_WIDGET*>(pageList->Add());
-        if (page != nullptr)
-            ShowTiming(page, timing);
-    }
-    loading = false;
-    ShowHeader();
+    LoadTimings(Type6Timing, &ShowTiming);
 }
 
 void CLASS_DETAILED_TIMING_TYPE6::SLOT_WriteTiming()
 {
-    CLASS_VIDEO_TIMING_BLOCK_TYPE6* block = GetDataBlock();
-    if (block == nullptr)
-        return;
-    QList<CLASS_VIDEO_TIMING_BLOCK_TYPE6::T_TIMING> timings;
-    for (int i = 0; i < pageCombo->count(); ++i)
-        timings.append(ReadTiming(TimingPage(pageList, i)));
-    block->SetTimings(timings);
-    WriteHeader();
-    block->UpdateRawData();
+    WriteTimings(&ReadTiming);
 }
 
 void CLASS_DETAILED_TIMING_TYPE6::ShowTiming(CLASS_TIMING_DATA_WIDGET* page, const T_TIMING& timing)

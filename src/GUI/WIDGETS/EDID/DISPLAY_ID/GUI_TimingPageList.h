@@ -12,10 +12,13 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QtGlobal>
 
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassTimingDataWidget.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_DisplayIdFrame.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_PageList.h"
 
 // Payload bytes a DisplayID data block may carry.
@@ -82,5 +85,94 @@ template <class TIMING> void ReadDetailedTiming(const CLASS_TIMING_DATA_WIDGET* 
     timing.hSyncPositive = page->GetHPolarity();
     timing.vSyncPositive = page->GetVPolarity();
 }
+
+// The block side of a timing-list editor: its list controls, their layout,
+// the load of a block's timings into pages and their write-back. An editor
+// derives from CLASS_ABSTRACT_EDID_WIDGET first and from this second, builds
+// its list with one of the Build calls and gives LoadTimings and WriteTimings
+// its own converters between a page and a timing record.
+template <class BLOCK> class T_TIMING_LIST_EDITOR : public T_KIT_DISPLAYID_FRAME<BLOCK>
+{
+protected:
+    typedef typename BLOCK::T_TIMING T_TIMING;
+
+    explicit T_TIMING_LIST_EDITOR(BLOCK* block) : T_KIT_DISPLAYID_FRAME<BLOCK>(block) {}
+    ~T_TIMING_LIST_EDITOR() = default;
+
+    // Below the editor's title: the "Revision" and "Flags" rows, the caption
+    // with the page combo, "Add" and "Delete", then the page area. An Add
+    // is refused when payloadWithNewPage() would pass the payload limit.
+    void BuildTimingList(CLASS_ABSTRACT_EDID_WIDGET* editor, QGridLayout* mainLayout, int initialRevision,
+                         const QString& caption, int timingType,
+                         const std::function<int()>& payloadWithNewPage,
+                         const std::function<void(CLASS_TIMING_DATA_WIDGET*)>& onNewPage = {})
+    {
+        pageCombo = new QComboBox(editor);
+        pageArea = new QGridLayout();
+        addButton = new QPushButton(QStringLiteral("Add"));
+        deleteButton = new QPushButton(QStringLiteral("Delete"));
+        innerGrid = new QGridLayout();
+        mainLayout->addLayout(innerGrid, 1, 0, 1, 8);
+        this->AddHeaderRows(innerGrid, initialRevision, true);
+        innerGrid->addWidget(new QLabel(caption), 2, 0, 1, 2);
+        innerGrid->addWidget(pageCombo, 2, 2, 1, 2);
+        innerGrid->addWidget(addButton, 2, 4);
+        innerGrid->addWidget(deleteButton, 2, 5);
+        innerGrid->addLayout(pageArea, 3, 0, 1, 6);
+        pageList = MakeTimingPageList(editor, pageCombo, addButton, deleteButton, pageArea, timingType,
+                                      payloadWithNewPage, &loading, onNewPage);
+    }
+
+    // The same for a block whose timings all take BLOCK::DESCRIPTOR_SIZE bytes.
+    void BuildFixedSizeTimingList(CLASS_ABSTRACT_EDID_WIDGET* editor, QGridLayout* mainLayout,
+                                  int initialRevision, const QString& caption, int timingType)
+    {
+        BuildTimingList(editor, mainLayout, initialRevision, caption, timingType,
+                        [this]() { return (pageList->Count() + 1) * BLOCK::DESCRIPTOR_SIZE; });
+    }
+
+    // The editor holds block from now on and shows one page per timing, also
+    // past the Add limit, then the block's header.
+    void LoadTimings(BLOCK* block, void (*showTiming)(CLASS_TIMING_DATA_WIDGET*, const T_TIMING&))
+    {
+        if (block == nullptr)
+            return;
+        pageList->Clear();
+        this->HoldForLoad(block);
+        loading = true;
+        for (const T_TIMING& timing : block->GetTimings())
+        {
+            CLASS_TIMING_DATA_WIDGET* page = qobject_cast<CLASS_TIMING_DATA_WIDGET*>(pageList->Add());
+            if (page != nullptr)
+                showTiming(page, timing);
+        }
+        loading = false;
+        this->ShowHeader();
+    }
+
+    // The pages, in combo order, and the header into the held block.
+    void WriteTimings(T_TIMING (*readTiming)(const CLASS_TIMING_DATA_WIDGET*))
+    {
+        BLOCK* block = this->GetDataBlock();
+        if (block == nullptr)
+            return;
+        QList<T_TIMING> timings;
+        for (int i = 0; i < pageCombo->count(); ++i)
+            timings.append(readTiming(TimingPage(pageList, i)));
+        block->SetTimings(timings);
+        this->WriteHeader();
+        block->UpdateRawData();
+    }
+
+    QGridLayout* innerGrid = nullptr;
+    QGridLayout* pageArea = nullptr;
+    QComboBox* pageCombo = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    // The pages, in combo order, and the combo and buttons that drive them.
+    CLASS_KIT_PAGE_LIST* pageList = nullptr;
+    // True while a load adds the block's timings (no limit applies).
+    bool loading = false;
+};
 
 #endif // GUI_TIMINGPAGELIST_H
