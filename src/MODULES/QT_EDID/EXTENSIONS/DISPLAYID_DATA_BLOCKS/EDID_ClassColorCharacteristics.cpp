@@ -54,6 +54,11 @@ CLASS_COLOR_CHARACTERISTICS::CLASS_COLOR_CHARACTERISTICS()
 {
     SetTag(TAG);
     SetRevision(1);
+    // A new block holds its bytes from the start (no primary, no white
+    // point, colour space 0): an editor that writes nothing into it until it
+    // has a white point still hands over a whole block, not an empty one
+    // that would vanish from the saved extension.
+    UpdateRawData();
 }
 
 CLASS_COLOR_CHARACTERISTICS::CLASS_COLOR_CHARACTERISTICS(const QByteArray& data)

@@ -33,6 +33,7 @@ private slots:
     void EveryEntrySurvivesDecodeAndEncode();
     void Encode_data();
     void Encode();
+    void NewBlockIsWhole();
 };
 
 void TST_EDID_CLASS_COLOR_CHARACTERISTICS::Decode_data()
@@ -191,6 +192,19 @@ void TST_EDID_CLASS_COLOR_CHARACTERISTICS::Encode()
     // The same record writes the same bytes again.
     color.UpdateRawData();
     QCOMPARE(ToHex(color.GetRawData()), ToHex(written));
+}
+
+void TST_EDID_CLASS_COLOR_CHARACTERISTICS::NewBlockIsWhole()
+{
+    // A new block already holds its bytes: header, then the flags byte (no
+    // primary, no white point) and colour space 0. Appended to an extension
+    // as it is, it is written, not lost.
+    const CLASS_COLOR_CHARACTERISTICS color;
+    QCOMPARE(ToHex(color.GetRawData()), ToHex(Hex("02 01 02 00 00")));
+    const T_COLOR_CHARACTERISTICS_DATA data = color.GetColorCharacteristicsData();
+    QVERIFY(!data.primariesPresent);
+    QCOMPARE(data.numberOfWhitePoints, 0);
+    QCOMPARE(data.colorSpace, 0);
 }
 
 QTEST_GUILESS_MAIN(TST_EDID_CLASS_COLOR_CHARACTERISTICS)
