@@ -65,3 +65,15 @@ QByteArray WithChecksum(QByteArray block)
     block[127] = static_cast<char>((256 - (sum % 256)) % 256);
     return block;
 }
+
+QByteArray ValidBaseBlock13()
+{
+    return WithChecksum(Hex("00 FF FF FF FF FF FF 00 4C 2D FF 06 00 00 00 00"
+                            "0B 11 01 03 68 2F 1A 78 2A EE 91 A3 54 4C 99 26"
+                            "0F 50 54 BF EF 80 71 4F 81 00 81 40 81 80 95 00"
+                            "95 0F A9 40 B3 00 21 39 90 30 62 1A 27 40 68 B0"
+                            "36 00 DA 0B 11 00 00 1C 00 00 00 FD 00 38 4B 1E"
+                            "51 0E 00 0A 20 20 20 20 20 20 00 00 00 FC 00 53"
+                            "79 6E 63 4D 61 73 74 65 72 0A 20 20 00 00 00 FF"
+                            "00 48 39 58 51 37 30 30 30 30 36 0A 20 20 00 00"));
+}

@@ -18,5 +18,7 @@ QStringList CorpusFiles();
 QByteArray ReadFileBytes(const QString& path);
 // A 128-byte block whose last byte makes the sum 0 modulo 256.
 QByteArray WithChecksum(QByteArray block);
+// A valid EDID 1.3 base block of a real monitor, without extensions.
+QByteArray ValidBaseBlock13();
 
 #endif // TESTS_TESTDATA_H
