@@ -1,5 +1,7 @@
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
 
+#include <QHBoxLayout>
+
 QLabel* KitAddCaptionRow(QGridLayout* grid, int row, const QString& caption, QWidget* control, int column,
                          int captionSpan, int controlSpan)
 {
@@ -10,6 +12,17 @@ QLabel* KitAddCaptionRow(QGridLayout* grid, int row, const QString& caption, QWi
         grid->addWidget(control, row, column + captionSpan, 1, controlSpan);
     }
     return label;
+}
+
+void KitAddSelectorRow(QBoxLayout* layout, const QString& caption, QWidget* selector, QWidget* addButton,
+                       QWidget* deleteButton)
+{
+    QHBoxLayout* row = new QHBoxLayout();
+    row->addWidget(new QLabel(caption));
+    row->addWidget(selector);
+    row->addWidget(addButton);
+    row->addWidget(deleteButton);
+    layout->addLayout(row);
 }
 
 QLabel* KitMakeLabel(const QString& text, const char* styleSheet)

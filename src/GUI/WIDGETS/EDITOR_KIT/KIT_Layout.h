@@ -5,6 +5,7 @@
 // "Flags" rows of the DisplayID editors, labels with a style, queued
 // connections.
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QObject>
@@ -22,6 +23,11 @@ QLabel* KitAddCaptionRow(QGridLayout* grid, int row, const QString& caption, QWi
 
 // A label showing text with the given style sheet (none when empty).
 QLabel* KitMakeLabel(const QString& text, const char* styleSheet = nullptr);
+
+// The row of a page list: its caption, the page selector, "Add" and
+// "Delete", appended to layout.
+void KitAddSelectorRow(QBoxLayout* layout, const QString& caption, QWidget* selector, QWidget* addButton,
+                       QWidget* deleteButton);
 
 // The "Revision" spin (0 to 7, initial value initialRevision) at firstRow and,
 // when flags is not null, the "Flags" spin (0 to 31, initial 0) below it:

@@ -47,12 +47,7 @@ void CLASS_AUDIO_DATA_WIDGETS::InitWidget()
     column = new QVBoxLayout();
     mainLayout->addLayout(column, 1, 0, 1, 8);
 
-    QHBoxLayout* selectorRow = new QHBoxLayout();
-    selectorRow->addWidget(new QLabel(QStringLiteral("Audio Data")));
-    selectorRow->addWidget(selector);
-    selectorRow->addWidget(addButton);
-    selectorRow->addWidget(deleteButton);
-    column->addLayout(selectorRow);
+    KitAddSelectorRow(column, QStringLiteral("Audio Data"), selector, addButton, deleteButton);
 
     // A new editor starts with one sub-form.
     SLOT_CreateDetailedAudioWidget();

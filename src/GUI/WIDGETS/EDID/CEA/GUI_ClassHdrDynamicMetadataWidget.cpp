@@ -105,12 +105,7 @@ void CLASS_HDR_DYNAMIC_METADATA_WIDGET::InitWidget()
     contentBox = new QVBoxLayout();
     mainLayout->addLayout(contentBox, 1, 0, 1, 6);
 
-    QHBoxLayout* selectorRow = new QHBoxLayout();
-    selectorRow->addWidget(new QLabel(QStringLiteral("Supported Types")));
-    selectorRow->addWidget(selector);
-    selectorRow->addWidget(addButton);
-    selectorRow->addWidget(deleteButton);
-    contentBox->addLayout(selectorRow);
+    KitAddSelectorRow(contentBox, QStringLiteral("Supported Types"), selector, addButton, deleteButton);
 
     SLOT_CreateSupportedHdrType();
 }

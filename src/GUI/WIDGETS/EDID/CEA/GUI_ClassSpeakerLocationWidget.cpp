@@ -68,12 +68,7 @@ void CLASS_SPEAKER_LOCATION_WIDGET::InitWidget()
     CLASS_ABSTRACT_EDID_WIDGET::InitWidget();
     rowArea = new QVBoxLayout();
     mainLayout->addLayout(rowArea, 1, 0, 1, 8);
-    QHBoxLayout* selectorRow = new QHBoxLayout();
-    selectorRow->addWidget(new QLabel(QStringLiteral("Descriptor")));
-    selectorRow->addWidget(selector);
-    selectorRow->addWidget(addButton);
-    selectorRow->addWidget(deleteButton);
-    rowArea->addLayout(selectorRow);
+    KitAddSelectorRow(rowArea, QStringLiteral("Descriptor"), selector, addButton, deleteButton);
     SLOT_CreateSpeakerLocationWidget();
 }
 

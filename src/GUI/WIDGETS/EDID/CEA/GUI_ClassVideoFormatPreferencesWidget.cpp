@@ -64,12 +64,7 @@ void CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET::InitWidget()
 {
     CLASS_ABSTRACT_EDID_WIDGET::InitWidget();
     mainLayout->addLayout(rowArea, 1, 0, 1, 4);
-    QHBoxLayout* selectorRow = new QHBoxLayout();
-    selectorRow->addWidget(new QLabel(QStringLiteral("SVR")));
-    selectorRow->addWidget(selector);
-    selectorRow->addWidget(addButton);
-    selectorRow->addWidget(deleteButton);
-    rowArea->addLayout(selectorRow);
+    KitAddSelectorRow(rowArea, QStringLiteral("SVR"), selector, addButton, deleteButton);
 }
 
 void CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET::SLOT_CreateSvrWidget()

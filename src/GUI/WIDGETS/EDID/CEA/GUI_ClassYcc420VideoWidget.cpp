@@ -62,12 +62,7 @@ void CLASS_YCC_420_VIDEO_WIDGET::InitWidget()
 {
     CLASS_ABSTRACT_EDID_WIDGET::InitWidget();
     mainLayout->addLayout(rowArea, 1, 0, 1, 4);
-    QHBoxLayout* selectorRow = new QHBoxLayout();
-    selectorRow->addWidget(new QLabel(QStringLiteral("SVD")));
-    selectorRow->addWidget(selector);
-    selectorRow->addWidget(addButton);
-    selectorRow->addWidget(deleteButton);
-    rowArea->addLayout(selectorRow);
+    KitAddSelectorRow(rowArea, QStringLiteral("SVD"), selector, addButton, deleteButton);
 }
 
 void CLASS_YCC_420_VIDEO_WIDGET::SLOT_CreateSvdWidget()

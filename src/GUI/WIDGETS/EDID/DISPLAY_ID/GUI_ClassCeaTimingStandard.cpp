@@ -1,21 +1,11 @@
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassCeaTimingStandard.h"
 
 #include <QHash>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
 
-#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_TimingStandardList.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_FormatCombos.h"
-#include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
 
 namespace
 {
-QIcon ButtonIcon(const QString& resource)
-{
-    return QIcon(QIcon(resource).pixmap(10, 10, QIcon::Normal, QIcon::Off));
-}
-
 // Bit k (VIC k + 1) to the CEA-861 table row the combo shows for that VIC.
 const QHash<int, int>& CeaTimingBitToRow()
 {
@@ -46,12 +36,8 @@ const QHash<int, int>& CeaTimingBitToRow()
 
 CLASS_CEA_TIMING_STANDARD_GUI::CLASS_CEA_TIMING_STANDARD_GUI(CLASS_CEA_TIMING_STANDARD* block,
                                                              QWidget* parent)
-    : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("CEA Timing Standard"), parent), T_KIT_DISPLAYID_FRAME(block),
-      formatCombo(new QComboBox()),
-      addButton(new QPushButton(ButtonIcon(QStringLiteral(":/css_icons/add.svg")), QStringLiteral("Add"))),
-      deleteButton(
-          new QPushButton(ButtonIcon(QStringLiteral(":/css_icons/delete.svg")), QStringLiteral("Delete"))),
-      formatList(new QListWidget())
+    : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("CEA Timing Standard"), parent),
+      T_TIMING_STANDARD_EDITOR(block)
 {
     KitQueued(addButton, &QPushButton::clicked, this, [this](bool) { SLOT_AddFormatTiming(); });
     KitQueued(deleteButton, &QPushButton::clicked, this, [this](bool) { SLOT_DeleteFormatTiming(); });
@@ -63,21 +49,6 @@ CLASS_CEA_TIMING_STANDARD_GUI::~CLASS_CEA_TIMING_STANDARD_GUI() = default;
 
 void CLASS_CEA_TIMING_STANDARD_GUI::InitBlockWidget()
 {
-    mainBlockLayout = new QVBoxLayout();
-    QGridLayout* headerGrid = new QGridLayout();
-    AddHeaderRows(headerGrid, 0, true);
-    QHBoxLayout* buttons = new QHBoxLayout();
-    buttons->addWidget(addButton);
-    buttons->addWidget(deleteButton);
-    mainBlockLayout->addLayout(headerGrid);
-    mainBlockLayout->addWidget(new QLabel(QStringLiteral("CEA Timing Data")));
-    mainBlockLayout->addWidget(formatCombo);
-    mainBlockLayout->addWidget(formatList);
-    mainBlockLayout->addLayout(buttons);
-    mainBlockLayout->addStretch(1);
-    mainBlockLayout->setAlignment(Qt::AlignTop);
-    mainLayout->addLayout(mainBlockLayout, 1, 0, 1, 4);
-
     // One item per VIC 1-64 (rows 1 to 96), item data the table row.
     KitFillCeaVicCombo(formatCombo, 96, false);
     CLASS_DISPLAYID_TIMING_STANDARD_LIST::T_TIMING_STANDARD_RULES rules;
@@ -99,12 +70,7 @@ void CLASS_CEA_TIMING_STANDARD_GUI::InitBlockWidget()
     };
     // VICs above 64 have no item: their bits are kept without a row.
     rules.rowOfBit = [](int bit) { return CeaTimingBitToRow().contains(bit); };
-    formats = new CLASS_DISPLAYID_TIMING_STANDARD_LIST(formatCombo, formatList, rules, this);
-}
-
-QBitArray CLASS_CEA_TIMING_STANDARD_GUI::GetBits() const
-{
-    return formats->GetBits();
+    BuildStandardList(this, mainLayout, QStringLiteral("CEA Timing Data"), rules);
 }
 
 void CLASS_CEA_TIMING_STANDARD_GUI::SLOT_AddFormatTiming()
@@ -121,18 +87,10 @@ void CLASS_CEA_TIMING_STANDARD_GUI::SLOT_DeleteFormatTiming()
 
 void CLASS_CEA_TIMING_STANDARD_GUI::SLOT_UpdateTiming(CLASS_CEA_TIMING_STANDARD* ceaTiming)
 {
-    if (!HoldForLoad(ceaTiming))
-        return;
-    formats->Load(ceaTiming->GetData());
-    ShowHeader();
+    LoadBits(ceaTiming);
 }
 
 void CLASS_CEA_TIMING_STANDARD_GUI::SLOT_WriteTiming()
 {
-    CLASS_CEA_TIMING_STANDARD* block = GetDataBlock();
-    if (block == nullptr)
-        return;
-    block->SetData(formats->GetBits());
-    WriteHeader();
-    block->UpdateRawData();
+    WriteBits();
 }

@@ -478,6 +478,46 @@ void TestDisplayIdTimingEditors::type6MoreInfoRefusedPastTheLimit()
     QCOMPARE(changed.count(), 4);
 }
 
+// A new editor of EDITOR loaded with timing t whose horizontal porches are
+// replaced; *writeBack then writes and gives the written horizontal and
+// vertical back porches and the horizontal blank the block's bytes hold.
+template <class EDITOR, class BLOCK>
+EDITOR* LoadPorches(typename BLOCK::T_TIMING t, int frontPorch, int syncWidth, int backPorch,
+                    std::function<QList<int>()>* writeBack)
+{
+    auto* editor = new EDITOR(new BLOCK(), nullptr);
+    auto* block = new BLOCK();
+    t.hFrontPorch = frontPorch;
+    t.hSyncWidth = syncWidth;
+    t.hBackPorch = backPorch;
+    block->SetTimings({t});
+    editor->SLOT_UpdateTiming(block);
+    *writeBack = [editor]()
+    {
+        editor->SLOT_WriteTiming();
+        const typename BLOCK::T_TIMING w = editor->GetDataBlock()->GetTimings().at(0);
+        // The block's bytes read back give the blank written.
+        const BLOCK reread(editor->GetDataBlock()->GetRawData());
+        const typename BLOCK::T_TIMING r = reread.GetTimings().at(0);
+        return QList<int>{w.hBackPorch, w.vBackPorch, r.hFrontPorch + r.hSyncWidth + r.hBackPorch};
+    };
+    return editor;
+}
+
+// The clock a new timing of megahertz is written with, and again after the
+// block's bytes are loaded back, in hertz.
+template <class EDITOR, class BLOCK> QPair<qint64, qint64> WrittenAndReloadedClock(double megahertz)
+{
+    EDITOR editor(new BLOCK(), nullptr);
+    ClickAdd(&editor);
+    Pages(&editor).at(0)->PixelClockSpin()->setValue(megahertz);
+    editor.SLOT_WriteTiming();
+    const qint64 written = static_cast<qint64>(editor.GetDataBlock()->GetTimings().at(0).pixelClock);
+    editor.SLOT_UpdateTiming(new BLOCK(editor.GetDataBlock()->GetRawData()));
+    editor.SLOT_WriteTiming();
+    return {written, static_cast<qint64>(editor.GetDataBlock()->GetTimings().at(0).pixelClock)};
+}
+
 void TestDisplayIdTimingEditors::blankAndBackPorch_data()
 {
     QTest::addColumn<int>("type");
@@ -505,70 +545,17 @@ void TestDisplayIdTimingEditors::blankAndBackPorch()
     // is loaded; writeBack writes and gives the written horizontal and
     // vertical back porches and the horizontal blank the block's bytes hold.
     std::unique_ptr<QWidget> holder;
-    CLASS_TIMING_DATA_WIDGET* page = nullptr;
     std::function<QList<int>()> writeBack;
     if (type == 1)
-    {
-        auto* editor = new CLASS_DETAILED_TIMING_TYPE1(new B1(), nullptr);
-        holder.reset(editor);
-        auto* block = new B1();
-        B1::T_TIMING t = Timing1();
-        t.hFrontPorch = frontPorch;
-        t.hSyncWidth = syncWidth;
-        t.hBackPorch = backPorch;
-        block->SetTimings({t});
-        editor->SLOT_UpdateTiming(block);
-        writeBack = [editor]()
-        {
-            editor->SLOT_WriteTiming();
-            const B1::T_TIMING w = editor->GetDataBlock()->GetTimings().at(0);
-            // The block's bytes read back give the blank written.
-            const B1 reread(editor->GetDataBlock()->GetRawData());
-            const B1::T_TIMING r = reread.GetTimings().at(0);
-            return QList<int>{w.hBackPorch, w.vBackPorch, r.hFrontPorch + r.hSyncWidth + r.hBackPorch};
-        };
-    }
+        holder.reset(LoadPorches<CLASS_DETAILED_TIMING_TYPE1, B1>(Timing1(), frontPorch, syncWidth, backPorch,
+                                                                  &writeBack));
     else if (type == 2)
-    {
-        auto* editor = new CLASS_DETAILED_TIMING_TYPE2(new B2(), nullptr);
-        holder.reset(editor);
-        auto* block = new B2();
-        B2::T_TIMING t = Timing2();
-        t.hFrontPorch = frontPorch;
-        t.hSyncWidth = syncWidth;
-        t.hBackPorch = backPorch;
-        block->SetTimings({t});
-        editor->SLOT_UpdateTiming(block);
-        writeBack = [editor]()
-        {
-            editor->SLOT_WriteTiming();
-            const B2::T_TIMING w = editor->GetDataBlock()->GetTimings().at(0);
-            const B2 reread(editor->GetDataBlock()->GetRawData());
-            const B2::T_TIMING r = reread.GetTimings().at(0);
-            return QList<int>{w.hBackPorch, w.vBackPorch, r.hFrontPorch + r.hSyncWidth + r.hBackPorch};
-        };
-    }
+        holder.reset(LoadPorches<CLASS_DETAILED_TIMING_TYPE2, B2>(Timing2(), frontPorch, syncWidth, backPorch,
+                                                                  &writeBack));
     else
-    {
-        auto* editor = new CLASS_DETAILED_TIMING_TYPE6(new B6(), nullptr);
-        holder.reset(editor);
-        auto* block = new B6();
-        B6::T_TIMING t = Timing6();
-        t.hFrontPorch = frontPorch;
-        t.hSyncWidth = syncWidth;
-        t.hBackPorch = backPorch;
-        block->SetTimings({t});
-        editor->SLOT_UpdateTiming(block);
-        writeBack = [editor]()
-        {
-            editor->SLOT_WriteTiming();
-            const B6::T_TIMING w = editor->GetDataBlock()->GetTimings().at(0);
-            const B6 reread(editor->GetDataBlock()->GetRawData());
-            const B6::T_TIMING r = reread.GetTimings().at(0);
-            return QList<int>{w.hBackPorch, w.vBackPorch, r.hFrontPorch + r.hSyncWidth + r.hBackPorch};
-        };
-    }
-    page = Pages(holder.get()).at(0);
+        holder.reset(LoadPorches<CLASS_DETAILED_TIMING_TYPE6, B6>(Timing6(), frontPorch, syncWidth, backPorch,
+                                                                  &writeBack));
+    CLASS_TIMING_DATA_WIDGET* page = Pages(holder.get()).at(0);
     QCOMPARE(FindByCaption<QSpinBox>(page, QStringLiteral("H. Blank:"))->value(), blank);
     QCOMPARE(FindByCaption<QSpinBox>(page, QStringLiteral("H. Front Porch:"))->value(), frontPorch);
     QCOMPARE(FindByCaption<QSpinBox>(page, QStringLiteral("H. Sync Width:"))->value(), syncWidth);
@@ -605,41 +592,12 @@ void TestDisplayIdTimingEditors::pixelClock()
     QFETCH(int, type);
     QFETCH(double, megahertz);
     QFETCH(qint64, hertz);
-    qint64 written = 0;
-    qint64 reloaded = 0;
-    if (type == 1)
-    {
-        CLASS_DETAILED_TIMING_TYPE1 editor(new B1(), nullptr);
-        ClickAdd(&editor);
-        Pages(&editor).at(0)->PixelClockSpin()->setValue(megahertz);
-        editor.SLOT_WriteTiming();
-        written = static_cast<qint64>(editor.GetDataBlock()->GetTimings().at(0).pixelClock);
-        editor.SLOT_UpdateTiming(new B1(editor.GetDataBlock()->GetRawData()));
-        editor.SLOT_WriteTiming();
-        reloaded = static_cast<qint64>(editor.GetDataBlock()->GetTimings().at(0).pixelClock);
-    }
-    else if (type == 2)
-    {
-        CLASS_DETAILED_TIMING_TYPE2 editor(new B2(), nullptr);
-        ClickAdd(&editor);
-        Pages(&editor).at(0)->PixelClockSpin()->setValue(megahertz);
-        editor.SLOT_WriteTiming();
-        written = static_cast<qint64>(editor.GetDataBlock()->GetTimings().at(0).pixelClock);
-        editor.SLOT_UpdateTiming(new B2(editor.GetDataBlock()->GetRawData()));
-        editor.SLOT_WriteTiming();
-        reloaded = static_cast<qint64>(editor.GetDataBlock()->GetTimings().at(0).pixelClock);
-    }
-    else
-    {
-        CLASS_DETAILED_TIMING_TYPE6 editor(new B6(), nullptr);
-        ClickAdd(&editor);
-        Pages(&editor).at(0)->PixelClockSpin()->setValue(megahertz);
-        editor.SLOT_WriteTiming();
-        written = static_cast<qint64>(editor.GetDataBlock()->GetTimings().at(0).pixelClock);
-        editor.SLOT_UpdateTiming(new B6(editor.GetDataBlock()->GetRawData()));
-        editor.SLOT_WriteTiming();
-        reloaded = static_cast<qint64>(editor.GetDataBlock()->GetTimings().at(0).pixelClock);
-    }
+    const QPair<qint64, qint64> clocks =
+        type == 1   ? WrittenAndReloadedClock<CLASS_DETAILED_TIMING_TYPE1, B1>(megahertz)
+        : type == 2 ? WrittenAndReloadedClock<CLASS_DETAILED_TIMING_TYPE2, B2>(megahertz)
+                    : WrittenAndReloadedClock<CLASS_DETAILED_TIMING_TYPE6, B6>(megahertz);
+    const qint64 written = clocks.first;
+    const qint64 reloaded = clocks.second;
     QCOMPARE(written, hertz);
     QCOMPARE(reloaded, hertz);
 }
