@@ -163,8 +163,17 @@ void TestEditorKit::codeCombo()
     codes.SetReservedText([](int code) { return QStringLiteral("Code %1").arg(code); });
     codes.SetCode(12);
     QCOMPARE(combo.currentText(), QStringLiteral("Code 12"));
-    QCOMPARE(codes.IndexOfCode(12), 3);
+    // The item added for 9 went when 12 needed one of its own.
+    QCOMPARE(codes.IndexOfCode(12), 2);
+    QCOMPARE(codes.IndexOfCode(9), -1);
+    QCOMPARE(combo.count(), 3);
     QCOMPARE(codes.IndexOfCode(5), -1);
+    // A later load of a code an item carries leaves only the regular items.
+    QVERIFY(codes.SetCode(3));
+    QCOMPARE(combo.count(), 2);
+    QCOMPARE(combo.currentText(), QStringLiteral("Three"));
+    QCOMPARE(codes.IndexOfCode(12), -1);
+    QCOMPARE(codes.GetCode(), 3);
     QComboBox empty;
     CLASS_KIT_CODE_COMBO none(&empty, {});
     QCOMPARE(none.GetCode(-1), -1);
