@@ -109,7 +109,11 @@ void TestEditorKit::fieldCheck()
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     DialogResponder dialogs;
-    QLineEdit edit;
+    // The field stands in an editor inside a window; the message belongs to
+    // the editor, not to the window.
+    QWidget window;
+    QWidget* editor = new QWidget(&window);
+    QLineEdit& edit = *new QLineEdit(editor);
     T_KIT_FIELD_CHECK check;
     check.accept = [](const QString& text)
     {
@@ -120,7 +124,7 @@ void TestEditorKit::fieldCheck()
     check.title = QStringLiteral("Week");
     check.text = QStringLiteral("Week must be between 1 and 54.");
     check.resetText = QStringLiteral("1");
-    KitInstallFieldCheck(&edit, check);
+    KitInstallFieldCheck(editor, &edit, check);
     edit.setText(typed);
     emit edit.editingFinished();
     // Queued: nothing happens before the event loop runs.
@@ -138,6 +142,7 @@ void TestEditorKit::fieldCheck()
         QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Week"));
         QCOMPARE(dialogs.messages.at(0).text, QStringLiteral("Week must be between 1 and 54."));
         QCOMPARE(dialogs.messages.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(dialogs.messages.at(0).parent, editor);
         QCOMPARE(edit.text(), QStringLiteral("1"));
     }
 }
