@@ -625,24 +625,22 @@ void CLASS_EDID::SetAdditionnalStandardTimings(const QList<T_STANDARD_TIMING>& t
         return;
     }
     Byte codes[12];
-    Bool encoded = true;
     for (int j = 0; j < 6; ++j)
     {
         Bool aspectKnown = true;
         QString refusal;
         if (!EncodeStandardTiming(timings.at(j), codes[2 * j], codes[2 * j + 1], aspectKnown, refusal))
         {
+            // A timing without a code is written as an unused entry; the
+            // other five are written all the same.
             TRACE_ERROR(refusal);
-            encoded = false;
+            codes[2 * j] = 0x01;
+            codes[2 * j + 1] = 0x01;
         }
         if (!aspectKnown)
         {
             TRACE_ERROR(QStringLiteral("Unable to convert the aspect ratio"));
         }
-    }
-    if (!encoded)
-    {
-        return;
     }
     WriteDescriptorHeader(position, TAG_STANDARD_TIMINGS);
     Byte* d = Descriptor(position);

@@ -109,6 +109,8 @@ private slots:
     void StandardTimingRead_data();
     void StandardTimingRead();
     void ComputeStandardTimingAspectAbove3();
+    void StandardTimingKeepsItsBytes_data();
+    void StandardTimingKeepsItsBytes();
     void FieldSetters_data();
     void FieldSetters();
     void DescriptorType_data();
@@ -315,6 +317,81 @@ void TST_EDID_CLASS_DESCRIPTORS::ComputeStandardTimingAspectAbove3()
     QCOMPARE(timing.aspectRatio, ASPECT_UNDEFINED);
     QCOMPARE(capture.Texts(), (QStringList{"Unable to retrieve a known aspect ratio with byte: 4",
                                            "Unable to retrieve a known aspect ratio with byte: 4"}));
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::StandardTimingKeepsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    // What is changed in the decoded record before it is written back.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("01 41 unused") << Hex("01 41") << "" << Hex("01 41");
+    QTest::newRow("01 81 unused") << Hex("01 81") << "" << Hex("01 81");
+    QTest::newRow("01 C1 unused") << Hex("01 C1") << "" << Hex("01 C1");
+    QTest::newRow("01 01 unused") << Hex("01 01") << "" << Hex("01 01");
+    QTest::newRow("00 00 reserved") << Hex("00 00") << "" << Hex("00 00");
+    QTest::newRow("00 40 reserved") << Hex("00 40") << "" << Hex("00 40");
+    QTest::newRow("D1 C0 used") << Hex("D1 C0") << "" << Hex("D1 C0");
+    QTest::newRow("FF FF used") << Hex("FF FF") << "" << Hex("FF FF");
+    QTest::newRow("01 41 made used") << Hex("01 41") << "used 1920 60 16:9" << Hex("D1 C0");
+    QTest::newRow("00 00 made used") << Hex("00 00") << "used 1920 60 16:9" << Hex("D1 C0");
+    QTest::newRow("01 C1 given another aspect") << Hex("01 C1") << "16:10" << Hex("01 01");
+    QTest::newRow("D1 C0 given 75 Hz") << Hex("D1 C0") << "75 Hz" << Hex("D1 CF");
+    QTest::newRow("01 41 given 256 at 61 Hz") << Hex("01 41") << "used 256 61" << Hex("01 01");
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::StandardTimingKeepsItsBytes()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, change);
+    QFETCH(QByteArray, written);
+    const auto edit = [&change](CLASS_EDID::T_STANDARD_TIMING& timing)
+    {
+        if (change == QLatin1String("used 1920 60 16:9"))
+        {
+            timing.used = true;
+            timing.hActive = 1920;
+            timing.refreshRate = 60;
+            timing.aspectRatio = ASPECT_16_9;
+        }
+        else if (change == QLatin1String("16:10"))
+        {
+            timing.aspectRatio = ASPECT_16_10;
+        }
+        else if (change == QLatin1String("75 Hz"))
+        {
+            timing.refreshRate = 75;
+        }
+        else if (change == QLatin1String("used 256 61"))
+        {
+            timing.used = true;
+            timing.refreshRate = 61;
+        }
+    };
+
+    // Base block entry 5, written back onto zero bytes 38-53.
+    CLASS_EDID loaded(PatchedAt(EdidBase(), 38 + 2 * 5, code));
+    CLASS_EDID::T_STANDARD_TIMING timing;
+    QVERIFY(loaded.GetStandardTimingParameters(timing, 5));
+    edit(timing);
+    CLASS_EDID rebuilt(PatchedAt(EdidBase(), 38, QByteArray(16, '\0')));
+    rebuilt.SetStandardTimingParameters(timing, 5);
+    // A refused entry leaves the zero bytes there.
+    const QByteArray base = change == QLatin1String("used 256 61") ? Hex("00 00") : written;
+    QCOMPARE(ToHex(RawData(rebuilt).mid(38, 16)), ToHex(QByteArray(10, '\0') + base + QByteArray(4, '\0')));
+
+    // Entry 4 of a standard timing identifiers descriptor; the other five
+    // are written whatever happens to this one.
+    const QByteArray descriptor = Hex("00 00 00 FA 00 D1 C0 81 80 61 40 A9 00") + code + Hex("D1 CF 0A");
+    CLASS_EDID withDescriptor(PatchedAt(EdidBase(), 54 + 18 * 2, descriptor));
+    QList<CLASS_EDID::T_STANDARD_TIMING> timings;
+    QVERIFY(withDescriptor.GetAdditionnalStandardTimings(timings, 2));
+    QCOMPARE(timings.size(), 6);
+    edit(timings[4]);
+    CLASS_EDID template_(PatchedAt(EdidBase(), 54, QByteArray(72, '\0')));
+    template_.SetAdditionnalStandardTimings(timings, 2);
+    QCOMPARE(ToHex(RawData(template_).mid(54 + 18 * 2, 18)),
+             ToHex(Hex("00 00 00 FA 00 D1 C0 81 80 61 40 A9 00") + written + Hex("D1 CF 0A")));
 }
 
 // ---------------------------------------------------------------------------
@@ -573,10 +650,10 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
         "Wrong size for the standard timing list");
     QList<CLASS_EDID::T_STANDARD_TIMING> bad = six;
     bad[2] = Standard(true, 4000, 60, ASPECT_4_3);
-    refused(
-        "a standard timing without a code", base,
+    row("a standard timing without a code is written unused, the other five as they are", base,
         [bad](CLASS_EDID& e) { e.SetAdditionnalStandardTimings(bad, 3); },
-        "The standard timing cannot be encoded: 4000 pixels at 60 Hz");
+        WithDescriptor(base, 3, "00 00 00 FA 00 D1 C0 81 80 01 01 01 01 A9 00 D1 CF 0A"),
+        {"The standard timing cannot be encoded: 4000 pixels at 60 Hz"});
     QList<CLASS_EDID::T_STANDARD_TIMING> wide = six;
     wide[0] = Standard(true, 1920, 60, ASPECT_21_9);
     row("standard timing aspect without a code", base,
