@@ -685,13 +685,12 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
     vendor->SetSerialNumber(edid.GetProductSerialNumber());
     vendor->SetManufactureDate(edid.GetWeekAndYearOfManufactureOrModelYear());
 
-    // Video input: both records are asked, the editor uses the matching one.
+    // Video input: both records are asked (the getter of the other kind
+    // refuses and traces why); the editor uses the matching one.
     CLASS_EDID::T_ANALOG_VIDEO_INPUT analog;
     CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalInput;
-    if (digital)
-        edid.GetDigitalVideoInputDefinition(digitalInput);
-    else
-        edid.GetAnalogVideoInputDefinition(analog);
+    edid.GetAnalogVideoInputDefinition(analog);
+    edid.GetDigitalVideoInputDefinition(digitalInput);
     pane->GetVideoInputDefWidget()->SetVideoInputDefinition(digital, analog, digitalInput);
 
     // Chromaticity.

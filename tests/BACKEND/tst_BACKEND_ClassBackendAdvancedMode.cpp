@@ -22,10 +22,12 @@
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdHeader.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassBlockDescriptorTypeWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassStandardTimingParametersWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassVendorProductWidget.h"
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
 #include "TestData.h"
+#include "TraceCapture.h"
 
 namespace
 {
@@ -74,6 +76,9 @@ private slots:
     void loadDropsAndTells_data();
     void loadDropsAndTells();
     void loadInvalidCeaRevision();
+    void loadKeepsStandardTimingBytes();
+    void loadAsksBothVideoInputs_data();
+    void loadAsksBothVideoInputs();
     void spaceChecks();
     void savePaths_data();
     void savePaths();
@@ -245,6 +250,58 @@ void TestBackendAdvancedMode::loadDropsAndTells()
     const QString text = dialogs.messages.at(0).text;
     for (const QString& part : told)
         QVERIFY2(text.contains(part), qPrintable(text));
+}
+
+void TestBackendAdvancedMode::loadKeepsStandardTimingBytes()
+{
+    // Unused standard timings as displays write them (01 41, 01 81, 01 C1)
+    // and reserved ones (00 00, 00 40), in bytes 38-53 and in an FAh
+    // descriptor: open -> bytes gives every one back, and nothing is told.
+    QByteArray base = BASE_TEMPLATE;
+    base.replace(38, 16, Hex("01 41 01 81 01 C1 00 00 00 40 D1 C0 01 01 81 80"));
+    base.replace(54 + 18 * 3, 18, Hex("00 00 00 FA 00 01 41 00 00 01 C1 D1 C0 01 81 00 00 0A"));
+    base = WithChecksum(base);
+    DialogResponder dialogs;
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(base));
+    Pump();
+    QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(base));
+    // An edit of one timing changes its two bytes only.
+    CLASS_STANDARD_TIMING_PARAMETERS_WIDGET* third =
+        mode.widget.GetEdidWidget()->GetStandardTimingWidgets().value(2);
+    FindByText<QCheckBox>(third, QString())->click();
+    Pump();
+    QByteArray edited = base;
+    edited[39 + 4] = char(0xC0); // 256 pixels at 60 Hz, 16:9
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(WithChecksum(edited)));
+}
+
+void TestBackendAdvancedMode::loadAsksBothVideoInputs_data()
+{
+    QTest::addColumn<int>("byte20");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("analog input") << 0x0F << "The video input is not a digital input";
+    QTest::newRow("digital input") << 0xA5 << "The video input is not an analog input";
+}
+
+void TestBackendAdvancedMode::loadAsksBothVideoInputs()
+{
+    // Both getters are asked; the one of the other input kind refuses and
+    // writes its trace line.
+    QFETCH(int, byte20);
+    QFETCH(QString, refusal);
+    QByteArray base = BASE_TEMPLATE;
+    base[20] = char(byte20);
+    base = WithChecksum(base);
+    DialogResponder dialogs;
+    T_MODE mode;
+    TraceCapture traces;
+    mode.backend.LoadEdid(CLASS_EDID(base));
+    Pump();
+    QVERIFY2(traces.Texts().contains(refusal), qPrintable(traces.Dump()));
+    QCOMPARE(traces.CountContaining(QStringLiteral("The video input is not")), 1);
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(base));
 }
 
 void TestBackendAdvancedMode::loadInvalidCeaRevision()
