@@ -173,6 +173,8 @@ void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckHActivePixels()
         QStringLiteral(
             "H. active pixels must be in the range of 256 to 2288 pixels, in increment of 8 pixels."));
     hActiveEdit->setText(H_ACTIVE_RESET);
+    // The reset value itself may meet a refresh rate of 61 Hz.
+    CheckUnusedCode();
 }
 
 void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckRefreshRate()

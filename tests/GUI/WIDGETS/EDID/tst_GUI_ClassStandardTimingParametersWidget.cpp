@@ -62,6 +62,7 @@ private slots:
     void descriptorEntriesComeBack();
     void unusedCodeRefused_data();
     void unusedCodeRefused();
+    void resetPixelsMeet61Hz();
     void emptyFieldContextMenu_data();
     void emptyFieldContextMenu();
     void emptyFieldRealContextMenu();
@@ -203,6 +204,30 @@ void TestStandardTimingParametersWidget::unusedCodeRefused()
     QCOMPARE(Field(&editor, H_CAPTION)->text(), QStringLiteral("256"));
     QCOMPARE(Field(&editor, RATE_CAPTION)->text(), QStringLiteral("60"));
     QCOMPARE(ToHex(Written(editor)), ToHex(written));
+}
+
+void TestStandardTimingParametersWidget::resetPixelsMeet61Hz()
+{
+    // 1920 pixels at 61 Hz; 255 typed: the pixels go back to 256, which with
+    // 61 Hz has no code, so that is told too and the rate goes back to 60.
+    DialogResponder dialogs;
+    CLASS_STANDARD_TIMING_PARAMETERS_WIDGET editor(QStringLiteral("Standard Timing "), 0, nullptr);
+    FindByText<QCheckBox>(&editor, QString())->click();
+    Pump();
+    Field(&editor, H_CAPTION)->setText(QStringLiteral("1920"));
+    Field(&editor, RATE_CAPTION)->setText(QStringLiteral("61"));
+    emit Field(&editor, RATE_CAPTION)->editingFinished();
+    Pump();
+    QCOMPARE(dialogs.messages.size(), 0);
+    Field(&editor, H_CAPTION)->setText(QStringLiteral("255"));
+    emit Field(&editor, H_CAPTION)->editingFinished();
+    Pump();
+    QCOMPARE(dialogs.messages.size(), 2);
+    QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("H. Active Pixels Error"));
+    QCOMPARE(dialogs.messages.at(1).title, QStringLiteral("Standard Timing Error"));
+    QCOMPARE(Field(&editor, H_CAPTION)->text(), QStringLiteral("256"));
+    QCOMPARE(Field(&editor, RATE_CAPTION)->text(), QStringLiteral("60"));
+    QCOMPARE(ToHex(Written(editor)), ToHex(Hex("01 00")));
 }
 
 void TestStandardTimingParametersWidget::emptyFieldContextMenu_data()
