@@ -819,6 +819,9 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
             host->SetUnknownDescriptor(base.mid(54 + 18 * j, 18));
             break;
         }
+        // What no control of the kind shows (reserved bytes and bits) comes
+        // back from the loaded bytes while the kind stays.
+        host->SetLoadedDescriptor(base.mid(54 + 18 * j, 18));
     }
 
     // Version last: 1.3 switches the editors without a question.
@@ -1176,7 +1179,19 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
             edid.SetDetailledTimingDescriptor(host->GetDetailedTiming(), j);
             continue;
         }
-        switch (host->GetDisplayDescriptorType())
+        // These kinds' setters write only the fields their editors show: the
+        // reserved bytes and bits of a loaded descriptor of the same kind are
+        // laid down first and stay.
+        const int kind = host->GetDisplayDescriptorType();
+        const QByteArray loaded = host->GetLoadedDescriptor();
+        if (!loaded.isEmpty() &&
+            (kind == CLASS_EDID::ESTABLISHED_TIMINGS_3 || kind == CLASS_EDID::CVT_3_BYTE_TIMING_CODES ||
+             kind == CLASS_EDID::DISPLAY_COLOR_MANAGEMENT || kind == CLASS_EDID::DUMMY_DESCRIPTOR ||
+             kind == CLASS_EDID::STANDARD_TIMING_IDENTIFICATION))
+        {
+            edid.SetDescriptorBytes(loaded, j);
+        }
+        switch (kind)
         {
         case CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER:
             edid.SetDisplayProductSerialNumber(host->GetSerialNumber(), j);

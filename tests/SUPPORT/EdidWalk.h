@@ -130,7 +130,7 @@ struct T_AUDIO_LIST
 };
 struct T_SPEAKER_ALLOCATION
 {
-    Bool flags[20] = {};
+    Bool flags[24] = {};
 };
 struct T_VENDOR_OTHER
 {

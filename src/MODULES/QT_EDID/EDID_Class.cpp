@@ -54,7 +54,9 @@ DWord WriteCode(SDWord value, DWord tableSize)
 
 constexpr DWord SIGNAL_LEVEL_CODES = 4;
 constexpr DWord COLOR_BIT_DEPTH_CODES = 8;
-constexpr DWord INTERFACE_CODES = 6;
+// Bits 3-0 of a digital input: codes 6-15 are reserved and are read and
+// written as themselves, so a loaded reserved interface comes back.
+constexpr DWord INTERFACE_CODES = 16;
 constexpr DWord DISPLAY_COLOR_TYPE_CODES = 4;
 constexpr DWord COLOR_ENCODING_CODES = 4;
 

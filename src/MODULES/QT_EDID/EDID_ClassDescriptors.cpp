@@ -730,7 +730,8 @@ void CLASS_EDID::SetCvt3ByteCodeDescriptor(const QList<T_CVT_CODE>& codes, const
         default:
             break;
         }
-        c[1] = static_cast<Byte>((((v >> 8) & 0x0Fu) << 4) | (aspect << 2));
+        // Bits 1-0 are reserved: kept as they stand.
+        c[1] = static_cast<Byte>((((v >> 8) & 0x0Fu) << 4) | (aspect << 2) | (c[1] & 0x03u));
         Byte rates = static_cast<Byte>((c[2] & 0x80u) | ((DWord(code.preferredVerticalRate) & 3u) << 5));
         for (int bit = 0; bit < 5; ++bit)
         {
@@ -779,10 +780,13 @@ void CLASS_EDID::SetEstablishedTimings3(const QBitArray& flags, const Byte& posi
     WriteDescriptorHeader(position, TAG_ESTABLISHED_TIMINGS_3);
     Byte* d = Descriptor(position);
     d[5] = 0x0A; // version
-    for (int k = 6; k < 12; ++k)
+    // Bytes 6-11 hold the 44 flags; bits 3-0 of byte 11 are reserved and
+    // kept as they stand, like bytes 12-17.
+    for (int k = 6; k < 11; ++k)
     {
         d[k] = 0;
     }
+    d[11] = static_cast<Byte>(d[11] & 0x0Fu);
     for (int k = 0; k < ESTABLISHED_TIMINGS_3_COUNT; ++k)
     {
         if (flags.testBit(k))

@@ -633,9 +633,15 @@ void TST_EDID_CLASS::Setters_data()
         "analog keeps bits 6-0", base, [](CLASS_EDID& e) { e.SetInterfaceDigital(false); },
         Patched(base, "20=25"));
     accepted(
-        "digital interface 6 written as 0", base,
+        "digital reserved interface 6 kept", base,
         [](CLASS_EDID& e) {
             e.SetDigitalVideoInputDefinition({2, 6, true});
+        },
+        Patched(base, "20=A6"));
+    accepted(
+        "digital interface 16 written as 0", base,
+        [](CLASS_EDID& e) {
+            e.SetDigitalVideoInputDefinition({2, 16, true});
         },
         Patched(base, "20=A0"));
     accepted(
@@ -852,8 +858,10 @@ void TST_EDID_CLASS::VideoInput_data()
     QTest::addColumn<QString>("trace");
     QTest::newRow("A5 digital") << 0xA5 << true << QList<int>{2, 5, 1}
                                 << "The video input is not an analog input";
-    QTest::newRow("8F interface not in table")
-        << 0x8F << true << QList<int>{0, 6, 1} << "The video input is not an analog input";
+    QTest::newRow("8F reserved interface 15")
+        << 0x8F << true << QList<int>{0, 15, 1} << "The video input is not an analog input";
+    QTest::newRow("86 reserved interface 6")
+        << 0x86 << true << QList<int>{0, 6, 1} << "The video input is not an analog input";
     QTest::newRow("80 no DFP") << 0x80 << true << QList<int>{0, 0, 0}
                                << "The video input is not an analog input";
     QTest::newRow("F0 depth 7") << 0xF0 << true << QList<int>{7, 0, 0}

@@ -678,6 +678,20 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
                                         3);
         },
         WithDescriptor(base, 3, "00 00 00 F8 00 01 1B 24 29 00 00 00 FF FC 7F 57 28 50"));
+    // The reserved bits of each code (second byte bits 1-0, third byte bit
+    // 7) stay as they stand.
+    const QByteArray reservedCvt =
+        WithDescriptor(base, 3, "00 00 00 F8 00 01 1B 27 A9 00 03 80 FF FF FF 57 2B D0");
+    row(
+        "CVT codes keep reserved bits", reservedCvt,
+        [](CLASS_EDID& e)
+        {
+            e.SetCvt3ByteCodeDescriptor({Cvt(1080, ASPECT_16_9, 1, {1, 4}), Cvt(2, ASPECT_4_3, 0, {}),
+                                         Cvt(8192, ASPECT_15_9, 3, {0, 1, 2, 3, 4}),
+                                         Cvt(1200, ASPECT_16_10, 2, {0})},
+                                        3);
+        },
+        reservedCvt);
     refused(
         "three CVT codes", base,
         [](CLASS_EDID& e)
@@ -689,7 +703,7 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
     row(
         "established timings III flag 0", filled,
         [](CLASS_EDID& e) { e.SetEstablishedTimings3(Bits(44, {0}), 2); },
-        WithDescriptor(base, 2, "00 00 00 F7 77 0A 80 00 00 00 00 00 77 77 77 77 77 77"));
+        WithDescriptor(base, 2, "00 00 00 F7 77 0A 80 00 00 00 00 07 77 77 77 77 77 77"));
     row(
         "established timings III flag 43", base,
         [](CLASS_EDID& e) {

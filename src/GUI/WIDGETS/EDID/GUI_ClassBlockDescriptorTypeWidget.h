@@ -77,6 +77,12 @@ public:
     // The held 18 bytes; empty when none is held.
     QByteArray GetUnknownDescriptor() const;
 
+    // The 18 bytes a display descriptor of a known kind was loaded with, kept
+    // for what no control shows (reserved bytes and bits): given back while
+    // the host still shows the kind checked when they were set, else empty.
+    void SetLoadedDescriptor(const QByteArray& descriptor);
+    QByteArray GetLoadedDescriptor() const;
+
     // Forwarders to the sub-editors; a getter reads its sub-editor whether or
     // not its kind is chosen.
     T_DETAILED_TIMING GetDetailedTiming() const;
@@ -123,6 +129,8 @@ private:
     int blockIndex;
     Bool isEdid14;
     QByteArray unknownDescriptor;
+    QByteArray loadedDescriptor;
+    int loadedKind;
     QHBoxLayout* boxLayout;
     QRadioButton* detailedTimingRadio;
     QRadioButton* displayRadio;

@@ -42,7 +42,7 @@ const QMap<SDWord, SDWord> CLASS_EXTENSION_CEA_861::speakerCodeMap = {
     {0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {7, 7},
     {8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}, {15, 15},
     {16, 16}, {17, 17}, {18, 18}, {19, 19}, {20, 20}, {21, 21}, {22, 22}, {23, 23},
-    {24, 24}, {25, 25}, {26, 26}, {27, 27}, {28, 28}, {29, 28}, {30, 28}, {31, 28}};
+    {24, 24}, {25, 25}, {26, 26}, {27, 27}, {28, 28}, {29, 29}, {30, 30}, {31, 31}};
 
 const QMap<SDWord, SDWord> CLASS_EXTENSION_CEA_861::hdrDynamicMetadataTypeMap = {
     {1, 1}, {2, 2}, {3, 3}, {4, 4}};
@@ -751,13 +751,13 @@ Bool CLASS_EXTENSION_CEA_861::AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>&
     return InsertDataBlock(CEA_TAG_AUDIO, payload, __func__);
 }
 
-Bool CLASS_EXTENSION_CEA_861::GetSpeakerAllocation(Bool out[20], SDWord index) const
+Bool CLASS_EXTENSION_CEA_861::GetSpeakerAllocation(Bool out[24], SDWord index) const
 {
     QByteArray payload;
     if (!FindBlockPayload(CEA_TAG_SPEAKER_ALLOCATION, -1, index, payload))
         return false;
     // Flags whose byte the block lacks keep the caller's values.
-    for (SDWord flag = 0; flag < 20; ++flag)
+    for (SDWord flag = 0; flag < 24; ++flag)
     {
         const SDWord at = flag / 8;
         if (at < payload.size())
@@ -766,10 +766,10 @@ Bool CLASS_EXTENSION_CEA_861::GetSpeakerAllocation(Bool out[20], SDWord index) c
     return true;
 }
 
-Bool CLASS_EXTENSION_CEA_861::AddSpeakerAllocationDataBlock(const Bool flags[20])
+Bool CLASS_EXTENSION_CEA_861::AddSpeakerAllocationDataBlock(const Bool flags[24])
 {
     QByteArray payload(3, '\0');
-    for (SDWord flag = 0; flag < 20; ++flag)
+    for (SDWord flag = 0; flag < 24; ++flag)
     {
         if (flags[flag])
             payload[flag / 8] =

@@ -206,7 +206,7 @@ public:
     // One entry of an HDR dynamic metadata block.
     struct T_HDR_DYNAMIC_METADATA
     {
-        SDWord type = 0; // 1-4, 0 for any other code
+        SDWord type = 0; // the type code: 1-4, any other code kept as itself
         Byte versionFlags = 0;
         SDWord length = 0; // the entry's length byte
         QByteArray optionalFields;
@@ -218,7 +218,7 @@ public:
     {
         Bool speaker = false;
         SDWord speakerCount = 0;
-        QBitArray speakerPresence = QBitArray(20);
+        QBitArray speakerPresence = QBitArray(24); // bits 20-23 (byte 5 bits 7-4) are reserved
         Bool sld = false;
         SDWord xMax = 0;
         SDWord yMax = 0;
@@ -238,6 +238,10 @@ public:
         float x = 0.0f;
         float y = 0.0f;
         float z = 0.0f;
+        // Reserved bits, in place and kept as read: byte 0 bit 7 and byte 1
+        // bits 7-5.
+        Byte reservedByte0 = 0;
+        Byte reservedByte1 = 0;
     };
 
     // The four lists run in parallel, one entry per short InfoFrame descriptor.
@@ -245,6 +249,9 @@ public:
     {
         SDWord additionalVsifCount = 0;
         QByteArray processingPayload;
+        // Bits 4-0 of the processing descriptor's header byte: reserved, kept
+        // as read.
+        SDWord processingReserved = 0;
         QList<SDWord> sidTypes;
         QList<SDWord> payloadLengths;
         QList<QByteArray> ouis; // type 1: the OUI, most significant byte first; else empty
@@ -456,8 +463,10 @@ public:
 
     QList<T_AUDIO_DESCRIPTOR> GetAudioData(SDWord index) const;
     Bool AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>& descriptors);
-    Bool GetSpeakerAllocation(Bool out[20], SDWord index) const;
-    Bool AddSpeakerAllocationDataBlock(const Bool flags[20]);
+    // Flags 0-19 are the speakers, bit k of the three payload bytes; flags
+    // 20-23 are the reserved bits 4-7 of byte 3, kept as read.
+    Bool GetSpeakerAllocation(Bool out[24], SDWord index) const;
+    Bool AddSpeakerAllocationDataBlock(const Bool flags[24]);
 
     // ----- Generic vendor-specific blocks ---------------------------------------
 
@@ -542,7 +551,7 @@ protected:
     static const QMap<SDWord, SDWord> audioFormatCodeMap;            // SAD code -> audio format
     static const QMap<SDWord, SDWord> audioExtensionTypeMap;         // extension type -> audio format
     static const QMap<SDWord, SDWord> videoCapabilityOverscanMap;    // 0-3 same
-    static const QMap<SDWord, SDWord> speakerCodeMap;                // 0-28 same, 29-31 -> 28
+    static const QMap<SDWord, SDWord> speakerCodeMap;                // 0-31 same (29-31 reserved)
     static const QMap<SDWord, SDWord> hdrDynamicMetadataTypeMap;     // 1-4 same
     static const QMap<SDWord, SDWord> vesaTransferCharacteristicMap; // 0-3 same
     static const QMap<SDWord, SDWord> vesaDisplayDeviceMapA;         // 0-12 same (interface type)

@@ -813,7 +813,8 @@ Bool CLASS_EXTENSION_CEA_861::GetHdrDynamicMetadata(QList<T_HDR_DYNAMIC_METADATA
 
         T_HDR_DYNAMIC_METADATA entry;
         const SDWord code = entryByte(1) | (entryByte(2) << 8);
-        entry.type = MapValue(hdrDynamicMetadataTypeMap, code, 0);
+        // A code the map does not name (0, 5-65535) is kept as itself.
+        entry.type = MapValue(hdrDynamicMetadataTypeMap, code, code);
         entry.length = n;
         // Type 3 has no version byte.
         const SDWord optionalStart = position + (code == 3 ? 3 : 4);
@@ -837,10 +838,10 @@ Bool CLASS_EXTENSION_CEA_861::AddHdrDynamicMetadataDataBlock(const QList<T_HDR_D
         // byte unless type 3, optional fields): a record whose length differs,
         // such as an entry loaded with a length below 3, would otherwise shift
         // the next entries on every save.
-        const SDWord code = MapKey(hdrDynamicMetadataTypeMap, entry.type, 0);
+        const SDWord code = MapKey(hdrDynamicMetadataTypeMap, entry.type, entry.type);
         const qsizetype lengthAt = body.size();
         body.append(char(0));
-        body.append(static_cast<char>(static_cast<DWord>(code) & 0x0Fu));
+        body.append(static_cast<char>(LowByte(code)));
         body.append(static_cast<char>(LowByte(code >> 8)));
         if (entry.type != 3)
         {
@@ -889,12 +890,13 @@ Bool CLASS_EXTENSION_CEA_861::GetRoomConfiguration(T_ROOM_CONFIGURATION& out, SD
     out.displayY = display ? static_cast<float>(ComputeCoordinateValue(b.At(10))) : 0.0f;
     out.displayZ = display ? static_cast<float>(ComputeCoordinateValue(b.At(11))) : 0.0f;
 
-    // Speaker presence mask bits 0-19 in bytes 3-5, written in place.
-    if (out.speakerPresence.size() < 20)
+    // Speaker presence mask bits 0-19 in bytes 3-5, written in place; bits
+    // 20-23 are reserved and kept as read.
+    if (out.speakerPresence.size() < 24)
     {
-        out.speakerPresence.resize(20);
+        out.speakerPresence.resize(24);
     }
-    for (int bit = 0; bit < 20; ++bit)
+    for (int bit = 0; bit < 24; ++bit)
     {
         out.speakerPresence.setBit(bit, IsBitSet(b.At(3 + bit / 8), bit % 8));
     }
@@ -907,7 +909,7 @@ Bool CLASS_EXTENSION_CEA_861::AddRoomConfigurationDataBlock(const T_ROOM_CONFIGU
     QByteArray body(10, '\0');
     body[0] = static_cast<char>(Bit(configuration.display, 7) | Bit(configuration.speaker, 6) |
                                 Bit(configuration.sld, 5) | (LowByte(configuration.speakerCount) & 0x1F));
-    const QByteArray mask = PackBits(configuration.speakerPresence, 20);
+    const QByteArray mask = PackBits(configuration.speakerPresence, 24);
     body[1] = mask.at(0);
     body[2] = mask.at(1);
     body[3] = mask.at(2);
@@ -943,6 +945,8 @@ CLASS_EXTENSION_CEA_861::GetSpeakerLocation(SDWord index) const
         location.speakerIndex = MapValue(speakerCodeMap, static_cast<Byte>(body.at(position + 1)) & 0x1F, 0);
         location.coordinatesPresent = IsBitSet(first, 6);
         location.active = IsBitSet(first, 5);
+        location.reservedByte0 = static_cast<Byte>(first & 0x80);
+        location.reservedByte1 = static_cast<Byte>(static_cast<Byte>(body.at(position + 1)) & 0xE0);
         if (location.coordinatesPresent)
         {
             if (position + 4 >= size)
@@ -968,9 +972,10 @@ Bool CLASS_EXTENSION_CEA_861::AddSpeakerLocationDataBlock(const QList<T_SPEAKER_
     QByteArray body;
     for (const T_SPEAKER_LOCATION& location : locations)
     {
-        body.append(static_cast<char>(Bit(location.coordinatesPresent, 6) | Bit(location.active, 5) |
-                                      LowByte(location.channelIndex)));
-        body.append(static_cast<char>(LowByte(MapKey(speakerCodeMap, location.speakerIndex, 0))));
+        body.append(static_cast<char>((location.reservedByte0 & 0x80) | Bit(location.coordinatesPresent, 6) |
+                                      Bit(location.active, 5) | LowByte(location.channelIndex)));
+        body.append(static_cast<char>((location.reservedByte1 & 0xE0) |
+                                      LowByte(MapKey(speakerCodeMap, location.speakerIndex, 0))));
         if (location.coordinatesPresent)
         {
             body.append(static_cast<char>(LowByte(ComputeCoordinateCode(location.x))));
@@ -1000,6 +1005,7 @@ Bool CLASS_EXTENSION_CEA_861::GetInfoFrame(T_INFOFRAME& out, SDWord index) const
     // InfoFrame Processing Descriptor: header (payload length in bits 7-5),
     // the VSIF count, then its payload.
     const SDWord processingLength = b.At(2) >> 5;
+    out.processingReserved = b.At(2) & 0x1F;
     if (b.Has(3))
     {
         out.additionalVsifCount = b.At(3);
@@ -1101,7 +1107,8 @@ Bool CLASS_EXTENSION_CEA_861::AddInfoFrameDataBlock(const T_INFOFRAME& infoFrame
     }
 
     QByteArray body;
-    body.append(static_cast<char>(infoFrame.processingPayload.size() << 5));
+    body.append(static_cast<char>((infoFrame.processingPayload.size() << 5) |
+                                  (LowByte(infoFrame.processingReserved) & 0x1F)));
     body.append(static_cast<char>(LowByte(infoFrame.additionalVsifCount)));
     body.append(infoFrame.processingPayload);
     for (qsizetype i = 0; i < count; ++i)

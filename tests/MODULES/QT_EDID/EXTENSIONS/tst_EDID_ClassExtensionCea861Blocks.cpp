@@ -1218,8 +1218,10 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrDynamicDecode_data()
         << Hex("E5 07 03 03 00 AA") << QStringLiteral("[t3 v0 n3 (AA)]");
     QTest::newRow("type 1 and type 4")
         << Hex("EB 07 04 01 00 11 22 04 04 00 33 44") << QStringLiteral("[t1 v17 n4 (22)] [t4 v51 n4 (44)]");
-    QTest::newRow("unknown code 0x0005 keeps its bytes")
-        << Hex("E6 07 04 05 00 07 BB") << QStringLiteral("[t0 v7 n4 (BB)]");
+    QTest::newRow("unknown code 0x0005 keeps its code and bytes")
+        << Hex("E6 07 04 05 00 07 BB") << QStringLiteral("[t5 v7 n4 (BB)]");
+    QTest::newRow("unknown code 0x0110 keeps its code")
+        << Hex("E5 07 03 10 01 07") << QStringLiteral("[t272 v7 n3 ()]");
     QTest::newRow("entry longer than the block: cut at the block's end")
         << Hex("E5 07 09 02 00 01 E2 00 B6") << QStringLiteral("[t2 v1 n9 ()]");
     QTest::newRow("length byte 1: only the type's low byte belongs to the entry")
@@ -1257,6 +1259,13 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrDynamicEncode_data()
     CEA::T_HDR_DYNAMIC_METADATA unknown{0, 0x07, 3, QByteArray()};
     QTest::newRow("type 0 as code 0000")
         << QList<CEA::T_HDR_DYNAMIC_METADATA>{unknown} << Hex("E5 07 03 00 00 07") << true;
+    // A code no type names is written as itself, low byte then high byte.
+    CEA::T_HDR_DYNAMIC_METADATA lowCode{0x0080, 0x07, 3, QByteArray()};
+    CEA::T_HDR_DYNAMIC_METADATA highCode{0x0100, 0x07, 3, QByteArray()};
+    QTest::newRow("reserved code 0x0080")
+        << QList<CEA::T_HDR_DYNAMIC_METADATA>{lowCode} << Hex("E5 07 03 80 00 07") << true;
+    QTest::newRow("reserved code 0x0100")
+        << QList<CEA::T_HDR_DYNAMIC_METADATA>{highCode} << Hex("E5 07 03 00 01 07") << true;
     // The length byte counts the bytes written, whatever the record says.
     CEA::T_HDR_DYNAMIC_METADATA shortLength{2, 0x00, 1, QByteArray()};
     CEA::T_HDR_DYNAMIC_METADATA longLength{3, 0x00, 9, Hex("BB")};
@@ -1330,22 +1339,25 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::RoomConfigurationDecode_data()
     QTest::addColumn<QString>("expected");
 
     const QString untouched =
-        QStringLiteral("speaker=1:9 mask=11111111111111111111 sld=1:9,9,9 display=1:9,9,9");
+        QStringLiteral("speaker=1:9 mask=111111111111111111111111 sld=1:9,9,9 display=1:9,9,9");
     QTest::newRow("Display without SLD refused")
         << Hex("EB 13 80 FF FF 0F 01 02 03 40 40 40") << false << untouched;
     QTest::newRow("Display with SLD")
         << Hex("EB 13 A0 01 80 08 10 20 30 C0 40 7F") << true
-        << QStringLiteral("speaker=0:0 mask=10000000000000010001 sld=1:16,32,48 display=1:-1,1,1.98438");
+        << QStringLiteral("speaker=0:0 mask=100000000000000100010000 sld=1:16,32,48 display=1:-1,1,1.98438");
     QTest::newRow("count without the Speaker flag reads 0, no SLD: maxima 0")
         << Hex("EB 13 45 00 00 00 10 20 30 C0 40 7F") << true
-        << QStringLiteral("speaker=1:5 mask=00000000000000000000 sld=0:0,0,0 display=0:0,0,0");
+        << QStringLiteral("speaker=1:5 mask=000000000000000000000000 sld=0:0,0,0 display=0:0,0,0");
     QTest::newRow("SLD without the Speaker flag: count 0")
         << Hex("EB 13 25 00 00 00 01 02 03 00 00 00") << true
-        << QStringLiteral("speaker=0:0 mask=00000000000000000000 sld=1:1,2,3 display=0:0,0,0");
+        << QStringLiteral("speaker=0:0 mask=000000000000000000000000 sld=1:1,2,3 display=0:0,0,0");
+    QTest::newRow("reserved mask bits 20-23 kept")
+        << Hex("EB 13 40 00 00 F0 00 00 00 00 00 00") << true
+        << QStringLiteral("speaker=1:0 mask=000000000000000000001111 sld=0:0,0,0 display=0:0,0,0");
     // Bytes that a short block does not hold read as 0.
-    QTest::newRow("short block") << Hex("E4 13 E3 FF 01 E2 00 B6") << true
-                                 << QStringLiteral(
-                                        "speaker=1:3 mask=11111111100000000000 sld=1:0,0,0 display=1:0,0,0");
+    QTest::newRow("short block")
+        << Hex("E4 13 E3 FF 01 E2 00 B6") << true
+        << QStringLiteral("speaker=1:3 mask=111111111000000000000000 sld=1:0,0,0 display=1:0,0,0");
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::RoomConfigurationDecode()
@@ -1399,6 +1411,19 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::RoomConfigurationEncode()
     QVERIFY(extension.AddRoomConfigurationDataBlock(record));
     QCOMPARE(ToHex(Collection(extension)), QStringLiteral("EB 13 C1 01 00 08 10 20 30 C0 3F 7F"));
     QVERIFY(SumIsZero(Raw(extension)));
+
+    // The reserved mask bits 20-23 are written in place (byte 5 bits 4-7),
+    // one at a time.
+    const QStringList byte5 = {"10", "20", "40", "80"};
+    for (int bit = 20; bit < 24; ++bit)
+    {
+        CEA::T_ROOM_CONFIGURATION reserved;
+        reserved.speakerPresence.setBit(bit);
+        CEA one(TemplateBytes());
+        QVERIFY(one.AddRoomConfigurationDataBlock(reserved));
+        QCOMPARE(ToHex(Collection(one)),
+                 QStringLiteral("EB 13 00 00 00 %1 00 00 00 00 00 00").arg(byte5.at(bit - 20)));
+    }
 }
 
 // ----- Speaker location ----------------------------------------------------------------
@@ -1410,8 +1435,8 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::SpeakerLocationDecode_data()
     QTest::newRow("no descriptor") << Hex("E1 14") << QString();
     QTest::newRow("with coordinates")
         << Hex("E6 14 60 02 40 C0 00") << QStringLiteral("[s2 c0 a1 xyz1 1,-1,0]");
-    QTest::newRow("speaker ID 31 reads as 28; reserved bits not read")
-        << Hex("E5 14 85 FF 21 03") << QStringLiteral("[s28 c5 a0 xyz0 0,0,0] [s3 c1 a1 xyz0 0,0,0]");
+    QTest::newRow("reserved speaker ID 31 reads as itself")
+        << Hex("E5 14 85 FF 21 03") << QStringLiteral("[s31 c5 a0 xyz0 0,0,0] [s3 c1 a1 xyz0 0,0,0]");
     // A descriptor that the block does not hold whole ends the list.
     QTest::newRow("coordinates cut by the block's end")
         << Hex("E5 14 01 02 40 03 E2 00 B6") << QStringLiteral("[s2 c1 a0 xyz0 0,0,0]");
@@ -1441,6 +1466,25 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::SpeakerLocationEncode_data()
         << QList<CEA::T_SPEAKER_LOCATION>{located, plain} << Hex("E8 14 60 02 40 C0 00 05 1C") << true;
     QTest::newRow("speaker without a code written 0")
         << QList<CEA::T_SPEAKER_LOCATION>{unknownSpeaker} << Hex("E3 14 21 00") << true;
+    // Reserved speaker codes 29-31 and the reserved bits (byte 0 bit 7,
+    // byte 1 bits 7-5) are written as the record holds them.
+    CEA::T_SPEAKER_LOCATION reservedCode{29, 1, false, false, 0.0f, 0.0f, 0.0f};
+    QTest::newRow("reserved speaker code 29")
+        << QList<CEA::T_SPEAKER_LOCATION>{reservedCode} << Hex("E3 14 01 1D") << true;
+    CEA::T_SPEAKER_LOCATION reservedBits = reservedCode;
+    reservedBits.reservedByte0 = 0x80;
+    QTest::newRow("reserved byte 0 bit 7")
+        << QList<CEA::T_SPEAKER_LOCATION>{reservedBits} << Hex("E3 14 81 1D") << true;
+    reservedBits.reservedByte0 = 0;
+    reservedBits.reservedByte1 = 0x20;
+    QTest::newRow("reserved byte 1 bit 5")
+        << QList<CEA::T_SPEAKER_LOCATION>{reservedBits} << Hex("E3 14 01 3D") << true;
+    reservedBits.reservedByte1 = 0x40;
+    QTest::newRow("reserved byte 1 bit 6")
+        << QList<CEA::T_SPEAKER_LOCATION>{reservedBits} << Hex("E3 14 01 5D") << true;
+    reservedBits.reservedByte1 = 0x80;
+    QTest::newRow("reserved byte 1 bit 7")
+        << QList<CEA::T_SPEAKER_LOCATION>{reservedBits} << Hex("E3 14 01 9D") << true;
     QList<CEA::T_SPEAKER_LOCATION> six;
     for (int i = 0; i < 6; ++i)
     {
@@ -1525,6 +1569,16 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::InfoFrameEncode_data()
     CEA::T_INFOFRAME empty;
     empty.additionalVsifCount = 5;
     QTest::newRow("no descriptor") << empty << Hex("E3 20 00 05") << QString();
+    // The reserved bits 4-0 of the processing descriptor header, one at a time.
+    const char* const reservedHeaders[5] = {"E3 20 01 05", "E3 20 02 05", "E3 20 04 05", "E3 20 08 05",
+                                            "E3 20 10 05"};
+    for (int bit = 0; bit < 5; ++bit)
+    {
+        CEA::T_INFOFRAME reserved = empty;
+        reserved.processingReserved = 1 << bit;
+        QTest::newRow(qPrintable(QStringLiteral("reserved header bit %1").arg(bit)))
+            << reserved << Hex(reservedHeaders[bit]) << QString();
+    }
 
     CEA::T_INFOFRAME full;
     full.additionalVsifCount = 2;

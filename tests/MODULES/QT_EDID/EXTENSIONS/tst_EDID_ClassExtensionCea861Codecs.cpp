@@ -426,7 +426,7 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::AudioWritten()
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::SpeakerAllocation()
 {
-    Bool flags[20] = {};
+    Bool flags[24] = {};
     flags[0] = flags[1] = flags[2] = flags[19] = true;
     CEA cea(Template());
     QVERIFY(cea.AddSpeakerAllocationDataBlock(flags));
@@ -434,22 +434,36 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::SpeakerAllocation()
     QVERIFY(SumsToZero(cea));
 
     CEA two(CeaBlock(Hex("83 07 00 08 83 FF FF FF")));
-    Bool read[20] = {};
+    Bool read[24] = {};
     QVERIFY(two.GetSpeakerAllocation(read, 1));
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 24; ++i)
         QVERIFY(read[i]);
     QVERIFY(two.GetSpeakerAllocation(read, 0));
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 24; ++i)
         QCOMPARE(read[i], i <= 2 || i == 19);
     QVERIFY(!two.GetSpeakerAllocation(read, 2));
 
+    // Byte 3 bits 4-7 are reserved: flags 20-23, read and written in place.
+    const char* const reservedBlocks[4] = {"83 00 00 10", "83 00 00 20", "83 00 00 40", "83 00 00 80"};
+    for (int bit = 0; bit < 4; ++bit)
+    {
+        CEA reserved(CeaBlock(Hex(reservedBlocks[bit])));
+        Bool reservedFlags[24] = {};
+        QVERIFY(reserved.GetSpeakerAllocation(reservedFlags, 0));
+        for (int i = 0; i < 24; ++i)
+            QCOMPARE(reservedFlags[i], i == 20 + bit);
+        CEA written(Template());
+        QVERIFY(written.AddSpeakerAllocationDataBlock(reservedFlags));
+        QCOMPARE(ToHex(Collection(written)), ToHex(Hex(reservedBlocks[bit])));
+    }
+
     // A block of length 1 gives flags 0-7; the others keep the caller's values.
     CEA shortBlock(CeaBlock(Hex("81 05 41 FF")));
-    Bool partial[20];
+    Bool partial[24];
     for (Bool& flag : partial)
         flag = true;
     QVERIFY(shortBlock.GetSpeakerAllocation(partial, 0));
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 24; ++i)
         QCOMPARE(partial[i], i == 0 || i == 2 || i >= 8);
 }
 
@@ -526,7 +540,7 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::AbsentBlocksLeaveOutputs()
     QVERIFY(cea.GetVideoFormatPreference(dtdIndexes, isDtd, 0).isEmpty());
     QCOMPARE(dtdIndexes, QList<SDWord>{5});
     QCOMPARE(isDtd.size(), 3);
-    Bool flags[20] = {true};
+    Bool flags[24] = {true};
     QVERIFY(!cea.GetSpeakerAllocation(flags, 0));
     QVERIFY(flags[0]);
     QCOMPARE(traces.Count(), 0);
@@ -548,7 +562,7 @@ QString Decoded(const CEA& cea, int tag, int kind, int index)
         return Describe(cea.GetVideoData(index)).join(QLatin1Char('|'));
     case CEA::CEA_TAG_SPEAKER_ALLOCATION:
     {
-        Bool flags[20] = {};
+        Bool flags[24] = {};
         QString text =
             cea.GetSpeakerAllocation(flags, index) ? QStringLiteral("found ") : QStringLiteral("absent ");
         for (Bool flag : flags)
@@ -607,7 +621,7 @@ bool AddDecoded(const CEA& source, int tag, int kind, int index, CEA& target)
         return target.AddVideoDataBlock(source.GetVideoData(index));
     if (tag == CEA::CEA_TAG_SPEAKER_ALLOCATION)
     {
-        Bool flags[20] = {};
+        Bool flags[24] = {};
         return source.GetSpeakerAllocation(flags, index) && target.AddSpeakerAllocationDataBlock(flags);
     }
     if (tag == CEA::CEA_TAG_VENDOR_SPECIFIC)

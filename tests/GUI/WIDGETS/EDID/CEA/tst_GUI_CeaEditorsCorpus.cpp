@@ -171,7 +171,7 @@ void TestCeaEditorsCorpus::roundTrip()
     kinds["speaker allocation"] = {CEA::CEA_TAG_SPEAKER_ALLOCATION, -1,
                                    [](const CEA& l, SDWord i, CEA& f)
                                    {
-                                       Bool flags[20] = {};
+                                       Bool flags[24] = {};
                                        if (!l.GetSpeakerAllocation(flags, i))
                                            return false;
                                        f.AddSpeakerAllocationDataBlock(flags);
