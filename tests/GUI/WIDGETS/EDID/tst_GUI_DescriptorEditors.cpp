@@ -801,7 +801,8 @@ void TestDescriptorEditors::colorPointLists_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("indexes");
-    // The data model lists the points in use only.
+    // Lists shorter than two fill the first editors; the others show an
+    // unused point.
     QTest::newRow("none in use") << 0 << QList<int>({0, 0});
     QTest::newRow("one in use") << 1 << QList<int>({7, 0});
     QTest::newRow("two in use") << 2 << QList<int>({7, 8});
