@@ -3,9 +3,13 @@
 // templates), the space checks and saving through the dialog seam, and the
 // whole road open -> bytes over the real EDIDs.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QVersionNumber>
 #include <QtTest>
@@ -22,6 +26,7 @@
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdHeader.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassBlockDescriptorTypeWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassDetailedTimingWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassVendorProductWidget.h"
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
@@ -53,6 +58,35 @@ QByteArray CarriedBytes(const QByteArray& file)
     return file.left(128) + cea + displayId;
 }
 
+// A base block as displays write it (unused standard timings 01 01),
+// patched: "19=03 20=C3" (decimal offsets, hex values), and descriptors
+// given as 18 hex bytes by slot; the checksum made right.
+QByteArray Base(const QString& patch, const QMap<int, const char*>& descriptors = {}, int extensions = 0)
+{
+    QByteArray base = BASE_TEMPLATE;
+    for (int i = 38; i < 54; ++i)
+        base[i] = 0x01;
+    for (const QString& item : patch.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    {
+        const QStringList parts = item.split(QLatin1Char('='));
+        base[parts.at(0).toInt()] = char(parts.at(1).toUInt(nullptr, 16));
+    }
+    for (auto it = descriptors.cbegin(); it != descriptors.cend(); ++it)
+        base.replace(54 + 18 * it.key(), 18, Hex(it.value()));
+    base[126] = char(extensions);
+    return WithChecksum(base);
+}
+
+// A CEA-861 revision 3 block holding one detailed timing and no data block.
+QByteArray CeaWithTiming(const char* timing)
+{
+    QByteArray cea = Hex("02 03 04 00") + Hex(timing);
+    cea.append(QByteArray(128 - cea.size(), '\0'));
+    return WithChecksum(cea);
+}
+
+const char* const DTD_1080P = "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1E";
+
 struct T_MODE
 {
     CLASS_ADVANCED_MODE_WIDGET widget;
@@ -80,6 +114,10 @@ private slots:
     void saveFailureKeepsOldFile();
     void openEditSaveReopen();
     void unsavedChangesReferenceAfterLoad();
+    void untouchedBytesComeBack_data();
+    void untouchedBytesComeBack();
+    void editedDescriptors_data();
+    void editedDescriptors();
     void corpusRoundTrip();
 
 private:
@@ -467,6 +505,121 @@ void TestBackendAdvancedMode::unsavedChangesReferenceAfterLoad()
     mainWidget.GetAdvancedWidget()->GetEdidWidget()->GetVendorProductWidget()->SetProductId(
         QStringLiteral("BEEF"));
     QVERIFY(mainBackend.HasUnsavedChanges());
+}
+
+void TestBackendAdvancedMode::untouchedBytesComeBack_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // Bytes no control shows, loaded and saved with nothing touched.
+    QTest::newRow("base timing, byte 17 1B")
+        << Base("", {{0, "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1B"}});
+    QTest::newRow("base timing, byte 17 1F")
+        << Base("", {{0, "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1F"}});
+    QTest::newRow("CEA-861 timing, byte 17 1F")
+        << Base("", {{0, DTD_1080P}}, 1) +
+               CeaWithTiming("02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1F");
+    QTest::newRow("CEA-861 timing, byte 17 1B")
+        << Base("", {{0, DTD_1080P}}, 1) +
+               CeaWithTiming("01 1D 00 72 51 D0 1E 20 6E 28 55 00 40 84 63 00 00 1B");
+    QTest::newRow("1.3 digital input, byte 20 C3") << Base("19=03 20=C3", {{0, DTD_1080P}});
+    QTest::newRow("1.3 digital input, byte 20 FE") << Base("19=03 20=FE", {{0, DTD_1080P}});
+    QTest::newRow("1.3 range limits, byte 10 01") << Base(
+        "19=03 20=80", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 01 0A 20 20 20 20 20 20"}});
+    QTest::newRow("1.3 range limits, zero padding") << Base(
+        "19=03 20=80", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 00 00 00 00 00 00 00 00"}});
+    QTest::newRow("1.4 range limits, zero padding")
+        << Base("20=A5", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 00 00 00 00 00 00 00 00"}});
+    QTest::newRow("1.4 range limits only, zero padding")
+        << Base("20=A5", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 01 00 00 00 00 00 00 00"}});
+    QTest::newRow("product name, zero padding")
+        << Base("", {{0, DTD_1080P}, {3, "00 00 00 FC 00 41 42 43 0A 00 00 00 00 00 00 00 00 00"}});
+    QTest::newRow("product name, repeated line feeds")
+        << Base("", {{0, DTD_1080P}, {3, "00 00 00 FC 00 41 42 43 0A 0A 0A 0A 0A 0A 0A 0A 0A 0A"}});
+    QTest::newRow("data string, zero padding")
+        << Base("", {{0, DTD_1080P}, {2, "00 00 00 FE 00 41 42 0A 00 00 00 00 00 00 00 00 00 00"}});
+    QTest::newRow("serial number, zero padding")
+        << Base("", {{0, DTD_1080P}, {2, "00 00 00 FF 00 31 32 33 0A 00 00 00 00 00 00 00 00 00"}});
+    QTest::newRow("colour point, second slot only")
+        << Base("", {{0, DTD_1080P}, {2, "00 00 00 FB 00 00 00 00 00 00 02 05 4F 55 78 0A 20 20"}});
+}
+
+void TestBackendAdvancedMode::untouchedBytesComeBack()
+{
+    QFETCH(QByteArray, file);
+    DialogResponder dialogs;
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(file));
+    Pump();
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(file));
+    // Nothing to tell: every byte comes back.
+    QCOMPARE(dialogs.messages.size(), 0);
+}
+
+void TestBackendAdvancedMode::editedDescriptors_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("caption"); // the control the user changes
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("saved"); // the slot's 18 bytes
+    QTest::newRow("range limits clock: byte 10 and padding stay")
+        << Base("19=03 20=80", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 01 00 00 00 00 00 00 00"}})
+        << 1 << "Max Pixel Clk (MHz): "
+        << "200"
+        << "00 00 00 FD 00 32 4B 1E 53 14 01 00 00 00 00 00 00 00";
+    QTest::newRow("range limits support: the form is written")
+        << Base("20=A5", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 00 00 00 00 00 00 00 00"}}) << 1
+        << "Video Timing Support: "
+        << "2"
+        << "00 00 00 FD 00 32 4B 1E 53 11 01 0A 20 20 20 20 20 20";
+    QTest::newRow("product name text: standard padding")
+        << Base("", {{0, DTD_1080P}, {3, "00 00 00 FC 00 41 42 43 0A 00 00 00 00 00 00 00 00 00"}}) << 3
+        << "Display Product Name: "
+        << "ABD"
+        << "00 00 00 FC 00 41 42 44 0A 20 20 20 20 20 20 20 20 20";
+    QTest::newRow("product name typed back as loaded")
+        << Base("", {{0, DTD_1080P}, {3, "00 00 00 FC 00 41 42 43 0A 00 00 00 00 00 00 00 00 00"}}) << 3
+        << "Display Product Name: "
+        << "ABC"
+        << "00 00 00 FC 00 41 42 43 0A 00 00 00 00 00 00 00 00 00";
+    QTest::newRow("timing stereo: No Stereo picked")
+        << Base("", {{0, "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1B"}}) << 0 << "No Stereo"
+        << ""
+        << "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1A";
+    QTest::newRow("timing H active: bit 0 stays")
+        << Base("", {{0, "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1B"}}) << 0
+        << "H. Active Pixels: "
+        << "1280"
+        << "02 3A 00 18 51 38 2D 40 58 2C 45 00 40 84 63 00 00 1B";
+}
+
+void TestBackendAdvancedMode::editedDescriptors()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, slot);
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    QFETCH(QString, saved);
+    DialogResponder dialogs;
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(file));
+    Pump();
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host =
+        mode.widget.GetEdidWidget()->GetBlockDescriptorTypeWidgets().value(slot);
+    QVERIFY(host != nullptr);
+    if (QSpinBox* spin = FindByCaption<QSpinBox>(host, caption))
+        spin->setValue(value.toInt());
+    else if (QLineEdit* edit = FindByCaption<QLineEdit>(host, caption))
+        edit->setText(value);
+    else if (QComboBox* combo = FindByCaption<QComboBox>(host, caption))
+    {
+        combo->setCurrentIndex(value.toInt());
+        emit combo->activated(value.toInt());
+    }
+    else
+        FindByText<QRadioButton>(host, caption)->click();
+    Pump();
+    QCOMPARE(ToHex(mode.backend.GetEdidData().mid(54 + 18 * slot, 18)), saved);
 }
 
 void TestBackendAdvancedMode::corpusRoundTrip()

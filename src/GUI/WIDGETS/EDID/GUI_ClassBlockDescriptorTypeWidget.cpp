@@ -386,6 +386,16 @@ QByteArray CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetUnknownDescriptor() const
     return HasUnknownDescriptor() ? unknownDescriptor : QByteArray();
 }
 
+void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetLoadedDescriptor(const QByteArray& descriptor)
+{
+    loadedDescriptor = descriptor.size() == DESCRIPTOR_SIZE ? descriptor : QByteArray();
+}
+
+QByteArray CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetLoadedDescriptor() const
+{
+    return loadedDescriptor;
+}
+
 // ---------------------------------------------------------------------------
 // Forwarders
 
