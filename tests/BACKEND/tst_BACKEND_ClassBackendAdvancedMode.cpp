@@ -119,6 +119,7 @@ private slots:
     void editedDescriptors_data();
     void editedDescriptors();
     void corpusRoundTrip();
+    void corpusBaseBlockDescriptors();
 
 private:
     PrivateEnvironment* environment = nullptr;
@@ -674,6 +675,57 @@ void TestBackendAdvancedMode::corpusRoundTrip()
     for (const QString& line : untold)
         qInfo("  untold %s", qPrintable(line));
     QVERIFY2(untold.isEmpty(), "a file came back changed without a load message");
+}
+
+// Over the real EDIDs of version 1.3 and 1.4: the four descriptors of the
+// base block and the video input byte come back as loaded, for the kinds the
+// editors carry whole (detailed timings, range limits, texts, colour
+// points, dummy descriptors).
+void TestBackendAdvancedMode::corpusBaseBlockDescriptors()
+{
+    DialogResponder dialogs;
+    T_MODE mode;
+    QMap<QString, int> checked;
+    QStringList changed;
+    for (const QString& path : CorpusFiles())
+    {
+        const QByteArray file = ReadFileBytes(path);
+        CLASS_EDID edid(file);
+        const Byte revision = Byte(file.at(19));
+        if (!edid.IsValid() || file.at(18) != 1 || (revision != 3 && revision != 4))
+            continue;
+        mode.backend.LoadEdid(edid);
+        Pump();
+        const QByteArray saved = mode.backend.GetEdidData();
+        if (saved.at(20) != file.at(20))
+            changed << QFileInfo(path).fileName() + QStringLiteral(": byte 20");
+        ++checked[QStringLiteral("byte 20")];
+        for (int slot = 0; slot < 4; ++slot)
+        {
+            const QByteArray loaded = file.mid(54 + 18 * slot, 18);
+            const bool timing = loaded.at(0) != 0 || loaded.at(1) != 0;
+            const Byte tag = Byte(loaded.at(3));
+            QString kind;
+            if (timing)
+                kind = QStringLiteral("detailed timing");
+            else if (tag == 0xFD || tag == 0xFC || tag == 0xFE || tag == 0xFF || tag == 0xFB || tag == 0x10)
+                kind = QStringLiteral("tag %1").arg(tag, 2, 16, QLatin1Char('0')).toUpper();
+            else
+                continue;
+            ++checked[kind];
+            if (saved.mid(54 + 18 * slot, 18) != loaded)
+                changed << QFileInfo(path).fileName() +
+                               QStringLiteral(": slot %1 %2 %3 came back as %4")
+                                   .arg(slot)
+                                   .arg(kind, ToHex(loaded), ToHex(saved.mid(54 + 18 * slot, 18)));
+        }
+    }
+    for (auto it = checked.constBegin(); it != checked.constEnd(); ++it)
+        qInfo("%4d x %s", it.value(), qPrintable(it.key()));
+    for (const QString& line : changed)
+        qInfo("  changed %s", qPrintable(line));
+    QVERIFY(checked.value(QStringLiteral("detailed timing")) > 400);
+    QVERIFY2(changed.isEmpty(), "a descriptor or byte 20 came back changed");
 }
 
 QTEST_MAIN(TestBackendAdvancedMode)
