@@ -729,6 +729,7 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
         CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host = hosts.value(j);
         if (edid.IsDetailedTimingDescriptor(j))
         {
+            host->SetLoadedDescriptor(QByteArray());
             T_DETAILED_TIMING timing;
             edid.GetDetailledTimingDescriptor(timing, j);
             host->SetDetailedTimingSelected(true);
@@ -1111,6 +1112,45 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadWizardInfo(CLASS_ADVANCED_MODE_WIDGET* adv
 // ---------------------------------------------------------------------------
 // Assembling
 
+namespace
+{
+// Writes display descriptor j from what its editor gives. When the kind's
+// setter writes the same bytes for the editor's record as for the record
+// the loaded descriptor decodes to (in the EDID being built, so in the
+// revision it is saved as), the editor still shows what was loaded: the
+// loaded 18 bytes are written as they were, with what no record field holds
+// (the padding after a text's line feed, reserved bytes). Otherwise the
+// setter writes the editor's record.
+template <class T_RECORD>
+void WriteDescriptor(CLASS_EDID& edid, Byte j, const QByteArray& loaded, const T_RECORD& shown,
+                     void (CLASS_EDID::*set)(const T_RECORD&, const Byte&),
+                     Bool (CLASS_EDID::*get)(T_RECORD&, const Byte&) const)
+{
+    if (loaded.size() == 18)
+    {
+        CLASS_EDID fromEditor(edid);
+        fromEditor.SetDescriptorBytes(loaded, j);
+        CLASS_EDID fromLoaded(fromEditor);
+        T_RECORD decoded{};
+        if ((fromLoaded.*get)(decoded, j))
+        {
+            (fromLoaded.*set)(decoded, j);
+            (fromEditor.*set)(shown, j);
+            QByteArray editorBytes;
+            QByteArray loadedBytes;
+            fromEditor.GetDescriptorBytes(editorBytes, j);
+            fromLoaded.GetDescriptorBytes(loadedBytes, j);
+            if (editorBytes == loadedBytes)
+            {
+                edid.SetDescriptorBytes(loaded, j);
+                return;
+            }
+        }
+    }
+    (edid.*set)(shown, j);
+}
+} // namespace
+
 QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
 {
     CLASS_EDID edid(BaseTemplate());
@@ -1181,7 +1221,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
         }
         // These kinds' setters write only the fields their editors show: the
         // reserved bytes and bits of a loaded descriptor of the same kind are
-        // laid down first and stay.
+        // laid down first and stay when the user edits a field.
         const int kind = host->GetDisplayDescriptorType();
         const QByteArray loaded = host->GetLoadedDescriptor();
         if (!loaded.isEmpty() &&
@@ -1194,34 +1234,47 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
         switch (kind)
         {
         case CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER:
-            edid.SetDisplayProductSerialNumber(host->GetSerialNumber(), j);
+            WriteDescriptor(edid, j, loaded, host->GetSerialNumber(),
+                            &CLASS_EDID::SetDisplayProductSerialNumber,
+                            &CLASS_EDID::GetDisplayProductSerialNumber);
             break;
         case CLASS_EDID::ALPHANUMERIC_DATA_STRING:
-            edid.SetAlphanumericDataStringDescriptor(host->GetDataString(), j);
+            WriteDescriptor(edid, j, loaded, host->GetDataString(),
+                            &CLASS_EDID::SetAlphanumericDataStringDescriptor,
+                            &CLASS_EDID::GetAlphanumericDataStringDescriptor);
             break;
         case CLASS_EDID::DISPLAY_RANGE_LIMITS:
-            edid.SetDisplayRangeLimits(host->GetRangeLimits(), j);
+            WriteDescriptor(edid, j, loaded, host->GetRangeLimits(), &CLASS_EDID::SetDisplayRangeLimits,
+                            &CLASS_EDID::GetDisplayRangeLimits);
             break;
         case CLASS_EDID::DISPLAY_PRODUCT_NAME:
-            edid.SetDisplayProductName(host->GetProductName(), j);
+            WriteDescriptor(edid, j, loaded, host->GetProductName(), &CLASS_EDID::SetDisplayProductName,
+                            &CLASS_EDID::GetDisplayProductName);
             break;
         case CLASS_EDID::COLOR_POINT_DATA:
-            edid.SetColorPoint(host->GetColorPointData(), j);
+            WriteDescriptor(edid, j, loaded, host->GetColorPointData(), &CLASS_EDID::SetColorPoint,
+                            &CLASS_EDID::GetColorPoint);
             break;
         case CLASS_EDID::STANDARD_TIMING_IDENTIFICATION:
-            edid.SetAdditionnalStandardTimings(host->GetStandardTimings(), j);
+            WriteDescriptor(edid, j, loaded, host->GetStandardTimings(),
+                            &CLASS_EDID::SetAdditionnalStandardTimings,
+                            &CLASS_EDID::GetAdditionnalStandardTimings);
             break;
         case CLASS_EDID::DISPLAY_COLOR_MANAGEMENT:
-            edid.SetColorManagementData(host->GetColorManagement(), j);
+            WriteDescriptor(edid, j, loaded, host->GetColorManagement(), &CLASS_EDID::SetColorManagementData,
+                            &CLASS_EDID::GetColorManagementData);
             break;
         case CLASS_EDID::CVT_3_BYTE_TIMING_CODES:
-            edid.SetCvt3ByteCodeDescriptor(host->GetCvtTimingCodes(), j);
+            WriteDescriptor(edid, j, loaded, host->GetCvtTimingCodes(),
+                            &CLASS_EDID::SetCvt3ByteCodeDescriptor, &CLASS_EDID::GetCvt3ByteCodeDescriptor);
             break;
         case CLASS_EDID::ESTABLISHED_TIMINGS_3:
-            edid.SetEstablishedTimings3(host->GetEstablishedTimingsIII(), j);
+            WriteDescriptor(edid, j, loaded, host->GetEstablishedTimingsIII(),
+                            &CLASS_EDID::SetEstablishedTimings3, &CLASS_EDID::GetEstablishedTimings3);
             break;
         case CLASS_EDID::DUMMY_DESCRIPTOR:
-            edid.SetDummyDescriptor(host->GetDummyDescriptor(), j);
+            WriteDescriptor(edid, j, loaded, host->GetDummyDescriptor(), &CLASS_EDID::SetDummyDescriptor,
+                            &CLASS_EDID::GetDummyDescriptor);
             break;
         default:
             if (host->HasUnknownDescriptor())

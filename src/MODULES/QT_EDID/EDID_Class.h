@@ -55,6 +55,9 @@ public:
         SDWord colorBitDepth = 0; // bits 6-4
         SDWord interfaceType = 0; // bits 3-0
         Bool dfpCompatible = false;
+        // EDID 1.3 only: bits 6-1 as read (reserved there), given back by
+        // the 1.3 setter around the DFP flag. 0 from a 1.4 block.
+        Byte reservedBits13 = 0;
     } T_DIGITAL_VIDEO_INPUT;
 
     // Byte 24.
@@ -152,6 +155,12 @@ public:
         Bool verticalShrink = false;
         Bool verticalStretch = false;
         Word preferredVerticalRefreshRate = 0; // Hz
+        // Bytes 10-17 as read (empty in a record not read from a
+        // descriptor). While the support they encode is the record's, the
+        // setter gives back what no field holds: byte 10 itself, the
+        // padding of the forms without parameters, the reserved byte 11 of
+        // the secondary curve and the reserved bits of the CVT form.
+        QByteArray timingSupportBytes;
     } T_RANGE_LIMITS;
 
     // One additional white point of the colour point descriptor (tag 0xFB).

@@ -123,6 +123,10 @@ private slots:
     void RangeLimitsRead_data();
     void RangeLimitsRead();
     void ColorPointRead();
+    void ColorPointSlots_data();
+    void ColorPointSlots();
+    void RangeLimitsKeptBytes_data();
+    void RangeLimitsKeptBytes();
     void CodeDescriptorsRead();
     void InvalidEdidGuard_data();
     void InvalidEdidGuard();
@@ -1065,7 +1069,9 @@ void TST_EDID_CLASS_DESCRIPTORS::ColorPointRead()
     CLASS_EDID edid(WithDescriptor(EdidBase(), 2, "00 00 00 FB 00 01 75 50 54 78 00 00 00 00 00 0A 20 20"));
     QList<CLASS_EDID::T_COLOR_POINT> points;
     QVERIFY(edid.GetColorPoint(points, 2));
-    QCOMPARE(points.size(), 1);
+    // Both slots are listed; the unused second one with index 0.
+    QCOMPARE(points.size(), 2);
+    QCOMPARE(points.at(1).whitePointIndex, Byte(0));
     QCOMPARE(points.at(0).whitePointIndex, Byte(1));
     QCOMPARE(points.at(0).x, 321.0 / 1024.0);
     QCOMPARE(points.at(0).y, 337.0 / 1024.0);
@@ -1083,6 +1089,112 @@ void TST_EDID_CLASS_DESCRIPTORS::ColorPointRead()
     QCOMPARE(points.at(1).gamma, 1.8f);
     full.SetColorPoint(points, 2);
     QCOMPARE(ToHex(RawData(full)), ToHex(both));
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::ColorPointSlots_data()
+{
+    QTest::addColumn<QString>("descriptor");
+    QTest::addColumn<QList<int>>("indexes");
+    // Each slot keeps its place: a point used only in the second slot is
+    // read as the second entry and written back there.
+    QTest::newRow("second slot only")
+        << "00 00 00 FB 00 00 00 00 00 00 02 05 4F 55 78 0A 20 20" << QList<int>({0, 2});
+    QTest::newRow("first slot only") << "00 00 00 FB 00 01 05 4F 55 78 00 00 00 00 00 0A 20 20"
+                                     << QList<int>({1, 0});
+    QTest::newRow("both slots") << "00 00 00 FB 00 01 05 4F 55 78 02 0A 50 54 6E 0A 20 20"
+                                << QList<int>({1, 2});
+    QTest::newRow("no slot used") << "00 00 00 FB 00 00 00 00 00 00 00 00 00 00 00 0A 20 20"
+                                  << QList<int>({0, 0});
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::ColorPointSlots()
+{
+    QFETCH(QString, descriptor);
+    QFETCH(QList<int>, indexes);
+    const QByteArray bytes = WithDescriptor(EdidBase(), 1, qPrintable(descriptor));
+    CLASS_EDID loaded(bytes);
+    QList<CLASS_EDID::T_COLOR_POINT> points;
+    QVERIFY(loaded.GetColorPoint(points, 1));
+    QList<int> read;
+    for (const CLASS_EDID::T_COLOR_POINT& point : points)
+        read << point.whitePointIndex;
+    QCOMPARE(read, indexes);
+    // Written onto a template whose descriptor 1 is all zero.
+    CLASS_EDID saved(WithDescriptor(EdidBase(), 1, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    saved.SetColorPoint(points, 1);
+    QCOMPARE(ToHex(RawData(saved).mid(72, 18)), ToHex(bytes.mid(72, 18)));
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsKeptBytes_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QString>("descriptor");
+    QTest::addColumn<QString>("expected"); // empty: the descriptor itself
+    const char* limits = "00 00 00 FD 00 32 4B 1E 53 11 ";
+    auto row = [limits](const char* name, int revision, const char* tail, const char* expected = "")
+    {
+        const QString written = QString::fromLatin1(expected);
+        QTest::newRow(name) << revision << QString::fromLatin1(limits) + QString::fromLatin1(tail)
+                            << (written.isEmpty() ? written : QString::fromLatin1(limits) + written);
+    };
+    // Byte 10 and the padding of the forms without parameters, as read.
+    row("1.3 byte 10 = 01", 3, "01 0A 20 20 20 20 20 20");
+    row("1.3 byte 10 = 01, zero padding", 3, "01 00 00 00 00 00 00 00");
+    row("1.3 byte 10 = 04 (no CVT in 1.3)", 3, "04 11 01 40 C0 30 00 3C");
+    row("1.3 default GTF, zero padding", 3, "00 00 00 00 00 00 00 00");
+    row("1.4 default GTF, zero padding", 4, "00 00 00 00 00 00 00 00");
+    row("1.4 default GTF, line feed then zeros", 4, "00 0A 00 00 00 00 00 00");
+    row("1.4 range limits only, zero padding", 4, "01 00 00 00 00 00 00 00");
+    row("1.4 range limits only, repeated line feeds", 4, "01 0A 0A 0A 0A 0A 0A 0A");
+    row("1.4 reserved byte 10 = 08", 4, "08 0A 20 20 20 20 20 20");
+    row("1.4 reserved byte 10 = 03, zero padding", 4, "03 00 00 00 00 00 00 00");
+    // The secondary curve's reserved byte 11.
+    row("secondary GTF, byte 11 = 5A", 4, "02 5A 12 28 34 12 80 14");
+    row("1.3 secondary GTF, byte 11 = 0A", 3, "02 0A 12 28 34 12 80 14");
+    // CVT: reserved bits one at a time (byte 14 bits 2-0, byte 15 bits 2-0,
+    // byte 16 bits 3-0).
+    row("CVT byte 14 bit 0", 4, "04 11 01 40 C1 30 00 3C");
+    row("CVT byte 14 bit 1", 4, "04 11 01 40 C2 30 00 3C");
+    row("CVT byte 14 bit 2", 4, "04 11 01 40 C4 30 00 3C");
+    row("CVT byte 15 bit 0", 4, "04 11 01 40 C0 31 00 3C");
+    row("CVT byte 15 bit 1", 4, "04 11 01 40 C0 32 00 3C");
+    row("CVT byte 15 bit 2", 4, "04 11 01 40 C0 34 00 3C");
+    row("CVT byte 16 bit 0", 4, "04 11 01 40 C0 30 01 3C");
+    row("CVT byte 16 bit 1", 4, "04 11 01 40 C0 30 02 3C");
+    row("CVT byte 16 bit 2", 4, "04 11 01 40 C0 30 04 3C");
+    row("CVT byte 16 bit 3", 4, "04 11 01 40 C0 30 08 3C");
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsKeptBytes()
+{
+    QFETCH(int, revision);
+    QFETCH(QString, descriptor);
+    QFETCH(QString, expected);
+    const QByteArray bytes = WithDescriptor(EdidBase(revision), 1, qPrintable(descriptor));
+    CLASS_EDID loaded(bytes);
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    QVERIFY(loaded.GetDisplayRangeLimits(limits, 1));
+    // Written onto a template whose descriptor 1 is all zero.
+    const QByteArray blank =
+        WithDescriptor(EdidBase(revision), 1, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    CLASS_EDID saved(blank);
+    saved.SetDisplayRangeLimits(limits, 1);
+    const QByteArray want = expected.isEmpty() ? bytes.mid(72, 18) : Hex(qPrintable(expected));
+    QCOMPARE(ToHex(RawData(saved).mid(72, 18)), ToHex(want));
+
+    // Another support chosen: the read bytes no longer apply, the form is
+    // written whole.
+    limits.videoTimingSupport = limits.videoTimingSupport == 1 ? 0 : 1;
+    limits.gtfStartBreakFrequency = 0x12;
+    limits.gtfC = 0x28;
+    limits.gtfM = 0x1234;
+    limits.gtfK = 0x80;
+    limits.gtfJ = 0x14;
+    CLASS_EDID changed(blank);
+    changed.SetDisplayRangeLimits(limits, 1);
+    const QByteArray form = RawData(changed).mid(82, 8);
+    QCOMPARE(ToHex(form), limits.videoTimingSupport == 1 ? QStringLiteral("02 00 12 28 34 12 80 14")
+                                                         : QStringLiteral("00 0A 20 20 20 20 20 20"));
 }
 
 void TST_EDID_CLASS_DESCRIPTORS::CodeDescriptorsRead()

@@ -17,8 +17,6 @@
 // Everything else must come back byte for byte:
 //
 //  Base block
-//   B1 EDID 1.3 digital input: byte 20 bits 6-1 are reserved; only the DFP
-//      flag (bit 0) is written.
 //   B2 Display descriptors whose tag has no kind (manufacturer tags 00-0F,
 //      reserved tags) have no record: written as 18 zero bytes.
 //   B3 Byte 4 of a display descriptor other than the range limits is reserved:
@@ -26,9 +24,6 @@
 //   B4 Data string (FE): like the product name, the bytes after its line
 //      feed are written as spaces.
 //   B5 Product name (FC): the bytes after its line feed are written as spaces.
-//   B6 Range limits (FD): bytes 10-17 are written in the standard layout of a
-//      form the EDID revision allows (range-limits-only and CVT exist from
-//      revision 4 on; an unknown form reads as default GTF).
 //  CTA-861 extension
 //   C1 Short video descriptors 0 and 128 (reserved codes) have no record: left
 //      out of the video and YCbCr 4:2:0 video blocks.
@@ -135,13 +130,6 @@ T_LOADED Load(const QString& path)
 QByteArray ExpectedBaseBlock(const QByteArray& original)
 {
     QByteArray expected = original.left(128);
-    const Byte revision = At(original, 19);
-    if (revision == 3 && (At(original, 20) & 0x80) != 0)
-    {
-        expected[20] = char(0x80 | ((At(original, 20) & 0x0F) != 0 ? 1 : 0));
-        if (expected.at(20) != original.at(20))
-            Count(QStringLiteral("B1 EDID 1.3 digital input bits 6-1"));
-    }
     for (int position = 0; position < 4; ++position)
     {
         const int start = 54 + 18 * position;
@@ -179,23 +167,6 @@ QByteArray ExpectedBaseBlock(const QByteArray& original)
                     Count(tag == 0xFC ? QStringLiteral("B5 product name padding")
                                       : QStringLiteral("B4 data string padding"));
             }
-        }
-        else if (tag == 0xFD)
-        {
-            Byte form = At(d, 10);
-            if (form == 0x01 && revision < 4)
-                form = 0x00;
-            if (form == 0x04 && revision < 4)
-                form = 0x00;
-            if (form != 0x00 && form != 0x01 && form != 0x02 && form != 0x04)
-                form = 0x00;
-            e[10] = char(form);
-            if (form == 0x00 || form == 0x01)
-                e.replace(11, 7, QByteArray("\x0A      ", 7));
-            if (form == 0x02)
-                e[11] = 0; // reserved, not written: the template's 0
-            if (e.mid(10) != d.mid(10))
-                Count(QStringLiteral("B6 range limits layout"));
         }
         expected.replace(start, 18, e);
     }

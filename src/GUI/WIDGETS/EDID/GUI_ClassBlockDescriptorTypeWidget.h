@@ -77,9 +77,11 @@ public:
     // The held 18 bytes; empty when none is held.
     QByteArray GetUnknownDescriptor() const;
 
-    // The 18 bytes a display descriptor of a known kind was loaded with, kept
-    // for what no control shows (reserved bytes and bits): given back while
-    // the host still shows the kind checked when they were set, else empty.
+    // The 18 bytes a display descriptor of a known kind was loaded from, held
+    // for the save: given back while the host still shows the kind checked
+    // when they were set (else empty). While the editor still gives what they
+    // decode to, they are written back as they were (padding and reserved
+    // bytes no control shows included).
     void SetLoadedDescriptor(const QByteArray& descriptor);
     QByteArray GetLoadedDescriptor() const;
 
