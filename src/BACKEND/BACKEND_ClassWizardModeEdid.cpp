@@ -260,10 +260,10 @@ void AppendCeaExtension(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& pla
     {
         CLASS_EXTENSION_CEA_861::T_AUDIO_DESCRIPTOR lpcm;
         lpcm.format = 1; // L-PCM
-        lpcm.channels = static_cast<SDWord>(c.audioChannels);
+        lpcm.maxChannels = static_cast<SDWord>(c.audioChannels);
         lpcm.sampleRates = c.sampleRates;
         lpcm.bitDepths = c.sampleSizes;
-        lpcm.aacFlags = QBitArray(2);
+        lpcm.aacFrameLengths = QBitArray(2);
         cea.AddAudioDataBlock({lpcm});
     }
 

@@ -190,14 +190,17 @@ const T_CEA_STEPS CEA_STEPS[GUI_CEA_BLOCK_COUNT] = {
      [](const CEA& e, SDWord n, CLASS_ABSTRACT_EDID_WIDGET* w)
      {
          CLASS_COLORIMETRY_WIDGET::T_FLAGS flags{};
-         e.GetColorimetry(flags.data(), n);
+         Byte reserved = 0;
+         e.GetColorimetry(flags.data(), n, &reserved);
          As<CLASS_COLORIMETRY_WIDGET>(w)->SetColorimetry(flags);
+         As<CLASS_COLORIMETRY_WIDGET>(w)->SetReservedMetadataBits(reserved);
      },
      [](CLASS_ABSTRACT_EDID_WIDGET* w, CEA& e)
      {
          CLASS_COLORIMETRY_WIDGET::T_FLAGS flags{};
          As<CLASS_COLORIMETRY_WIDGET>(w)->GetColorimetry(flags);
-         return e.AddColorimetryDataBlock(flags.data());
+         return e.AddColorimetryDataBlock(flags.data(),
+                                          As<CLASS_COLORIMETRY_WIDGET>(w)->GetReservedMetadataBits());
      }},
     {GUI_CEA_VENDOR_SPECIFIC,
      [](const CEA& e, SDWord n, CLASS_ABSTRACT_EDID_WIDGET* w)

@@ -252,6 +252,15 @@ void TestBackendAdvancedMode::loadDropsAndTells_data()
         << Hex("41100100") + Hex("4110") << QList<int>({GUI_CEA_VIDEO_DATA})
         << QStringList({"follows a block that ends the list"});
     QTest::newRow("everything carried") << Hex("4110") << QList<int>({GUI_CEA_VIDEO_DATA}) << QStringList();
+    // Reserved SVD codes 0 and 128; an L-PCM descriptor with reserved bits, an
+    // MPEG-H 3D descriptor with bits in its unused channel field and one of a
+    // reserved extension type; colorimetry metadata bits 4-6; HDR static
+    // EOTF bits 7 and 3 and descriptor bits 6-7: all saved as they were.
+    QTest::newRow("reserved bits and codes carried")
+        << Hex("4400108004") + Hex("2989 87FF 7B7F5D 7F0748") + Hex("E3050070") + Hex("E6068DC1605020")
+        << QList<int>(
+               {GUI_CEA_VIDEO_DATA, GUI_CEA_AUDIO_DATA, GUI_CEA_COLORIMETRY, GUI_CEA_HDR_STATIC_METADATA})
+        << QStringList();
 }
 
 void TestBackendAdvancedMode::loadDropsAndTells()

@@ -147,6 +147,7 @@ struct T_VENDOR_AUDIO
 struct T_COLORIMETRY
 {
     Bool flags[13] = {};
+    Byte reservedBits = 0; // bits 4-6 of the metadata byte
 };
 struct T_HDR_DYNAMIC_LIST
 {

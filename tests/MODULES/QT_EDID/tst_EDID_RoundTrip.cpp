@@ -25,13 +25,8 @@
 //      feed are written as spaces.
 //   B5 Product name (FC): the bytes after its line feed are written as spaces.
 //  CTA-861 extension
-//   C1 Short video descriptors 0 and 128 (reserved codes) have no record: left
-//      out of the video and YCbCr 4:2:0 video blocks.
 //   C2 Blocks without a getter (VESA video timing, unknown extended tags, tags
 //      0 and 6 that end the walk) are not written back.
-//   C3 HDR static metadata: only the type 1 bit of the descriptor byte is held.
-//   C4 MPEG-H and AC-4 short audio descriptors: byte 0 bits 2-0 are reserved
-//      and written as 0.
 //   C5 After the detailed timings: display descriptors and padding have no
 //      record; written as zeros.
 //   C6 (not in the corpus) HDMI Forum block: an incomplete DSC part (L 11 or
@@ -184,45 +179,7 @@ QByteArray ExpectedCeaBlock(const T_CEA_BLOCK& block)
         Count(QStringLiteral("C2 block without a getter"));
         return QByteArray();
     }
-    QByteArray bytes = block.bytes;
-    const bool videoList = block.tag == CEA::CEA_TAG_VIDEO ||
-                           (block.tag == CEA::CEA_TAG_EXTENDED && block.kind == CEA::CEA_EXT_YCC_420_VIDEO);
-    if (videoList)
-    {
-        const int first = block.tag == CEA::CEA_TAG_VIDEO ? 1 : 2;
-        QByteArray kept = bytes.left(first);
-        for (qsizetype i = first; i < bytes.size(); ++i)
-        {
-            if (bytes.at(i) != 0 && Byte(bytes.at(i)) != 0x80)
-                kept.append(bytes.at(i));
-        }
-        kept[0] = char((Byte(kept.at(0)) & 0xE0) | (kept.size() - 1));
-        if (kept != bytes)
-            Count(QStringLiteral("C1 reserved short video descriptors"));
-        return kept;
-    }
-    if (block.tag == CEA::CEA_TAG_EXTENDED && block.kind == CEA::CEA_EXT_HDR_STATIC_METADATA &&
-        bytes.size() > 3)
-    {
-        const char kept = char(Byte(bytes.at(3)) & 0x01);
-        if (kept != bytes.at(3))
-            Count(QStringLiteral("C3 HDR static metadata descriptor types"));
-        bytes[3] = kept;
-    }
-    if (block.tag == CEA::CEA_TAG_AUDIO)
-    {
-        for (qsizetype at = 1; at + 2 < bytes.size(); at += 3)
-        {
-            const Byte code = (At(bytes, at) >> 3) & 0x0F;
-            const Byte extension = At(bytes, at + 2) >> 3;
-            if (code == 15 && (extension == 11 || extension == 12) && (At(bytes, at) & 0x07) != 0)
-            {
-                bytes[at] = char(At(bytes, at) & 0xF8);
-                Count(QStringLiteral("C4 reserved bits of MPEG-H and AC-4 audio descriptors"));
-            }
-        }
-    }
-    return bytes;
+    return block.bytes;
 }
 
 QByteArray ExpectedCeaExtension(const T_CEA_RECORDS& records)

@@ -11,6 +11,8 @@
 // index counted per kind from 0; adders insert their block in front of the
 // detailed timings and renew byte 127.
 
+#include <array>
+
 #include <QBitArray>
 #include <QByteArray>
 #include <QList>
@@ -102,14 +104,18 @@ public:
     struct T_AUDIO_DESCRIPTOR
     {
         DWord format = 0;
-        SDWord channels = 0;
-        QBitArray sampleRates = QBitArray(7); // 32, 44.1, 48, 88.2, 96, 176.4, 192 kHz
-        QBitArray bitDepths = QBitArray(3);   // 16, 20, 24 bits
-        SDWord maxBitRate = 0;                // kbit/s
-        SDWord value = 0;                     // format-dependent value
-        SDWord profile = 0;                   // WMA Pro profile
-        QBitArray aacFlags = QBitArray(2);    // 960, 1024 samples frame length
+        SDWord maxChannels = 0;
+        QBitArray sampleRates = QBitArray(7);     // 32, 44.1, 48, 88.2, 96, 176.4, 192 kHz
+        QBitArray bitDepths = QBitArray(3);       // 16, 20, 24 bits
+        SDWord maxBitRate = 0;                    // kbit/s
+        SDWord formatDependentValue = 0;          // format-dependent value
+        SDWord profile = 0;                       // WMA Pro profile
+        QBitArray aacFrameLengths = QBitArray(2); // 960, 1024 samples frame length
         Bool mpegSurround = false;
+        // The bits of the descriptor's three bytes that no field above holds
+        // for its format (reserved bits, the whole bytes of a reserved code),
+        // as read; the writer puts them back beside the fields' bits.
+        std::array<Byte, 3> reservedBits = {};
     };
 
     // ----- Vendor-specific blocks ---------------------------------------------
@@ -201,6 +207,9 @@ public:
         float maxFrameAverageLuminance = 0.0f; // cd/m2
         Bool minLuminancePresent = false;
         float minLuminance = 0.0f; // cd/m2
+        // Bits 1-7 of the static metadata descriptor byte (descriptor types
+        // besides Type 1, reserved), as read; written back as they are.
+        Byte reservedDescriptorBits = 0;
     };
 
     // One entry of an HDR dynamic metadata block.
@@ -445,7 +454,8 @@ public:
 
     QList<T_VIDEO_DESCRIPTOR> GetVideoData(SDWord index) const;
     QList<T_VIDEO_DESCRIPTOR> GetYcc420VideoData(SDWord index) const;
-    // One record per SVD byte that is not 0 or 128.
+    // One record per SVD byte. The reserved bytes 0 and 128 give records of
+    // VIC 0 and 128 (not native, no format), which are written back as they were.
     QList<T_VIDEO_DESCRIPTOR> ComputeVideoDescriptorFromRawData(const QByteArray& svdBytes) const;
     Bool AddVideoDataBlock(const QList<T_VIDEO_DESCRIPTOR>& descriptors);
     Bool AddYcc420VideoDataBlock(const QList<T_VIDEO_DESCRIPTOR>& descriptors);
@@ -496,8 +506,9 @@ public:
     Bool AddVideoCapabilityDataBlock(const T_VIDEO_CAPABILITY& capability);
     // 0 xvYCC601, 1 xvYCC709, 2 AdobeYCC601, 3 AdobeRGB, 4 sYCC601,
     // 5 BT2020RGB, 6 BT2020YCC, 7 BT2020cYCC, 8 DCI-P3, 9-12 MD0-MD3.
-    Bool GetColorimetry(Bool out[13], SDWord index) const;
-    Bool AddColorimetryDataBlock(const Bool flags[13]);
+    // reservedBits: bits 4-6 of the metadata byte (reserved), in place.
+    Bool GetColorimetry(Bool out[13], SDWord index, Byte* reservedBits = nullptr) const;
+    Bool AddColorimetryDataBlock(const Bool flags[13], Byte reservedBits = 0);
     Bool GetHdrStaticMetadata(T_HDR_STATIC_METADATA& out, SDWord index) const;
     Bool AddHdrStaticMetadataDataBlock(const T_HDR_STATIC_METADATA& metadata);
     Bool GetHdrDynamicMetadata(QList<T_HDR_DYNAMIC_METADATA>& out, SDWord index) const;

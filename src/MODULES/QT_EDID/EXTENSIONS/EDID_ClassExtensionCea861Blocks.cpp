@@ -151,6 +151,8 @@ const SDWord colorimetryByte2Index[8] = {0, 1, 4, 2, 3, 7, 6, 5};
 // Bits 0-3 of byte 3 are MD0-MD3, bit 7 DCI-P3.
 const SDWord colorimetryMetadataIndex = 9;
 const SDWord colorimetryDciP3Index = 8;
+// Bits 4-6 of byte 3 are reserved; they are carried as read.
+const Byte colorimetryReservedMask = 0x70;
 
 // A running size of 129 or more tells the caller's space check that the
 // blocks do not fit: a refused record must not pass for a saved one.
@@ -670,7 +672,7 @@ Bool CLASS_EXTENSION_CEA_861::AddVideoCapabilityDataBlock(const T_VIDEO_CAPABILI
 
 // ----- Colorimetry ------------------------------------------------------------
 
-Bool CLASS_EXTENSION_CEA_861::GetColorimetry(Bool out[13], SDWord index) const
+Bool CLASS_EXTENSION_CEA_861::GetColorimetry(Bool out[13], SDWord index, Byte* reservedBits) const
 {
     QByteArray body;
     if (!FindExtendedBlockPayload(CEA_EXT_COLORIMETRY, index, body))
@@ -694,18 +696,27 @@ Bool CLASS_EXTENSION_CEA_861::GetColorimetry(Bool out[13], SDWord index) const
             out[colorimetryMetadataIndex + bit] = IsBitSet(metadata, bit);
         }
         out[colorimetryDciP3Index] = IsBitSet(metadata, 7);
+        if (reservedBits != nullptr)
+        {
+            *reservedBits = static_cast<Byte>(metadata & colorimetryReservedMask);
+        }
+    }
+    else if (reservedBits != nullptr)
+    {
+        *reservedBits = 0;
     }
     return true;
 }
 
-Bool CLASS_EXTENSION_CEA_861::AddColorimetryDataBlock(const Bool flags[13])
+Bool CLASS_EXTENSION_CEA_861::AddColorimetryDataBlock(const Bool flags[13], Byte reservedBits)
 {
     Byte colorimetry = 0;
     for (int bit = 0; bit < 8; ++bit)
     {
         colorimetry |= Bit(flags[colorimetryByte2Index[bit]], bit);
     }
-    Byte metadata = Bit(flags[colorimetryDciP3Index], 7);
+    Byte metadata =
+        static_cast<Byte>(Bit(flags[colorimetryDciP3Index], 7) | (reservedBits & colorimetryReservedMask));
     for (int bit = 0; bit < 4; ++bit)
     {
         metadata |= Bit(flags[colorimetryMetadataIndex + bit], bit);
@@ -728,15 +739,16 @@ Bool CLASS_EXTENSION_CEA_861::GetHdrStaticMetadata(T_HDR_STATIC_METADATA& out, S
     const BLOCK_BYTES b(body, 2);
     const SDWord length = b.Last();
 
-    // Entries 0-3 of the EOTF array are written in place; the others keep
-    // the caller's values.
+    // Entry i of the EOTF array is bit i of byte 2: the four transfer
+    // functions in bits 0-3 and the reserved bits 4-7, which are written back
+    // as they were read. Entries past 7 keep the caller's values.
     if (b.Has(2))
     {
-        if (out.eotf.size() < 4)
+        if (out.eotf.size() < 8)
         {
-            out.eotf.resize(4);
+            out.eotf.resize(8);
         }
-        for (int bit = 0; bit < 4; ++bit)
+        for (int bit = 0; bit < 8; ++bit)
         {
             out.eotf.setBit(bit, IsBitSet(b.At(2), bit));
         }
@@ -744,6 +756,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdrStaticMetadata(T_HDR_STATIC_METADATA& out, S
     if (b.Has(3))
     {
         out.staticMetadataType1 = IsBitSet(b.At(3), 0);
+        out.reservedDescriptorBits = static_cast<Byte>(b.At(3) & 0xFE);
     }
 
     out.maxLuminancePresent = length >= 4;
@@ -769,7 +782,8 @@ Bool CLASS_EXTENSION_CEA_861::AddHdrStaticMetadataDataBlock(const T_HDR_STATIC_M
     QByteArray body;
     // Byte 2: entries 0-7 of the EOTF array, entry i in bit i.
     body.append(PackBits(metadata.eotf, 8).at(0));
-    body.append(static_cast<char>(Bit(metadata.staticMetadataType1, 0)));
+    body.append(
+        static_cast<char>(Bit(metadata.staticMetadataType1, 0) | (metadata.reservedDescriptorBits & 0xFE)));
 
     // Codes are held to 0-255. The minimum's code is written whenever the
     // maximum and the frame-average are; a frame-average without a maximum

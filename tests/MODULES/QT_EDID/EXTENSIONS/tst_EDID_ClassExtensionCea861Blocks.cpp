@@ -346,10 +346,11 @@ bool CopyBlock(Kind kind, const CEA& source, SDWord index, CEA& target, bool* fo
     case COLORIMETRY:
     {
         Bool flags[13] = {};
-        if (!source.GetColorimetry(flags, index))
+        Byte reserved = 0;
+        if (!source.GetColorimetry(flags, index, &reserved))
             return false;
         *found = true;
-        return target.AddColorimetryDataBlock(flags);
+        return target.AddColorimetryDataBlock(flags, reserved);
     }
     case HDR_STATIC:
     {
@@ -444,11 +445,8 @@ QByteArray ExpectedAfterRoundTrip(Kind kind, QByteArray bytes)
         clear(13, 0xC0); // reserved bits 7-6 of DSC_TotalChunkKBytes
         break;
     case COLORIMETRY:
-        clear(3, 0x70); // reserved bits 6-4
-        break;
     case HDR_STATIC:
-        clear(2, 0xF0); // reserved EOTF bits 7-4 are not read (the record keeps the caller's entries 4-7)
-        clear(3, 0xFE); // static metadata types other than 1 are not read
+        // Every reserved bit is carried.
         break;
     case ROOM_CONFIGURATION:
         clear(5, 0xF0); // reserved bits 7-4 of the presence mask byte
@@ -1065,6 +1063,11 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Colorimetry_data()
     QTest::newRow("byte 2 bit order") << Hex("E3 05 29 00") << QStringLiteral("1010000100000");
     QTest::newRow("BT2020RGB, BT2020YCC, MD0 and MD3")
         << Hex("E3 05 C0 09") << QStringLiteral("0000011001001");
+    // The reserved bits 4-6 of the metadata byte, one at a time.
+    QTest::newRow("reserved bit 4") << Hex("E3 05 00 10") << QStringLiteral("0000000000000");
+    QTest::newRow("reserved bit 5") << Hex("E3 05 00 20") << QStringLiteral("0000000000000");
+    QTest::newRow("reserved bit 6") << Hex("E3 05 00 40") << QStringLiteral("0000000000000");
+    QTest::newRow("every bit") << Hex("E3 05 FF FF") << QStringLiteral("1111111111111");
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Colorimetry()
@@ -1081,10 +1084,17 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Colorimetry()
         text += Flag(flag);
     }
     QCOMPARE(text, flags);
+    Byte reserved = 0xFF;
+    QVERIFY(extension.GetColorimetry(decoded, 0, &reserved));
+    QCOMPARE(int(reserved), int(static_cast<Byte>(block.at(3)) & 0x70));
 
     CEA built(TemplateBytes());
-    QVERIFY(built.AddColorimetryDataBlock(decoded));
+    QVERIFY(built.AddColorimetryDataBlock(decoded, reserved));
     QCOMPARE(ToHex(Collection(built)), ToHex(block));
+    // Only bits 4-6 are taken from the reserved bits.
+    CEA masked(TemplateBytes());
+    QVERIFY(masked.AddColorimetryDataBlock(decoded, Byte(0xFF)));
+    QCOMPARE(ToHex(Collection(masked)), ToHex(block.left(3) + QByteArray(1, char(block.at(3) | 0x70))));
 }
 
 // ----- HDR static metadata ---------------------------------------------------------
@@ -1099,9 +1109,16 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticDecode_data()
     QTest::addColumn<double>("frameAverage");
     QTest::addColumn<double>("minLuminance");
 
-    // The caller's entries 4-7 of the EOTF array are kept (here all set).
     QTest::newRow("length 3: no luminance") << Hex("E3 06 05 01") << QStringLiteral("10100000") << true
                                             << QStringLiteral("000") << 0.0 << 0.0 << 0.0;
+    // The reserved EOTF bits 4-7 are read into entries 4-7.
+    QTest::newRow("EOTF bit 4") << Hex("E3 06 11 01") << QStringLiteral("10001000") << true
+                                << QStringLiteral("000") << 0.0 << 0.0 << 0.0;
+    QTest::newRow("EOTF bit 7") << Hex("E3 06 80 00") << QStringLiteral("00000001") << false
+                                << QStringLiteral("000") << 0.0 << 0.0 << 0.0;
+    QTest::newRow("EOTF bits 3-7, descriptor bits 1-7")
+        << Hex("E3 06 F8 FE") << QStringLiteral("00011111") << false << QStringLiteral("000") << 0.0 << 0.0
+        << 0.0;
     QTest::newRow("maximum 96: 400 cd/m2") << Hex("E4 06 0F 00 60") << QStringLiteral("11110000") << false
                                            << QStringLiteral("100") << 400.0 << 0.0 << 0.0;
     QTest::newRow("all three; minimum 255 of 400 gives 4")
@@ -1135,15 +1152,23 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticDecode()
     QVERIFY2(std::fabs(record.minLuminance - minLuminance) < 1e-5,
              qPrintable(QString::number(record.minLuminance)));
 
-    // Entries 4-7 keep the caller's values; a shorter array grows to 4.
+    // Bits 1-7 of the descriptor byte are kept in place.
+    QCOMPARE(int(record.reservedDescriptorBits), int(static_cast<Byte>(block.at(3)) & 0xFE));
+
+    // Entries past 7 keep the caller's values; a shorter array grows to 8.
     CEA::T_HDR_STATIC_METADATA preset;
-    preset.eotf.fill(true);
+    preset.eotf = QBitArray(10, true);
     QVERIFY(extension.GetHdrStaticMetadata(preset, 0));
-    QCOMPARE(Bits(preset.eotf), eotf.left(4) + QStringLiteral("1111"));
+    QCOMPARE(Bits(preset.eotf), eotf + QStringLiteral("11"));
     CEA::T_HDR_STATIC_METADATA empty;
     empty.eotf = QBitArray();
     QVERIFY(extension.GetHdrStaticMetadata(empty, 0));
-    QCOMPARE(Bits(empty.eotf), eotf.left(4));
+    QCOMPARE(Bits(empty.eotf), eotf);
+
+    // Written back, every bit of bytes 2 and 3 is as it was read.
+    CEA built(TemplateBytes());
+    QVERIFY(built.AddHdrStaticMetadataDataBlock(record));
+    QCOMPARE(ToHex(Collection(built).mid(2, 2)), ToHex(block.mid(2, 2)));
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticEncode_data()
@@ -1155,6 +1180,22 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticEncode_data()
     base.eotf = BitsFrom(QStringLiteral("10100001"));
     base.staticMetadataType1 = true;
     QTest::newRow("no luminance") << base << Hex("E3 06 85 01");
+
+    // Bits 1-7 of the descriptor byte come from the reserved bits, one at a
+    // time; their bit 0 is Type 1's and is not taken from them.
+    const char* descriptorBytes[] = {"E3 06 85 03", "E3 06 85 05", "E3 06 85 09", "E3 06 85 11",
+                                     "E3 06 85 21", "E3 06 85 41", "E3 06 85 81"};
+    for (int bit = 1; bit <= 7; ++bit)
+    {
+        CEA::T_HDR_STATIC_METADATA reserved = base;
+        reserved.reservedDescriptorBits = static_cast<Byte>(1u << bit);
+        QTest::newRow(qPrintable(QStringLiteral("descriptor bit %1").arg(bit)))
+            << reserved << Hex(descriptorBytes[bit - 1]);
+    }
+    CEA::T_HDR_STATIC_METADATA noType1 = base;
+    noType1.staticMetadataType1 = false;
+    noType1.reservedDescriptorBits = 0x01;
+    QTest::newRow("reserved bit 0 is not Type 1") << noType1 << Hex("E3 06 85 00");
 
     CEA::T_HDR_STATIC_METADATA maximum = base;
     maximum.maxLuminancePresent = true;
