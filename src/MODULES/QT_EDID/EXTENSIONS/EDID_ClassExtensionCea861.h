@@ -446,6 +446,16 @@ public:
     // Appends every counted descriptor, decoded, with an empty name; true
     // when out then holds at least one.
     Bool GetDetailedTimingDescriptor(QList<T_DETAILED_TIMING>& out) const;
+    // The 18-byte slots behind the counted detailed timings, up to the last
+    // one that holds a byte other than 0: display descriptors (serial
+    // number, dummy, ...) and whatever follows them. Empty when there are
+    // none or the extension is invalid.
+    QByteArray GetDescriptorsAfterDetailedTimings() const;
+    // Writes such slots, as they are, behind the detailed timings written so
+    // far (so it comes after the last AddDetailedTimingDescriptor) and renews
+    // byte 127; the running size grows by 18 per slot in every case. False
+    // (nothing written) when they do not fit before byte 127.
+    Bool AddDescriptorsAfterDetailedTimings(const QByteArray& descriptors);
 
     // ----- Video blocks ----------------------------------------------------------
 
