@@ -1056,6 +1056,8 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
             pane->GetDetailedTimingWidgets().at(i)->SetDetailedTiming(timings.at(i));
         }
     }
+    // Display descriptors in the detailed timing area stay in their place.
+    pane->SetDescriptorsAfterDetailedTimings(extension->GetDescriptorsAfterDetailedTimings());
 }
 
 void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY_ID* extension,
@@ -1321,6 +1323,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleCea(CLASS_ADVANCED_CEA_WIDGET* p
             CEA_STEPS[kind].add(editors.at(n), extension);
         }
     }
+    extension.AddDescriptorsAfterDetailedTimings(pane->GetDescriptorsAfterDetailedTimings());
     if (extension.GetCurrentSize() > BLOCK_SIZE)
     {
         fits = false;

@@ -113,6 +113,8 @@ private slots:
     void loadKeepsStandardTimingBytes();
     void loadAsksBothVideoInputs_data();
     void loadAsksBothVideoInputs();
+    void descriptorsInTimingAreaKept_data();
+    void descriptorsInTimingAreaKept();
     void spaceChecks();
     void savePaths_data();
     void savePaths();
@@ -350,6 +352,42 @@ void TestBackendAdvancedMode::loadAsksBothVideoInputs()
     QVERIFY2(traces.Texts().contains(refusal), qPrintable(traces.Dump()));
     QCOMPARE(traces.CountContaining(QStringLiteral("The video input is not")), 1);
     QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(base));
+}
+
+// 18-byte descriptors of a CEA-861 detailed timing area that are not detailed
+// timings come back in their place, and nothing is told at open.
+void TestBackendAdvancedMode::descriptorsInTimingAreaKept_data()
+{
+    QTest::addColumn<QByteArray>("area"); // the collection, then the descriptors
+    const QByteArray dtd = Hex("02 3A 80 18 71 38 2D 40 58 2C 45 00 C4 8E 21 00 00 1E");
+    const QByteArray serial = Hex("00 00 00 FF 00 41 42 43 31 32 33 0A 20 20 20 20 20 20");
+    const QByteArray dummy = Hex("00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("timing, serial number") << dtd + serial;
+    QTest::newRow("serial number alone") << serial;
+    QTest::newRow("timing, serial number, timing") << dtd + serial + dtd;
+    QTest::newRow("timing, dummy, serial number") << dtd + dummy + serial;
+}
+
+void TestBackendAdvancedMode::descriptorsInTimingAreaKept()
+{
+    QFETCH(QByteArray, area);
+    DialogResponder dialogs;
+    QByteArray cea = Hex("02 03 06 F0 41 10") + area;
+    cea.append(QByteArray(128 - cea.size(), '\0'));
+    cea = WithChecksum(cea);
+    // A base block as displays write it: unused standard timings are 01 01.
+    QByteArray base = BASE_TEMPLATE;
+    for (int i = 38; i < 54; ++i)
+        base[i] = 0x01;
+    base[126] = 1;
+    base = WithChecksum(base);
+    CLASS_EDID edid(base + cea);
+    T_MODE mode;
+    mode.backend.LoadEdid(edid);
+    Pump();
+    QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(base + cea));
+    QVERIFY(mode.backend.CheckCeaSpace());
 }
 
 void TestBackendAdvancedMode::loadInvalidCeaRevision()

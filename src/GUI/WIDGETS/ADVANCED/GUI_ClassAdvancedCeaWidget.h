@@ -7,6 +7,7 @@
 // editor in row order, so the n-th entry of kind k stands for the n-th
 // editor of kind k.
 
+#include <QByteArray>
 #include <QList>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -83,6 +84,12 @@ public:
     // True for the kinds whose editors' changes reach the space check.
     static Bool IsRelayedKind(T_GUI_CEA_BLOCKS type);
 
+    // The loaded 18-byte descriptors of the detailed timing area that are
+    // not detailed timings (serial number, dummy, ...): no editor shows
+    // them; they are written back as they are, behind the detailed timings.
+    void SetDescriptorsAfterDetailedTimings(const QByteArray& descriptors) { keptDescriptors = descriptors; }
+    QByteArray GetDescriptorsAfterDetailedTimings() const { return keptDescriptors; }
+
 public slots:
     // Shows the editor of one row (the header's row is 0) and hides the rest.
     void SLOT_ChangeWidget(SDWord currentWidgetIndex);
@@ -105,6 +112,7 @@ private:
     // The editors of each kind in creation order (index = kind; 0 unused).
     QList<CLASS_ABSTRACT_EDID_WIDGET*> editors[GUI_CEA_BLOCK_COUNT];
     QList<T_GUI_CEA_BLOCKS> blockTypes;
+    QByteArray keptDescriptors;
 };
 
 #endif // GUI_CLASSADVANCEDCEAWIDGET_H

@@ -932,6 +932,51 @@ Bool CLASS_EXTENSION_CEA_861::GetDetailedTimingDescriptor(QList<T_DETAILED_TIMIN
     return !out.isEmpty();
 }
 
+QByteArray CLASS_EXTENSION_CEA_861::GetDescriptorsAfterDetailedTimings() const
+{
+    if (!valid || block[2] < COLLECTION_START)
+    {
+        return QByteArray();
+    }
+    const SDWord first = block[2] + DTD_SIZE * dtdCount;
+    SDWord end = first;
+    for (SDWord start = first; start <= LAST_DTD_START; start += DTD_SIZE)
+    {
+        for (SDWord i = start; i < start + DTD_SIZE; ++i)
+        {
+            if (block[i] != 0)
+            {
+                end = start + DTD_SIZE;
+                break;
+            }
+        }
+    }
+    return QByteArray(reinterpret_cast<const char*>(block + first), end - first);
+}
+
+Bool CLASS_EXTENSION_CEA_861::AddDescriptorsAfterDetailedTimings(const QByteArray& descriptors)
+{
+    if (descriptors.isEmpty())
+    {
+        return true;
+    }
+    const SDWord slotCount = (static_cast<SDWord>(descriptors.size()) + DTD_SIZE - 1) / DTD_SIZE;
+    runningSize += DTD_SIZE * slotCount;
+    const SDWord d = GetDtdOffset();
+    if (d < COLLECTION_START)
+    {
+        return false;
+    }
+    const SDWord position = d + DTD_SIZE * dtdCount;
+    if (position + DTD_SIZE * slotCount > LAST_DTD_START + DTD_SIZE)
+    {
+        return false;
+    }
+    std::memcpy(block + position, descriptors.constData(), static_cast<size_t>(descriptors.size()));
+    UpdateChecksum();
+    return true;
+}
+
 // ----- Video blocks --------------------------------------------------------------------------
 
 namespace

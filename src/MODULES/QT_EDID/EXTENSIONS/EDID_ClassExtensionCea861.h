@@ -129,9 +129,10 @@ public:
     // One 3D entry of the HDMI 1.4b video part.
     struct T_HDMI_3D_STRUCTURE
     {
-        SDWord vicOrder = 0;  // 2D_VIC_order
-        SDWord structure = 0; // 3D_Structure
-        SDWord detail = 0;    // 3D_Detail; 0 without a detail byte
+        SDWord vicOrder = 0;       // 2D_VIC_order
+        SDWord structure = 0;      // 3D_Structure
+        SDWord detail = 0;         // 3D_Detail; 0 without a detail byte
+        SDWord detailReserved = 0; // bits 3-0 of the detail byte (reserved)
     };
 
     // HDMI 1.4b vendor-specific block. threeDMultiPresent and imageSize are
@@ -162,10 +163,21 @@ public:
         QBitArray threeDStructureAll;
         QBitArray threeDMask;
         QList<T_HDMI_3D_STRUCTURE> threeDStructures;
+        // Reserved bits, in place: byte 6 bits 2-1, byte 8 bit 4 and bits 2-0
+        // of the HDMI video flags byte. The writer gives them back.
+        Byte capabilityReservedBits = 0;
+        Byte presenceReservedBits = 0;
+        Byte videoReservedBits = 0;
+        // Bytes at the block's end that no field takes (a latency-flags byte of
+        // 00, zero padding after the last field): the writer appends them, so
+        // the block keeps its length.
+        QByteArray trailingBytes;
     };
 
     // HDMI Forum vendor-specific block. dscTotalChunkKBytes is read as the
-    // buffer size in bytes and written as the 6-bit code.
+    // buffer size in bytes and written as the 6-bit code. byte8Flags and
+    // dscFlags carry all eight bits of their byte, the reserved ones (byte 8
+    // bits 7-6, byte 11 bits 5-4) included, so that they come back.
     struct T_HDMI_FORUM_VSDB
     {
         SDWord oui = OUI_HDMI_FORUM;
@@ -184,6 +196,7 @@ public:
         SDWord dscMaxSlices = 0;
         SDWord dscMaxFrlRate = 0;
         SDWord dscTotalChunkKBytes = 0;
+        Byte chunkReservedBits = 0; // byte 13 bits 7-6, in place
     };
 
     // ----- Video capability, colorimetry, HDR -----------------------------------
@@ -449,6 +462,16 @@ public:
     // Appends every counted descriptor, decoded, with an empty name; true
     // when out then holds at least one.
     Bool GetDetailedTimingDescriptor(QList<T_DETAILED_TIMING>& out) const;
+    // The 18-byte slots behind the counted detailed timings, up to the last
+    // one that holds a byte other than 0: display descriptors (serial
+    // number, dummy, ...) and whatever follows them. Empty when there are
+    // none or the extension is invalid.
+    QByteArray GetDescriptorsAfterDetailedTimings() const;
+    // Writes such slots, as they are, behind the detailed timings written so
+    // far (so it comes after the last AddDetailedTimingDescriptor) and renews
+    // byte 127; the running size grows by 18 per slot in every case. False
+    // (nothing written) when they do not fit before byte 127.
+    Bool AddDescriptorsAfterDetailedTimings(const QByteArray& descriptors);
 
     // ----- Video blocks ----------------------------------------------------------
 

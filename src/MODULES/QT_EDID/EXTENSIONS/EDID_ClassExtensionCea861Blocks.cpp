@@ -186,6 +186,13 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     // Block byte k (the header is byte 0). Decoding stops at the first field
     // whose bytes the block does not hold; such fields keep the caller's values.
     const BLOCK_BYTES b(payload, 1);
+    // The block's bytes from `end` on, which no field takes, are kept as
+    // they are (zero padding after the last field).
+    const auto keepFrom = [&out, &payload](SDWord end)
+    {
+        out.trailingBytes = payload.mid(end - 1);
+        return true;
+    };
 
     out.oui = static_cast<SDWord>(b.At(1) | (b.At(2) << 8) | (b.At(3) << 16));
     if (b.Has(4))
@@ -210,9 +217,11 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     out.flags[3] = IsBitSet(capabilities, 4); // DC_30bit
     out.flags[4] = IsBitSet(capabilities, 3); // DC_Y444
     out.flags[5] = IsBitSet(capabilities, 0); // DVI_Dual
+    out.capabilityReservedBits = capabilities & 0x06;
     if (!b.Has(7))
     {
-        return true;
+        // The writer leaves out a byte 6 of 00.
+        return keepFrom(capabilities != 0 ? 7 : 6);
     }
 
     out.maxTmdsClock = b.At(7) * 5;
@@ -222,7 +231,8 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     }
     if (!b.Has(8))
     {
-        return true;
+        // The writer leaves out bytes 6-7 of 00 at the end.
+        return keepFrom(b.At(7) != 0 ? 8 : (capabilities != 0 ? 7 : 6));
     }
 
     // From byte 8 on the flags say which bytes follow.
@@ -237,6 +247,13 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     out.latencyFieldsPresent = IsBitSet(presence, 7);
     out.interlacedLatencyFieldsPresent = IsBitSet(presence, 6);
     out.hdmiVideoPresent = IsBitSet(presence, 5);
+    out.presenceReservedBits = presence & 0x10;
+    if (presence == 0)
+    {
+        // No latency, no video part: the writer ends with the last of bytes
+        // 6-8 that is not 00.
+        return keepFrom(b.At(7) != 0 ? 8 : (capabilities != 0 ? 7 : 6));
+    }
 
     // A latency byte v stands for 2 x (v - 1) ms.
     SDWord p = 9;
@@ -268,7 +285,11 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
             p = 13;
         }
     }
-    if (!out.hdmiVideoPresent || !b.Has(p))
+    if (!out.hdmiVideoPresent)
+    {
+        return keepFrom(p);
+    }
+    if (!b.Has(p))
     {
         return true;
     }
@@ -278,6 +299,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     out.threeDPresent = IsBitSet(videoFlags, 7);
     out.threeDMultiPresent = videoFlags & 0x60; // bits left in place
     out.imageSize = videoFlags & 0x18;          // bits left in place
+    out.videoReservedBits = videoFlags & 0x07;
     if (!b.Has(p + 1))
     {
         return true;
@@ -296,7 +318,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     }
     if (out.hdmi3dLength == 0)
     {
-        return true;
+        return keepFrom(p);
     }
 
     // The 3D part: HDMI_3D_LEN bytes, as far as the block holds them.
@@ -348,6 +370,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
                 break;
             }
             entry.detail = b.At(p + 1) >> 4;
+            entry.detailReserved = b.At(p + 1) & 0x0F;
             p += 2;
         }
         else
@@ -356,7 +379,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
         }
         out.threeDStructures.append(entry);
     }
-    return true;
+    return keepFrom(p);
 }
 
 Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_VSDB& block)
@@ -371,10 +394,12 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
         static_cast<char>(ShiftedLowByte(block.physicalAddress[2], 4) | (block.physicalAddress[3] & 0x0F)));
 
     const Byte capabilities = Bit(block.flags[0], 7) | Bit(block.flags[1], 6) | Bit(block.flags[2], 5) |
-                              Bit(block.flags[3], 4) | Bit(block.flags[4], 3) | Bit(block.flags[5], 0);
+                              Bit(block.flags[3], 4) | Bit(block.flags[4], 3) | Bit(block.flags[5], 0) |
+                              (block.capabilityReservedBits & 0x06);
     const Byte presence = Bit(block.latencyFieldsPresent, 7) | Bit(block.interlacedLatencyFieldsPresent, 6) |
                           Bit(block.hdmiVideoPresent, 5) | Bit(block.flags[9], 3) | Bit(block.flags[8], 2) |
-                          Bit(block.flags[7], 1) | Bit(block.flags[6], 0);
+                          Bit(block.flags[7], 1) | Bit(block.flags[6], 0) |
+                          (block.presenceReservedBits & 0x10);
     const Byte tmds = LowByte(block.maxTmdsClock / 5);
     // Bytes 6-8 are written only as far as their content needs.
     if (presence != 0)
@@ -444,7 +469,8 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
                 threeD.append(static_cast<char>(ShiftedLowByte(entry.vicOrder, 4) | structure));
                 if (structure >= 8)
                 {
-                    threeD.append(static_cast<char>(ShiftedLowByte(entry.detail, 4)));
+                    threeD.append(static_cast<char>(ShiftedLowByte(entry.detail, 4) |
+                                                    (LowByte(entry.detailReserved) & 0x0F)));
                 }
             }
         }
@@ -459,7 +485,8 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
         const Byte videoFlags =
             Bit(block.threeDPresent, 7) |
             static_cast<Byte>((static_cast<DWord>(block.threeDMultiPresent) & 0x03) << 5) |
-            static_cast<Byte>((static_cast<DWord>(block.imageSize) & 0x03) << 3);
+            static_cast<Byte>((static_cast<DWord>(block.imageSize) & 0x03) << 3) |
+            (block.videoReservedBits & 0x07);
         payload.append(static_cast<char>(videoFlags));
         payload.append(static_cast<char>((block.hdmiVicLength << 5) | threeD.size()));
         for (SDWord vic = 0; vic < block.hdmiVicLength; ++vic)
@@ -468,6 +495,7 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
         }
         payload.append(threeD);
     }
+    payload.append(block.trailingBytes);
 
     return InsertDataBlock(CEA_TAG_VENDOR_SPECIFIC, payload, __func__);
 }
@@ -550,7 +578,8 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmiForumVendorSpecific(T_HDMI_FORUM_VSDB& out,
 
     out.byte8Present = true;
     out.byte8Flags = QBitArray(8);
-    for (int bit = 0; bit < 6; ++bit)
+    // Bits 7-6 are reserved; they are kept with the others.
+    for (int bit = 0; bit < 8; ++bit)
     {
         out.byte8Flags.setBit(bit, IsBitSet(b.At(8), bit));
     }
@@ -581,7 +610,8 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmiForumVendorSpecific(T_HDMI_FORUM_VSDB& out,
 
     out.dscPresent = true;
     out.dscFlags = QBitArray(8);
-    for (int bit : {0, 1, 2, 3, 6, 7})
+    // Bits 5-4 are reserved; they are kept with the others.
+    for (int bit = 0; bit < 8; ++bit)
     {
         out.dscFlags.setBit(bit, IsBitSet(b.At(11), bit));
     }
@@ -597,6 +627,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmiForumVendorSpecific(T_HDMI_FORUM_VSDB& out,
     }
     // The sink buffers 1024 x (1 + code) bytes.
     out.dscTotalChunkKBytes = ((b.At(13) & 0x3F) + 1) * 1024;
+    out.chunkReservedBits = b.At(13) & 0xC0;
     return true;
 }
 
@@ -628,7 +659,8 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmiForumVendorSpecific(const T_HDMI_FORUM_VSDB
                 payload.append(
                     static_cast<char>(ShiftedLowByte(block.dscMaxFrlRate, 4) | LowByte(block.dscMaxSlices)));
                 // Written as the 6-bit code, not the byte count that the reader gives.
-                payload.append(static_cast<char>(LowByte(block.dscTotalChunkKBytes)));
+                payload.append(
+                    static_cast<char>(LowByte(block.dscTotalChunkKBytes) | (block.chunkReservedBits & 0xC0)));
             }
         }
     }

@@ -923,9 +923,9 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdmiForumDecode_data()
         << Hex("67 D8 5D C4 01 78 00 70")
         << QStringLiteral("oui=12869080 v=1 tmds=600 b6=00000000 b7=0000 frl=7 ") + tail8
         << QStringList{QStringLiteral("Unknown Max FRL rate : 7")};
-    QTest::newRow("length 8: byte 8 only, bits 7-6 not read")
+    QTest::newRow("length 8: byte 8 only, reserved bits 7-6 kept")
         << Hex("68 D8 5D C4 01 78 00 30 FF")
-        << QStringLiteral("oui=12869080 v=1 tmds=600 b6=00000000 b7=0000 frl=3 b8=1:11111100 vrr=0:0-0 "
+        << QStringLiteral("oui=12869080 v=1 tmds=600 b6=00000000 b7=0000 frl=3 b8=1:11111111 vrr=0:0-0 "
                           "dsc=0:00000000 slices=0 dscfrl=0 chunk=0")
         << QStringList();
     QTest::newRow("length 9: VRR group not whole, not read")
@@ -953,10 +953,10 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdmiForumDecode_data()
         << QStringLiteral("oui=12869080 v=1 tmds=600 b6=00000000 b7=0000 frl=3 b8=1:00000000 vrr=1:0-0 "
                           "dsc=0:00000000 slices=0 dscfrl=0 chunk=0")
         << QStringList();
-    QTest::newRow("DSC, chunk code 0 gives 1024")
+    QTest::newRow("DSC, chunk code 0 gives 1024, reserved DSC bits 5-4 kept")
         << Hex("6D D8 5D C4 01 78 00 30 00 00 00 FF 67 C0")
         << QStringLiteral("oui=12869080 v=1 tmds=600 b6=00000000 b7=0000 frl=3 b8=1:00000000 vrr=1:0-0 "
-                          "dsc=1:11110011 slices=7 dscfrl=6 chunk=1024")
+                          "dsc=1:11111111 slices=7 dscfrl=6 chunk=1024")
         << QStringList();
     QTest::newRow("DSC, chunk 3F, slices 8, DSC FRL 7")
         << Hex("6D D8 5D C4 01 78 00 30 00 00 00 00 78 3F")
@@ -1991,7 +1991,49 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::RoundTrip_data()
         << Hex("79 03 0C 00 12 34 F9 3C EF 0B 1F 21 33 D8 49 01 04 81 41 80 01 10 28 10 3F 50");
     QTest::newRow("HDMI 1.4b structure 15 keeps its detail")
         << int(HDMI_14B) << Hex("6D 03 0C 00 10 00 00 3C 20 80 03 10 FF 50");
+    // Reserved bits and bytes that no field takes come back, one at a time.
+    const QList<QPair<const char*, const char*>> hdmi14bReserved = {
+        {"byte 6 bit 1", "66 03 0C 00 10 00 02"},
+        {"byte 6 bit 2", "66 03 0C 00 10 00 04"},
+        {"byte 6 82", "66 03 0C 00 10 00 82"},
+        {"byte 8 bit 4", "68 03 0C 00 10 00 00 3C 10"},
+        {"video byte bit 0", "6A 03 0C 00 10 00 00 3C 20 01 00"},
+        {"video byte bit 1", "6A 03 0C 00 10 00 00 3C 20 02 00"},
+        {"video byte bit 2", "6A 03 0C 00 10 00 00 3C 20 04 00"},
+        {"detail byte bit 0", "6C 03 0C 00 10 00 00 3C 20 80 02 18 11"},
+        {"detail byte bit 1", "6C 03 0C 00 10 00 00 3C 20 80 02 18 12"},
+        {"detail byte bit 2", "6C 03 0C 00 10 00 00 3C 20 80 02 18 14"},
+        {"detail byte bit 3", "6C 03 0C 00 10 00 00 3C 20 80 02 18 18"},
+        // 3D_Structure_ALL_15..8 at byte 11, _7..0 at byte 12.
+        {"3D_Structure_ALL bit 7", "6C 03 0C 00 10 00 00 3C 20 A0 02 00 80"},
+        {"3D_Structure_ALL bit 9", "6C 03 0C 00 10 00 00 3C 20 A0 02 02 00"},
+        {"3D_Structure_ALL bit 10", "6C 03 0C 00 10 00 00 3C 20 A0 02 04 00"},
+        {"3D_Structure_ALL bit 11", "6C 03 0C 00 10 00 00 3C 20 A0 02 08 00"},
+        {"3D_Structure_ALL bit 12", "6C 03 0C 00 10 00 00 3C 20 A0 02 10 00"},
+        {"3D_Structure_ALL bit 13", "6C 03 0C 00 10 00 00 3C 20 A0 02 20 00"},
+        {"3D_Structure_ALL bit 14", "6C 03 0C 00 10 00 00 3C 20 A0 02 40 00"},
+        {"byte 6 of 00 at the end", "66 03 0C 00 10 00 00"},
+        {"byte 7 of 00 at the end", "67 03 0C 00 10 00 80 00"},
+        {"latency flags byte of 00", "68 03 0C 00 10 00 00 3C 00"},
+        {"zero bytes after byte 8", "6A 03 0C 00 10 00 00 3C 00 00 00"},
+        {"zero byte after the latencies", "6B 03 0C 00 10 00 00 3C 80 01 01 00"},
+        {"zero bytes after the VICs", "6D 03 0C 00 10 00 00 3C 20 00 20 01 00 00"},
+        {"zero byte after the 3D entries", "6C 03 0C 00 10 00 00 3C 20 80 01 10 00"}};
+    for (const auto& row : hdmi14bReserved)
+        QTest::newRow(qPrintable(QStringLiteral("HDMI 1.4b ") + QLatin1String(row.first)))
+            << int(HDMI_14B) << Hex(row.second);
     QTest::newRow("HDMI Forum full") << int(HDMI_FORUM) << Hex("6D D8 5D C4 01 78 FF 3F 3F F0 FF CF 67 3F");
+    const QList<QPair<const char*, const char*>> hdmiForumReserved = {
+        {"byte 8 bit 6", "68 D8 5D C4 01 78 00 30 40"},
+        {"byte 8 bit 7", "68 D8 5D C4 01 78 00 30 80"},
+        {"byte 8 C0, no rate", "68 D8 5D C4 01 00 00 00 C0"},
+        {"DSC byte bit 4", "6D D8 5D C4 01 78 00 30 00 00 00 10 00 00"},
+        {"DSC byte bit 5", "6D D8 5D C4 01 78 00 30 00 00 00 20 00 00"},
+        {"byte 13 bit 6", "6D D8 5D C4 01 78 00 30 00 00 00 00 00 40"},
+        {"byte 13 bit 7", "6D D8 5D C4 01 78 00 30 00 00 00 00 00 80"}};
+    for (const auto& row : hdmiForumReserved)
+        QTest::newRow(qPrintable(QStringLiteral("HDMI Forum ") + QLatin1String(row.first)))
+            << int(HDMI_FORUM) << Hex(row.second);
     QTest::newRow("HDMI Forum VRR") << int(HDMI_FORUM) << Hex("6A D8 5D C4 01 78 80 30 00 30 78");
     QTest::newRow("video capability") << int(VIDEO_CAPABILITY) << Hex("E2 00 4F");
     QTest::newRow("colorimetry") << int(COLORIMETRY) << Hex("E3 05 FF 8F");
