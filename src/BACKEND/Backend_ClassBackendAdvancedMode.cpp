@@ -136,6 +136,70 @@ QByteArray DisplayIdTemplate()
     return bytes;
 }
 
+// A DisplayID pane filled from a file keeps the 128 bytes it was loaded from
+// under this property, so that the rebuild can lay the section out as it was.
+const char* const LOADED_SECTION_PROPERTY = "loadedDisplayIdSection";
+
+// Bytes 5 on, where the data blocks of a section end: at the first block
+// header of three zero bytes, or at the section's end.
+int SectionBlocksEnd(const QByteArray& section)
+{
+    const int length = static_cast<Byte>(section.at(2));
+    int i = 0;
+    while (i + 3 <= length && 5 + i + 3 <= 126)
+    {
+        if (section.at(5 + i) == 0 && section.at(6 + i) == 0 && section.at(7 + i) == 0)
+        {
+            break;
+        }
+        i += 3 + static_cast<Byte>(section.at(7 + i));
+    }
+    return qMin(i, length);
+}
+
+// The rebuilt section in the layout of the loaded one while its blocks fit
+// in the loaded section length: that length, the section checksum right
+// after the section, and the loaded bytes after the last data block (some
+// displays keep a serial number there) all stay. Blocks that reach into
+// those bytes clear them up to the section's end; blocks longer than the
+// loaded section keep the rebuilt layout (the whole data block area).
+QByteArray InLoadedLayout(const QByteArray& rebuilt, const QByteArray& loaded, int blocksSize)
+{
+    if (loaded.size() != BLOCK_SIZE || rebuilt.size() != BLOCK_SIZE)
+    {
+        return rebuilt;
+    }
+    const int length = static_cast<Byte>(loaded.at(2));
+    if (length > 121 || blocksSize > length)
+    {
+        return rebuilt;
+    }
+    QByteArray bytes = loaded;
+    bytes[1] = rebuilt.at(1);
+    bytes[3] = rebuilt.at(3);
+    bytes[4] = rebuilt.at(4);
+    const int loadedEnd = SectionBlocksEnd(loaded);
+    const int keptFrom = blocksSize <= loadedEnd ? loadedEnd : length;
+    for (int i = 0; i < keptFrom; ++i)
+    {
+        bytes[5 + i] = i < blocksSize ? rebuilt.at(5 + i) : '\0';
+    }
+    const int sectionChecksum = 5 + length;
+    Byte sum = 0;
+    for (int i = 1; i < sectionChecksum; ++i)
+    {
+        sum = static_cast<Byte>(sum + static_cast<Byte>(bytes.at(i)));
+    }
+    bytes[sectionChecksum] = static_cast<char>(static_cast<Byte>(0x100 - sum));
+    sum = 0;
+    for (int i = 0; i < BLOCK_SIZE - 1; ++i)
+    {
+        sum = static_cast<Byte>(sum + static_cast<Byte>(bytes.at(i)));
+    }
+    bytes[BLOCK_SIZE - 1] = static_cast<char>(static_cast<Byte>(0x100 - sum));
+    return bytes;
+}
+
 // ---------------------------------------------------------------------------
 // CEA-861 blocks: one row per kind, how the loader fills its editor from the
 // n-th block of the kind, and how the assembly hands the editor's record to
@@ -919,15 +983,17 @@ void CLASS_BACKEND_ADVANCED_MODE::ReportLoadLosses(quint64 load)
         }
         // The checksums follow whatever changed; they are not listed.
         const Bool displayId = b > ceaCount;
-        const int checksums = displayId ? 126 : 127;
+        // A DisplayID section keeps its checksum right after its data
+        // blocks (byte 126 for a whole data block area).
+        const int sectionChecksum = displayId ? 5 + qMin<int>(static_cast<Byte>(before.at(2)), 121) : -1;
         QStringList bytes;
-        for (int i = 0; i < checksums; ++i)
+        for (int i = 0; i < 127; ++i)
         {
             if (i < after.size() && before.at(i) != after.at(i))
             {
                 // Byte 126 of the base block is reported with the extension
                 // count already.
-                if (b == 0 && i == 126)
+                if ((b == 0 && i == 126) || i == sectionChecksum)
                     continue;
                 bytes << QString::number(i);
             }
@@ -940,16 +1006,6 @@ void CLASS_BACKEND_ADVANCED_MODE::ReportLoadLosses(quint64 load)
             if (b != 0 || before.at(126) == after.at(126))
                 loadLosses << where + QStringLiteral(": the checksum is repaired");
             continue;
-        }
-        if (displayId && bytes.first() == QStringLiteral("2"))
-        {
-            loadLosses << where +
-                              QStringLiteral(
-                                  ": the section length byte %1 is saved as 121 (the whole data block area)")
-                                  .arg(static_cast<Byte>(before.at(2)));
-            bytes.removeFirst();
-            if (bytes.isEmpty())
-                continue;
         }
         loadLosses << where + QStringLiteral(": bytes %1 hold values the editors do not carry and are saved "
                                              "differently")
@@ -1077,6 +1133,7 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
     QByteArray raw;
     extension->GetRawData(raw);
     DescribeDisplayIdLosses(raw, number, loadLosses);
+    pane->setProperty(LOADED_SECTION_PROPERTY, raw);
 
     SDWord counts[GUI_DISPLAY_ID_BLOCK_COUNT] = {};
     for (CLASS_ABSTRACT_DATA_BLOCK* block : extension->GetDataBlocks())
@@ -1390,7 +1447,8 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleDisplayId(CLASS_ADVANCED_DISPLAY
     }
     QByteArray bytes;
     extension.GetRawData(bytes);
-    return bytes;
+    return InLoadedLayout(bytes, pane->property(LOADED_SECTION_PROPERTY).toByteArray(),
+                          static_cast<int>(extension.GetUsedSize()) - 7);
 }
 
 QByteArray CLASS_BACKEND_ADVANCED_MODE::GetDisplayIdExtensionsData()

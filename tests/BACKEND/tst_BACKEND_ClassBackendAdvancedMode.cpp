@@ -25,6 +25,7 @@
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassMonitorSupportWidget.h"
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdHeader.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassProductSerialNumber.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassBlockDescriptorTypeWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassDetailedTimingWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassStandardTimingParametersWidget.h"
@@ -115,6 +116,8 @@ private slots:
     void loadAsksBothVideoInputs();
     void descriptorsInTimingAreaKept_data();
     void descriptorsInTimingAreaKept();
+    void displayIdSectionLayout_data();
+    void displayIdSectionLayout();
     void spaceChecks();
     void savePaths_data();
     void savePaths();
@@ -388,6 +391,63 @@ void TestBackendAdvancedMode::descriptorsInTimingAreaKept()
     QCOMPARE(dialogs.messages.size(), 0);
     QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(base + cea));
     QVERIFY(mode.backend.CheckCeaSpace());
+}
+
+void TestBackendAdvancedMode::displayIdSectionLayout_data()
+{
+    // A DisplayID extension holding one product serial number block "ABCD";
+    // the text the user then types (none: no edit); the extension saved.
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray shortSection = Hex("70120700000A000441424344CF") + QByteArray(114, '\0') + Hex("90");
+    // Section length 121, a serial number kept after the last data block.
+    const QByteArray filler = Hex("534E30313233343536");
+    const QByteArray wholeSection =
+        Hex("70127900000A000441424344") + QByteArray(86, '\0') + filler + QByteArray(19, '\0') + Hex("5790");
+    QTest::newRow("short section: length and checksum place kept")
+        << shortSection << QString() << shortSection;
+    QTest::newRow("bytes after the last block kept") << wholeSection << QString() << wholeSection;
+    QTest::newRow("short section, shorter block")
+        << shortSection << QStringLiteral("AB")
+        << Hex("70120700000A0002414200005800") + QByteArray(113, '\0') + Hex("90");
+    QTest::newRow("bytes after the last block, shorter block")
+        << wholeSection << QStringLiteral("AB")
+        << Hex("70127900000A00024142") + QByteArray(88, '\0') + filler + QByteArray(19, '\0') + Hex("E090");
+    QTest::newRow("blocks longer than the section: whole area")
+        << shortSection << QStringLiteral("ABCDEFGH")
+        << Hex("70127900000A00084142434445464748") + QByteArray(110, '\0') + Hex("3F90");
+}
+
+void TestBackendAdvancedMode::displayIdSectionLayout()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(section.size(), 128);
+    QCOMPARE(expected.size(), 128);
+    DialogResponder dialogs;
+    QByteArray base = BASE_TEMPLATE;
+    for (int i = 38; i < 54; ++i)
+        base[i] = 0x01;
+    base[126] = 1;
+    base = WithChecksum(base);
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(base + section));
+    Pump();
+    // Nothing is told: the section comes back as it was.
+    QCOMPARE(dialogs.messages.size(), 0);
+    if (!text.isEmpty())
+    {
+        const auto editors =
+            mode.widget.GetDisplayIdWidgets().at(0)->GetWidgetsOfKind(GUI_DISPLAY_ID_PRODUCT_SERIAL_NUMBER);
+        QCOMPARE(editors.size(), 1);
+        QTextEdit* textEdit = editors.at(0)->findChild<QTextEdit*>();
+        QVERIFY(textEdit != nullptr);
+        textEdit->setPlainText(text);
+        Pump();
+    }
+    QCOMPARE(ToHex(mode.backend.GetDisplayIdExtensionsData()), ToHex(expected));
 }
 
 void TestBackendAdvancedMode::loadInvalidCeaRevision()

@@ -37,7 +37,6 @@
 //      written back; the blocks behind them move up.
 //   D2 Byte 2 comes from the template (121); bytes after the last block are
 //      zero.
-//   D3 Type I timing aspect codes 9-15 (reserved) read as undefined (8).
 //   D4 Display product types 7-15 (reserved) have no value: written as 0.
 //
 // A difference outside this list fails the row with both byte strings.
@@ -215,19 +214,7 @@ QByteArray ExpectedDisplayIdBlock(const T_DISPLAYID_BLOCK& block)
         Count(QStringLiteral("D1 block without a class"));
         return QByteArray();
     }
-    QByteArray bytes = block.bytes;
-    if (block.tag == 0x03)
-    {
-        for (qsizetype at = 3 + 3; at < bytes.size(); at += 20)
-        {
-            if ((At(bytes, at) & 0x0F) > 8)
-            {
-                bytes[at] = char((At(bytes, at) & 0xF0) | 0x08);
-                Count(QStringLiteral("D3 reserved Type I aspect codes"));
-            }
-        }
-    }
-    return bytes;
+    return block.bytes;
 }
 } // namespace
 
