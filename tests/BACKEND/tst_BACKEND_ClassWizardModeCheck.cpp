@@ -16,6 +16,7 @@
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_DmtTable.h"
 #include "WIDGETS/WIZARD/WizardTestSupport.h"
+#include "WizardConfigurationSupport.h"
 
 namespace
 {
@@ -213,6 +214,8 @@ private slots:
     void summaryPageFollowsTheCheck();
     void wizardToFile_data();
     void wizardToFile();
+    void advancedModeGivesTheWizardsBytes_data();
+    void advancedModeGivesTheWizardsBytes();
 };
 
 void tst_BACKEND_ClassWizardModeCheck::plugRules_data()
@@ -816,6 +819,37 @@ void tst_BACKEND_ClassWizardModeCheck::wizardToFile()
     mainBackend.SLOT_LoadWizardInfoInAdvanced();
     Pump();
     QCOMPARE(mainBackend.GetAdvancedBackend()->GetEdidData().toHex(' '), saved.toHex(' '));
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void tst_BACKEND_ClassWizardModeCheck::advancedModeGivesTheWizardsBytes_data()
+{
+    AddWizardConfigurationTable();
+}
+
+// Every configuration of the table that the independent decoder checks:
+// the advanced mode, loaded from the wizard's configuration, gives back the
+// wizard's own bytes.
+void tst_BACKEND_ClassWizardModeCheck::advancedModeGivesTheWizardsBytes()
+{
+    QFETCH(int, plug);
+    QFETCH(bool, dviMode);
+    QFETCH(QString, format);
+    QFETCH(int, encoding);
+    QFETCH(bool, bt2020);
+    QFETCH(bool, hdr);
+    QFETCH(bool, threeD);
+    QFETCH(QString, audio);
+
+    const T_WIZARD_CONFIGURATION c = Configure(plug, dviMode, format, encoding, bt2020, hdr, threeD, audio);
+    DialogResponder dialogs;
+    CLASS_MAIN_WIDGET mainWidget;
+    CLASS_MAIN_BACKEND mainBackend(&mainWidget);
+    mainBackend.GetWizardBackend()->SetConfiguration(c);
+    mainBackend.SLOT_LoadWizardInfoInAdvanced();
+    Pump();
+    const QByteArray wizardBytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(c, QDate::currentDate());
+    QCOMPARE(mainBackend.GetAdvancedBackend()->GetEdidData().toHex(' '), wizardBytes.toHex(' '));
     QVERIFY(dialogs.messages.isEmpty());
 }
 
