@@ -1,5 +1,7 @@
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 
+#include <memory>
+
 #include <QBitArray>
 #include <QDate>
 #include <QDir>
@@ -428,6 +430,21 @@ SDWord CeaKindOfPresentBlock(SDWord tag, SDWord kind)
     }
 }
 
+// The bytes of the first count data blocks of a CEA-861 block (header byte
+// included), in the order GetPresentBlocks lists them.
+QList<QByteArray> CeaDataBlockBytes(const QByteArray& raw, int count)
+{
+    QList<QByteArray> blocks;
+    const int d = static_cast<Byte>(raw.at(2));
+    for (int i = 4; i < d && i < BLOCK_SIZE - 1 && blocks.size() < count;)
+    {
+        const int length = static_cast<Byte>(raw.at(i)) & 0x1F;
+        blocks.append(raw.mid(i, 1 + length));
+        i += 1 + length;
+    }
+    return blocks;
+}
+
 // ---------------------------------------------------------------------------
 // DisplayID blocks: the loader hands each editor a copy of its block; the
 // assembly has the editor write its controls into the block it holds and
@@ -437,8 +454,11 @@ SDWord CeaKindOfPresentBlock(SDWord tag, SDWord kind)
 struct T_DISPLAY_ID_STEPS
 {
     T_GUI_DISPLAY_ID_BLOCKS kind;
-    void (*load)(const CLASS_ABSTRACT_DATA_BLOCK* block, CLASS_ABSTRACT_EDID_WIDGET* editor);
+    // Hands the editor a block of its own made from the loaded bytes.
+    void (*load)(const QByteArray& bytes, CLASS_ABSTRACT_EDID_WIDGET* editor);
     CLASS_ABSTRACT_DATA_BLOCK* (*write)(CLASS_ABSTRACT_EDID_WIDGET* editor);
+    // A new block of the kind's class made from the loaded bytes.
+    CLASS_ABSTRACT_DATA_BLOCK* (*copy)(const QByteArray& bytes);
 };
 
 template <class BLOCK> BLOCK* CopyOf(const CLASS_ABSTRACT_DATA_BLOCK* block)
@@ -446,10 +466,15 @@ template <class BLOCK> BLOCK* CopyOf(const CLASS_ABSTRACT_DATA_BLOCK* block)
     return new BLOCK(block->GetRawData());
 }
 
-template <class EDITOR, class BLOCK, auto LOAD>
-void LoadDisplayIdBlock(const CLASS_ABSTRACT_DATA_BLOCK* block, CLASS_ABSTRACT_EDID_WIDGET* editor)
+template <class BLOCK> CLASS_ABSTRACT_DATA_BLOCK* BlockOf(const QByteArray& bytes)
 {
-    (As<EDITOR>(editor)->*LOAD)(CopyOf<BLOCK>(block));
+    return new BLOCK(bytes);
+}
+
+template <class EDITOR, class BLOCK, auto LOAD>
+void LoadDisplayIdBlock(const QByteArray& bytes, CLASS_ABSTRACT_EDID_WIDGET* editor)
+{
+    (As<EDITOR>(editor)->*LOAD)(new BLOCK(bytes));
 }
 
 template <class EDITOR, class BLOCK, auto WRITE>
@@ -467,11 +492,11 @@ CLASS_ABSTRACT_DATA_BLOCK* WriteDisplayIdBlock(CLASS_ABSTRACT_EDID_WIDGET* edito
 #define DISPLAY_ID_STEPS(KIND, EDITOR, BLOCK, LOAD, WRITE)                                                   \
     {                                                                                                        \
         KIND, &LoadDisplayIdBlock<EDITOR, BLOCK, &EDITOR::LOAD>,                                             \
-            &WriteDisplayIdBlock<EDITOR, BLOCK, &EDITOR::WRITE>                                              \
+            &WriteDisplayIdBlock<EDITOR, BLOCK, &EDITOR::WRITE>, &BlockOf<BLOCK>                             \
     }
 
 const T_DISPLAY_ID_STEPS DISPLAY_ID_STEPS_TABLE[GUI_DISPLAY_ID_BLOCK_COUNT] = {
-    {GUI_DISPLAY_ID_HEADER, nullptr, nullptr},
+    {GUI_DISPLAY_ID_HEADER, nullptr, nullptr, nullptr},
     DISPLAY_ID_STEPS(GUI_DISPLAY_ID_PRODUCT_IDENTIFICATION, CLASS_DISPLAYID_PRODUCT_IDENTIFICATION,
                      CLASS_PRODUCT_IDENTIFICATION_BLOCK, SLOT_UpdateProductIdentification,
                      SLOT_WriteProductIdentification),
@@ -613,6 +638,266 @@ void DescribeDisplayIdLosses(const QByteArray& raw, SDWord number, QStringList& 
         i += 3 + length;
     }
 }
+
+// The bytes the base block is rebuilt on: the template, with the bytes of
+// every page the pane holds as loaded (not built yet) taken from the loaded
+// block, and the checksum that makes them a valid block for the model.
+QByteArray BaseSeed(const CLASS_ADVANCED_EDID_WIDGET* pane)
+{
+    struct T_RANGE
+    {
+        T_GUI_EDID_BLOCKS page;
+        int first;
+        int last;
+    };
+    static const T_RANGE RANGES[] = {
+        {GUI_EDID_VENDOR_PRODUCT_ID, 8, 17},      {GUI_EDID_VIDEO_INPUT_DEFINITION, 20, 20},
+        {GUI_EDID_SCREEN_SIZE, 21, 22},           {GUI_EDID_TRANSFER_CHARACTERISTICS, 23, 23},
+        {GUI_EDID_FEATURE_SUPPORT, 24, 24},       {GUI_EDID_CHROMATICITY, 25, 34},
+        {GUI_EDID_ESTABLISHED_TIMINGS, 35, 37},   {GUI_EDID_STANDARD_TIMINGS, 38, 53},
+        {GUI_EDID_DETAILED_DESCRIPTORS, 54, 125},
+    };
+    QByteArray seed = BaseTemplate();
+    const QByteArray loaded = pane->GetLoadedBlock();
+    for (const T_RANGE& range : RANGES)
+    {
+        if (!pane->IsPageHeld(range.page))
+            continue;
+        for (int i = range.first; i <= range.last; ++i)
+            seed[i] = loaded.at(i);
+    }
+    int sum = 0;
+    for (int i = 0; i < BLOCK_SIZE - 1; ++i)
+        sum += static_cast<Byte>(seed.at(i));
+    seed[BLOCK_SIZE - 1] = static_cast<char>((256 - (sum & 0xFF)) & 0xFF);
+    return seed;
+}
+
+// Hands the base-block pane, page by page, what fills each page from the
+// loaded EDID once the page is built.
+void LoadBasePages(CLASS_ADVANCED_EDID_WIDGET* pane, const std::shared_ptr<const CLASS_EDID>& loaded)
+{
+    // Screen size.
+    pane->SetPageFill(GUI_EDID_SCREEN_SIZE,
+                      [pane, loaded]()
+                      {
+                          const CLASS_EDID& edid = *loaded;
+                          DWord sizes[2] = {0, 0};
+                          int sizesForEditor[2] = {-1, -1};
+                          float ratio = 0.0f;
+                          if (edid.GetHorizontalAndVerticalScreenSize(sizes))
+                          {
+                              sizesForEditor[0] = static_cast<int>(sizes[0]);
+                              sizesForEditor[1] = static_cast<int>(sizes[1]);
+                          }
+                          edid.GetAspectRatio(ratio);
+                          const int screenMode = static_cast<int>(edid.GetScreenInfoType());
+                          pane->GetScreenSizeWidget()->SetScreenSize(screenMode, sizesForEditor, ratio);
+                      });
+
+    // Feature support.
+    pane->SetPageFill(GUI_EDID_FEATURE_SUPPORT,
+                      [pane, loaded]()
+                      {
+                          const CLASS_EDID& edid = *loaded;
+                          const Bool digital = edid.IsInterfaceDigital();
+                          CLASS_EDID::T_FEATURE_SUPPORT features;
+                          edid.GetFeatureSupport(features);
+                          pane->GetFeatureSupportWidget()->SetFeatureSupport(digital, features);
+                      });
+
+    // Standard timings.
+    pane->SetPageFill(GUI_EDID_STANDARD_TIMINGS,
+                      [pane, loaded]()
+                      {
+                          const CLASS_EDID& edid = *loaded;
+                          const auto standardTimings = pane->GetStandardTimingWidgets();
+                          for (int i = 0; i < 8; ++i)
+                          {
+                              CLASS_EDID::T_STANDARD_TIMING timing;
+                              edid.GetStandardTimingParameters(timing, i);
+                              standardTimings.value(i)->SetStandardTiming(timing);
+                          }
+                      });
+
+    // Vendor and product.
+    pane->SetPageFill(GUI_EDID_VENDOR_PRODUCT_ID,
+                      [pane, loaded]()
+                      {
+                          const CLASS_EDID& edid = *loaded;
+                          CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
+                          vendor->SetManufacturerId(edid.GetManufacturerName());
+                          vendor->SetProductId(edid.GetProductCodeString());
+                          vendor->SetSerialNumber(edid.GetProductSerialNumber());
+                          vendor->SetManufactureDate(edid.GetWeekAndYearOfManufactureOrModelYear());
+                      });
+
+    // Video input: both records are asked, the editor uses the matching one.
+    pane->SetPageFill(GUI_EDID_VIDEO_INPUT_DEFINITION,
+                      [pane, loaded]()
+                      {
+                          const CLASS_EDID& edid = *loaded;
+                          const Bool digital = edid.IsInterfaceDigital();
+                          CLASS_EDID::T_ANALOG_VIDEO_INPUT analog;
+                          CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalInput;
+                          if (digital)
+                              edid.GetDigitalVideoInputDefinition(digitalInput);
+                          else
+                              edid.GetAnalogVideoInputDefinition(analog);
+                          pane->GetVideoInputDefWidget()->SetVideoInputDefinition(digital, analog,
+                                                                                  digitalInput);
+                      });
+
+    // Chromaticity.
+    pane->SetPageFill(GUI_EDID_CHROMATICITY,
+                      [pane, loaded]()
+                      {
+                          const CLASS_EDID& edid = *loaded;
+                          CLASS_EDID::T_CHROMATICITY chromaticity;
+                          edid.GetDisplayChromacityCoordinates(chromaticity);
+                          pane->GetChromacityWidget()->SetChromaticity(chromaticity);
+                      });
+
+    // Gamma. Byte FF (defined in an extension) gives no value: the editor
+    // then shows that choice.
+    pane->SetPageFill(GUI_EDID_TRANSFER_CHARACTERISTICS,
+                      [pane, loaded]()
+                      {
+                          const CLASS_EDID& edid = *loaded;
+                          float gamma = CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET::GAMMA_DEFINED_IN_EXTENSION;
+                          edid.GetGammaValue(gamma);
+                          pane->GetDisplayTransfertCaractWidget()->SetGamma(gamma);
+                      });
+
+    // Established timings I and II.
+    pane->SetPageFill(GUI_EDID_ESTABLISHED_TIMINGS,
+                      [pane, loaded]()
+                      {
+                          const CLASS_EDID& edid = *loaded;
+                          QBitArray established(17);
+                          for (int k = 0; k < 17; ++k)
+                          {
+                              established.setBit(k, edid.IsEstablishedTimingSetted(k));
+                          }
+                          pane->GetEstablishedTimingWidget()->SetEstablishedTimings(established);
+                          pane->GetEstablishedTimingWidget()->SetManufacturerTimings(
+                              edid.GetManufacturerTimings());
+                      });
+
+    // Descriptors. The hosts learn the EDID's version first: a 1.3 EDID that
+    // holds a descriptor of a 1.4-only kind keeps it (the later switch of
+    // the pane to 1.3 then finds the hosts already there).
+    pane->SetPageFill(GUI_EDID_DETAILED_DESCRIPTORS,
+                      [pane, loaded]()
+                      {
+                          const CLASS_EDID& edid = *loaded;
+                          QByteArray base;
+                          edid.GetRawData(base);
+                          const auto hosts = pane->GetBlockDescriptorTypeWidgets();
+                          const Bool loadedIs14 = edid.GetVersionAndRevision().minorVersion() != 3;
+                          for (CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host : hosts)
+                          {
+                              host->SetEdid14Enabled(loadedIs14);
+                          }
+                          for (Byte j = 0; j < 4; ++j)
+                          {
+                              CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host = hosts.value(j);
+                              if (edid.IsDetailedTimingDescriptor(j))
+                              {
+                                  T_DETAILED_TIMING timing;
+                                  edid.GetDetailledTimingDescriptor(timing, j);
+                                  host->SetDetailedTimingSelected(true);
+                                  host->SetDetailedTiming(timing);
+                                  continue;
+                              }
+                              CLASS_EDID::T_DISPLAY_DESCRIPTOR_TYPE type = CLASS_EDID::UNKNOWN_DESCRIPTOR;
+                              edid.GetDescriptorType(j, type);
+                              host->SetDetailedTimingSelected(false);
+                              host->SetDisplayDescriptorType(type > CLASS_EDID::DUMMY_DESCRIPTOR
+                                                                 ? CLASS_EDID::UNKNOWN_DESCRIPTOR
+                                                                 : type);
+                              switch (type)
+                              {
+                              case CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER:
+                              {
+                                  QString text;
+                                  edid.GetDisplayProductSerialNumber(text, j);
+                                  host->SetSerialNumber(text);
+                                  break;
+                              }
+                              case CLASS_EDID::ALPHANUMERIC_DATA_STRING:
+                              {
+                                  QString text;
+                                  edid.GetAlphanumericDataStringDescriptor(text, j);
+                                  host->SetDataString(text);
+                                  break;
+                              }
+                              case CLASS_EDID::DISPLAY_RANGE_LIMITS:
+                              {
+                                  CLASS_EDID::T_RANGE_LIMITS limits;
+                                  limits.supportedAspectRatios = QBitArray(5);
+                                  edid.GetDisplayRangeLimits(limits, j);
+                                  host->SetRangeLimits(limits);
+                                  break;
+                              }
+                              case CLASS_EDID::DISPLAY_PRODUCT_NAME:
+                              {
+                                  QString text;
+                                  edid.GetDisplayProductName(text, j);
+                                  host->SetProductName(text);
+                                  break;
+                              }
+                              case CLASS_EDID::COLOR_POINT_DATA:
+                              {
+                                  QList<CLASS_EDID::T_COLOR_POINT> points;
+                                  edid.GetColorPoint(points, j);
+                                  host->SetColorPointData(points);
+                                  break;
+                              }
+                              case CLASS_EDID::STANDARD_TIMING_IDENTIFICATION:
+                              {
+                                  QList<CLASS_EDID::T_STANDARD_TIMING> timings;
+                                  edid.GetAdditionnalStandardTimings(timings, j);
+                                  host->SetStandardTimings(timings);
+                                  break;
+                              }
+                              case CLASS_EDID::DISPLAY_COLOR_MANAGEMENT:
+                              {
+                                  CLASS_EDID::T_COLOR_MANAGEMENT data;
+                                  edid.GetColorManagementData(data, j);
+                                  host->SetColorManagement(data);
+                                  break;
+                              }
+                              case CLASS_EDID::CVT_3_BYTE_TIMING_CODES:
+                              {
+                                  QList<CLASS_EDID::T_CVT_CODE> codes;
+                                  edid.GetCvt3ByteCodeDescriptor(codes, j);
+                                  host->SetCvtTimingCodes(codes);
+                                  break;
+                              }
+                              case CLASS_EDID::ESTABLISHED_TIMINGS_3:
+                              {
+                                  QBitArray flags;
+                                  edid.GetEstablishedTimings3(flags, j);
+                                  host->SetEstablishedTimingsIII(flags);
+                                  break;
+                              }
+                              case CLASS_EDID::DUMMY_DESCRIPTOR:
+                              {
+                                  QString hex;
+                                  edid.GetDummyDescriptor(hex, j);
+                                  host->SetDummyDescriptor(hex);
+                                  break;
+                              }
+                              default:
+                                  // A tag no kind covers (manufacturer-specific or reserved): the
+                                  // host keeps its 18 bytes unchanged.
+                                  host->SetUnknownDescriptor(base.mid(54 + 18 * j, 18));
+                                  break;
+                              }
+                          }
+                      });
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -649,177 +934,16 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
     }
     advancedWidget->ClearAll();
     CLASS_ADVANCED_EDID_WIDGET* pane = advancedWidget->GetEdidWidget();
-
-    // Screen size.
-    DWord sizes[2] = {0, 0};
-    int sizesForEditor[2] = {-1, -1};
-    float ratio = 0.0f;
-    if (edid.GetHorizontalAndVerticalScreenSize(sizes))
-    {
-        sizesForEditor[0] = static_cast<int>(sizes[0]);
-        sizesForEditor[1] = static_cast<int>(sizes[1]);
-    }
-    edid.GetAspectRatio(ratio);
-    const int screenMode = static_cast<int>(edid.GetScreenInfoType());
-    pane->GetScreenSizeWidget()->SetScreenSize(screenMode, sizesForEditor, ratio);
-
-    // Feature support.
-    const Bool digital = edid.IsInterfaceDigital();
-    CLASS_EDID::T_FEATURE_SUPPORT features;
-    edid.GetFeatureSupport(features);
-    pane->GetFeatureSupportWidget()->SetFeatureSupport(digital, features);
-
-    // Standard timings.
-    const auto standardTimings = pane->GetStandardTimingWidgets();
-    for (int i = 0; i < 8; ++i)
-    {
-        CLASS_EDID::T_STANDARD_TIMING timing;
-        edid.GetStandardTimingParameters(timing, i);
-        standardTimings.value(i)->SetStandardTiming(timing);
-    }
-
-    // Vendor and product.
-    CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
-    vendor->SetManufacturerId(edid.GetManufacturerName());
-    vendor->SetProductId(edid.GetProductCodeString());
-    vendor->SetSerialNumber(edid.GetProductSerialNumber());
-    vendor->SetManufactureDate(edid.GetWeekAndYearOfManufactureOrModelYear());
-
-    // Video input: both records are asked, the editor uses the matching one.
-    CLASS_EDID::T_ANALOG_VIDEO_INPUT analog;
-    CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalInput;
-    if (digital)
-        edid.GetDigitalVideoInputDefinition(digitalInput);
-    else
-        edid.GetAnalogVideoInputDefinition(analog);
-    pane->GetVideoInputDefWidget()->SetVideoInputDefinition(digital, analog, digitalInput);
-
-    // Chromaticity.
-    CLASS_EDID::T_CHROMATICITY chromaticity;
-    edid.GetDisplayChromacityCoordinates(chromaticity);
-    pane->GetChromacityWidget()->SetChromaticity(chromaticity);
-
-    // Gamma. Byte FF (defined in an extension) gives no value: the editor
-    // then shows that choice.
-    float gamma = CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET::GAMMA_DEFINED_IN_EXTENSION;
-    edid.GetGammaValue(gamma);
-    pane->GetDisplayTransfertCaractWidget()->SetGamma(gamma);
-
-    // Established timings I and II.
-    QBitArray established(17);
-    for (int k = 0; k < 17; ++k)
-    {
-        established.setBit(k, edid.IsEstablishedTimingSetted(k));
-    }
-    pane->GetEstablishedTimingWidget()->SetEstablishedTimings(established);
-    pane->GetEstablishedTimingWidget()->SetManufacturerTimings(edid.GetManufacturerTimings());
-
-    // Descriptors. The hosts learn the EDID's version first: a 1.3 EDID that
-    // holds a descriptor of a 1.4-only kind keeps it (the later switch of
-    // the pane to 1.3 then finds the hosts already there).
     QByteArray base;
     edid.GetRawData(base);
-    const auto hosts = pane->GetBlockDescriptorTypeWidgets();
-    const Bool loadedIs14 = edid.GetVersionAndRevision().minorVersion() != 3;
-    for (CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host : hosts)
+    // Each page is filled when it is built, from a copy of the EDID (which
+    // shares its extensions); until then the loaded bytes stand for it. The
+    // pages of an EDID the model refuses are built and filled at once.
+    pane->SetLoadedBlock(base);
+    LoadBasePages(pane, std::make_shared<const CLASS_EDID>(edid));
+    if (!edid.IsValid())
     {
-        host->SetEdid14Enabled(loadedIs14);
-    }
-    for (Byte j = 0; j < 4; ++j)
-    {
-        CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host = hosts.value(j);
-        if (edid.IsDetailedTimingDescriptor(j))
-        {
-            T_DETAILED_TIMING timing;
-            edid.GetDetailledTimingDescriptor(timing, j);
-            host->SetDetailedTimingSelected(true);
-            host->SetDetailedTiming(timing);
-            continue;
-        }
-        CLASS_EDID::T_DISPLAY_DESCRIPTOR_TYPE type = CLASS_EDID::UNKNOWN_DESCRIPTOR;
-        edid.GetDescriptorType(j, type);
-        host->SetDetailedTimingSelected(false);
-        host->SetDisplayDescriptorType(type > CLASS_EDID::DUMMY_DESCRIPTOR ? CLASS_EDID::UNKNOWN_DESCRIPTOR
-                                                                           : type);
-        switch (type)
-        {
-        case CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER:
-        {
-            QString text;
-            edid.GetDisplayProductSerialNumber(text, j);
-            host->SetSerialNumber(text);
-            break;
-        }
-        case CLASS_EDID::ALPHANUMERIC_DATA_STRING:
-        {
-            QString text;
-            edid.GetAlphanumericDataStringDescriptor(text, j);
-            host->SetDataString(text);
-            break;
-        }
-        case CLASS_EDID::DISPLAY_RANGE_LIMITS:
-        {
-            CLASS_EDID::T_RANGE_LIMITS limits;
-            limits.supportedAspectRatios = QBitArray(5);
-            edid.GetDisplayRangeLimits(limits, j);
-            host->SetRangeLimits(limits);
-            break;
-        }
-        case CLASS_EDID::DISPLAY_PRODUCT_NAME:
-        {
-            QString text;
-            edid.GetDisplayProductName(text, j);
-            host->SetProductName(text);
-            break;
-        }
-        case CLASS_EDID::COLOR_POINT_DATA:
-        {
-            QList<CLASS_EDID::T_COLOR_POINT> points;
-            edid.GetColorPoint(points, j);
-            host->SetColorPointData(points);
-            break;
-        }
-        case CLASS_EDID::STANDARD_TIMING_IDENTIFICATION:
-        {
-            QList<CLASS_EDID::T_STANDARD_TIMING> timings;
-            edid.GetAdditionnalStandardTimings(timings, j);
-            host->SetStandardTimings(timings);
-            break;
-        }
-        case CLASS_EDID::DISPLAY_COLOR_MANAGEMENT:
-        {
-            CLASS_EDID::T_COLOR_MANAGEMENT data;
-            edid.GetColorManagementData(data, j);
-            host->SetColorManagement(data);
-            break;
-        }
-        case CLASS_EDID::CVT_3_BYTE_TIMING_CODES:
-        {
-            QList<CLASS_EDID::T_CVT_CODE> codes;
-            edid.GetCvt3ByteCodeDescriptor(codes, j);
-            host->SetCvtTimingCodes(codes);
-            break;
-        }
-        case CLASS_EDID::ESTABLISHED_TIMINGS_3:
-        {
-            QBitArray flags;
-            edid.GetEstablishedTimings3(flags, j);
-            host->SetEstablishedTimingsIII(flags);
-            break;
-        }
-        case CLASS_EDID::DUMMY_DESCRIPTOR:
-        {
-            QString hex;
-            edid.GetDummyDescriptor(hex, j);
-            host->SetDummyDescriptor(hex);
-            break;
-        }
-        default:
-            // A tag no kind covers (manufacturer-specific or reserved): the
-            // host keeps its 18 bytes unchanged.
-            host->SetUnknownDescriptor(base.mid(54 + 18 * j, 18));
-            break;
-        }
+        pane->GetPages();
     }
 
     // Version last: 1.3 switches the editors without a question.
@@ -993,6 +1117,17 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadExtensions(const QList<CLASS_ABSTRACT_EXTE
         }
         ++number;
     }
+    // The loaded rows became current without their editors being built: the
+    // pane on show builds the editor of its current row now, the others
+    // when they are shown.
+    for (CLASS_ADVANCED_CEA_WIDGET* pane : advancedWidget->GetCeaWidgets())
+    {
+        pane->SLOT_ChangeWidget(pane->GetCurrentRow());
+    }
+    for (CLASS_ADVANCED_DISPLAYID_WIDGET* pane : advancedWidget->GetDisplayIdWidgets())
+    {
+        pane->SLOT_ChangeWidget(pane->GetCurrentRow());
+    }
     if (reordered)
     {
         loadLosses << QStringLiteral(
@@ -1026,6 +1161,11 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
         DescribeCeaLosses(raw, tags, kinds, number, loadLosses);
     }
 
+    // Each block is held as it was loaded until its editor is first needed:
+    // the editor is filled from a copy of the extension, the assembly writes
+    // the block's own bytes.
+    const auto model = std::make_shared<const CLASS_EXTENSION_CEA_861>(raw);
+    const QList<QByteArray> blockBytes = CeaDataBlockBytes(raw, static_cast<int>(tags.size()));
     SDWord counts[GUI_CEA_BLOCK_COUNT] = {};
     for (int i = 0; i < tags.size(); ++i)
     {
@@ -1034,20 +1174,31 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
         {
             continue;
         }
-        advancedWidget->AddCeaBlock(position, index, static_cast<T_GUI_CEA_BLOCKS>(kind));
         const SDWord n = counts[kind]++;
-        CEA_STEPS[kind].load(*extension, n,
-                             pane->GetWidgetsOfKind(static_cast<T_GUI_CEA_BLOCKS>(kind)).at(n));
+        const QByteArray bytes = blockBytes.value(i);
+        advancedWidget->AddLoadedCeaBlock(
+            position, index, static_cast<T_GUI_CEA_BLOCKS>(kind),
+            [model, kind, n](CLASS_ABSTRACT_EDID_WIDGET* editor) { CEA_STEPS[kind].load(*model, n, editor); },
+            [bytes](CEA& extension)
+            {
+                // As the adders do, the checksum follows the insertion.
+                extension.InsertData(static_cast<SDWord>(bytes.size()), bytes.constData());
+                extension.UpdateChecksum();
+                return Bool(true);
+            });
     }
 
     if (extension->GetNumberOfDetailedTimings() > 0)
     {
         QList<T_DETAILED_TIMING> timings;
         extension->GetDetailedTimingDescriptor(timings);
-        for (int i = 0; i < timings.size(); ++i)
+        for (const T_DETAILED_TIMING& timing : timings)
         {
-            advancedWidget->AddCeaBlock(position, index, GUI_CEA_DETAILED_TIMING_DESCRIPTOR);
-            pane->GetDetailedTimingWidgets().at(i)->SetDetailedTiming(timings.at(i));
+            advancedWidget->AddLoadedCeaBlock(
+                position, index, GUI_CEA_DETAILED_TIMING_DESCRIPTOR,
+                [timing](CLASS_ABSTRACT_EDID_WIDGET* editor)
+                { As<CLASS_DETAILED_TIMING_WIDGET>(editor)->SetDetailedTiming(timing); },
+                [timing](CEA& extension) { return extension.AddDetailedTimingDescriptor(timing); });
         }
     }
 }
@@ -1070,7 +1221,10 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
     extension->GetRawData(raw);
     DescribeDisplayIdLosses(raw, number, loadLosses);
 
-    SDWord counts[GUI_DISPLAY_ID_BLOCK_COUNT] = {};
+    // Each block is held as its loaded bytes until its editor is first
+    // needed: the editor then gets a block of its own made from them, and
+    // until then the assembly takes a new copy of them (the EDID object and
+    // its blocks are gone when the load returns).
     for (CLASS_ABSTRACT_DATA_BLOCK* block : extension->GetDataBlocks())
     {
         if (block == nullptr)
@@ -1082,12 +1236,12 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
         {
             continue;
         }
-        advancedWidget->AddDisplayIdBlock(position, index, static_cast<T_GUI_DISPLAY_ID_BLOCKS>(kind));
-        const SDWord n = counts[kind]++;
-        // The editor gets a copy of its own: the EDID object and its blocks
-        // are gone when the load returns.
-        DISPLAY_ID_STEPS_TABLE[kind].load(
-            block, pane->GetWidgetsOfKind(static_cast<T_GUI_DISPLAY_ID_BLOCKS>(kind)).at(n));
+        const QByteArray bytes = block->GetRawData();
+        const T_DISPLAY_ID_STEPS& steps = DISPLAY_ID_STEPS_TABLE[kind];
+        advancedWidget->AddLoadedDisplayIdBlock(
+            position, index, static_cast<T_GUI_DISPLAY_ID_BLOCKS>(kind),
+            [&steps, bytes](CLASS_ABSTRACT_EDID_WIDGET* editor) { steps.load(bytes, editor); },
+            [&steps, bytes]() { return steps.copy(bytes); });
     }
 }
 
@@ -1111,65 +1265,94 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadWizardInfo(CLASS_ADVANCED_MODE_WIDGET* adv
 
 QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
 {
-    CLASS_EDID edid(BaseTemplate());
     if (advancedWidget.isNull())
     {
         QByteArray bytes;
-        edid.GetRawData(bytes);
+        CLASS_EDID(BaseTemplate()).GetRawData(bytes);
         return bytes;
     }
     CLASS_ADVANCED_EDID_WIDGET* pane = advancedWidget->GetEdidWidget();
+    // The pages not built yet give the bytes they were loaded from; the
+    // built ones are written over them through the model.
+    auto held = [pane](T_GUI_EDID_BLOCKS page) { return pane->IsPageHeld(page); };
+    CLASS_EDID edid(BaseSeed(pane));
 
-    CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
-    edid.SetManufacturerId(vendor->GetManufacturerId());
-    edid.SetProductId(vendor->GetProductId());
-    edid.SetProductSerialNumber(vendor->GetSerialNumber());
-    edid.SetWeekAndYearOfManufactureOrModelYear(vendor->GetManufactureDate());
+    if (!held(GUI_EDID_VENDOR_PRODUCT_ID))
+    {
+        CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
+        edid.SetManufacturerId(vendor->GetManufacturerId());
+        edid.SetProductId(vendor->GetProductId());
+        edid.SetProductSerialNumber(vendor->GetSerialNumber());
+        edid.SetWeekAndYearOfManufactureOrModelYear(vendor->GetManufactureDate());
+    }
     edid.SetVersionAndRevision(pane->GetVersionRevisionWidget()->GetVersion());
-    edid.SetGammaValue(pane->GetDisplayTransfertCaractWidget()->GetGamma());
-
-    bool digital = false;
-    CLASS_EDID::T_ANALOG_VIDEO_INPUT analog;
-    CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalInput;
-    pane->GetVideoInputDefWidget()->GetVideoInputDefinition(digital, analog, digitalInput);
-    edid.SetInterfaceDigital(digital);
-    if (digital)
-        edid.SetDigitalVideoInputDefinition(digitalInput);
-    else
-        edid.SetAnalogVideoInputDefinition(analog);
-
-    int mode = 0;
-    int sizes[2] = {0, 0};
-    float ratio = 0.0f;
-    pane->GetScreenSizeWidget()->GetScreenSize(mode, sizes, ratio);
-    if (mode == CLASS_EDID::SCREEN_SIZE)
+    if (!held(GUI_EDID_TRANSFER_CHARACTERISTICS))
     {
-        const SDWord sizeValues[2] = {sizes[0], sizes[1]};
-        edid.SetHorizontalAndVerticalScreenSize(sizeValues);
-    }
-    else if (mode == CLASS_EDID::LANDSCAPE_ASPECT_RATIO || mode == CLASS_EDID::PORTRAIT_ASPECT_RATIO)
-    {
-        edid.SetAspectRatio(ratio, mode == CLASS_EDID::LANDSCAPE_ASPECT_RATIO);
+        edid.SetGammaValue(pane->GetDisplayTransfertCaractWidget()->GetGamma());
     }
 
-    edid.SetFeatureSupport(pane->GetFeatureSupportWidget()->GetFeatureSupport());
-    edid.SetDisplayChromacityCoordinates(pane->GetChromacityWidget()->GetChromaticity());
-
-    const QBitArray established = pane->GetEstablishedTimingWidget()->GetEstablishedTimings();
-    for (SDWord k = 0; k < 17; ++k)
+    if (!held(GUI_EDID_VIDEO_INPUT_DEFINITION))
     {
-        edid.SetEstablishedTiming(k, k < established.size() && established.testBit(k));
+        bool digital = false;
+        CLASS_EDID::T_ANALOG_VIDEO_INPUT analog;
+        CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalInput;
+        pane->GetVideoInputDefWidget()->GetVideoInputDefinition(digital, analog, digitalInput);
+        edid.SetInterfaceDigital(digital);
+        if (digital)
+            edid.SetDigitalVideoInputDefinition(digitalInput);
+        else
+            edid.SetAnalogVideoInputDefinition(analog);
     }
 
-    const auto standardTimings = pane->GetStandardTimingWidgets();
-    for (SDWord i = 0; i < 8; ++i)
+    if (!held(GUI_EDID_SCREEN_SIZE))
     {
-        edid.SetStandardTimingParameters(standardTimings.value(i)->GetStandardTiming(), i);
+        int mode = 0;
+        int sizes[2] = {0, 0};
+        float ratio = 0.0f;
+        pane->GetScreenSizeWidget()->GetScreenSize(mode, sizes, ratio);
+        if (mode == CLASS_EDID::SCREEN_SIZE)
+        {
+            const SDWord sizeValues[2] = {sizes[0], sizes[1]};
+            edid.SetHorizontalAndVerticalScreenSize(sizeValues);
+        }
+        else if (mode == CLASS_EDID::LANDSCAPE_ASPECT_RATIO || mode == CLASS_EDID::PORTRAIT_ASPECT_RATIO)
+        {
+            edid.SetAspectRatio(ratio, mode == CLASS_EDID::LANDSCAPE_ASPECT_RATIO);
+        }
     }
 
-    const auto hosts = pane->GetBlockDescriptorTypeWidgets();
+    if (!held(GUI_EDID_FEATURE_SUPPORT))
+    {
+        edid.SetFeatureSupport(pane->GetFeatureSupportWidget()->GetFeatureSupport());
+    }
+    if (!held(GUI_EDID_CHROMATICITY))
+    {
+        edid.SetDisplayChromacityCoordinates(pane->GetChromacityWidget()->GetChromaticity());
+    }
+
+    if (!held(GUI_EDID_ESTABLISHED_TIMINGS))
+    {
+        const QBitArray established = pane->GetEstablishedTimingWidget()->GetEstablishedTimings();
+        for (SDWord k = 0; k < 17; ++k)
+        {
+            edid.SetEstablishedTiming(k, k < established.size() && established.testBit(k));
+        }
+    }
+
+    if (!held(GUI_EDID_STANDARD_TIMINGS))
+    {
+        const auto standardTimings = pane->GetStandardTimingWidgets();
+        for (SDWord i = 0; i < 8; ++i)
+        {
+            edid.SetStandardTimingParameters(standardTimings.value(i)->GetStandardTiming(), i);
+        }
+    }
+
+    const bool descriptorsHeld = held(GUI_EDID_DETAILED_DESCRIPTORS);
+    const auto hosts = descriptorsHeld ? QMap<int, CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET*>()
+                                       : pane->GetBlockDescriptorTypeWidgets();
     QList<int> unknownPositions;
-    for (Byte j = 0; j < 4; ++j)
+    for (Byte j = 0; j < 4 && !descriptorsHeld; ++j)
     {
         CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host = hosts.value(j);
         if (host->IsDetailedTimingSelected())
@@ -1221,7 +1404,10 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
     {
         edid.SetDescriptorBytes(hosts.value(j)->GetUnknownDescriptor(), static_cast<Byte>(j));
     }
-    edid.SetManufacturerTimings(pane->GetEstablishedTimingWidget()->GetManufacturerTimings());
+    if (!held(GUI_EDID_ESTABLISHED_TIMINGS))
+    {
+        edid.SetManufacturerTimings(pane->GetEstablishedTimingWidget()->GetManufacturerTimings());
+    }
     edid.SetExtensionCount(advancedWidget->GetExtensionCount());
 
     QByteArray bytes;
@@ -1244,11 +1430,16 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleCea(CLASS_ADVANCED_CEA_WIDGET* p
         {
             continue;
         }
-        const QList<CLASS_ABSTRACT_EDID_WIDGET*> editors = pane->GetWidgetsOfKind(kind);
         const SDWord n = counts[kind]++;
-        if (n < editors.size())
+        // A block whose editor is not built yet is written as it was loaded.
+        CLASS_ABSTRACT_EDID_WIDGET* editor = pane->GetBuiltEditor(kind, n);
+        if (editor != nullptr)
         {
-            CEA_STEPS[kind].add(editors.at(n), extension);
+            CEA_STEPS[kind].add(editor, extension);
+        }
+        else
+        {
+            pane->WriteLoadedBlock(kind, n, extension);
         }
     }
     if (extension.GetCurrentSize() > BLOCK_SIZE)
@@ -1296,15 +1487,13 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleDisplayId(CLASS_ADVANCED_DISPLAY
         {
             continue;
         }
-        const QList<CLASS_ABSTRACT_EDID_WIDGET*> editors = pane->GetWidgetsOfKind(kind);
         const SDWord n = counts[kind]++;
-        if (n >= editors.size())
-        {
-            continue;
-        }
         // A copy for the extension, which deletes it with itself; the editor
-        // keeps the block it owns.
-        CLASS_ABSTRACT_DATA_BLOCK* copy = DISPLAY_ID_STEPS_TABLE[kind].write(editors.at(n));
+        // keeps the block it owns. A block whose editor is not built yet is
+        // copied as it was loaded.
+        CLASS_ABSTRACT_EDID_WIDGET* editor = pane->GetBuiltEditor(kind, n);
+        CLASS_ABSTRACT_DATA_BLOCK* copy =
+            editor != nullptr ? DISPLAY_ID_STEPS_TABLE[kind].write(editor) : pane->WriteLoadedBlock(kind, n);
         if (copy != nullptr && !extension.AppendDataBlock(copy))
         {
             delete copy;
