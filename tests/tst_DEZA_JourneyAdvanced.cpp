@@ -748,12 +748,18 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
     QVERIFY(!program.Window()->GetInsufficientSpaceLabel()->isVisible());
     STEP(ClickCheck(ShownByText<QCheckBox>(stack, QStringLiteral("Enable"))));
     program.Settle();
+    // The space check follows the edit at once: its warning and the icon
+    // come before any save.
+    QVERIFY(program.WaitForMessages(4));
+    QCOMPARE(program.Dialogs().messages.at(3).title, QStringLiteral("Insufficient space "));
+    QCOMPARE(program.Dialogs().messages.at(3).text, QStringLiteral("Insufficient space in this CEA Block."));
+    QVERIFY(program.WaitUntil([&]() { return program.Window()->GetInsufficientSpaceLabel()->isVisible(); }));
     const int asked = program.Dialogs().fileRequests.size();
     program.AnswerNextFile(existing);
     QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("Save As...")));
-    QVERIFY(program.WaitForMessages(4));
+    QVERIFY(program.WaitForMessages(5));
     program.Settle();
-    QCOMPARE(program.Dialogs().Titles().mid(3), QStringList({"Cannot Save "}));
+    QCOMPARE(program.Dialogs().Titles().mid(3), QStringList({"Insufficient space ", "Cannot Save "}));
     QCOMPARE(program.Dialogs().messages.last().text,
              QStringLiteral("You can't save this EDID. Not enough space in EDID blocks."));
     QCOMPARE(program.Dialogs().fileRequests.size(), asked);

@@ -327,13 +327,22 @@ void tst_DEZA_JourneyWizard::wizardToFile()
     QCOMPARE(bytes.mid(18, 2), Hex("01 03"));
     QCOMPARE(quint8(bytes.at(20)) & 0x80, 0x80);
     QCOMPARE(quint8(bytes.at(126)), quint8(1));
+    // EDID 1.3: year of manufacture with the week not given (00), an RGB
+    // colour display (byte 24 0F), sRGB white point x 320/1024 (byte 26 91),
+    // and descriptor 3 a dummy descriptor.
+    QCOMPARE(quint8(bytes.at(16)), quint8(0x00));
+    QCOMPARE(quint8(bytes.at(24)), quint8(0x0F));
+    QCOMPARE(quint8(bytes.at(26)), quint8(0x91));
+    QCOMPARE(ToHex(bytes.mid(108, 18)), ToHex(Hex("00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00")));
     // Descriptor 0: the preferred timing, 594 MHz, 3840 (0xF00) x 2160
-    // (0x870) active.
+    // (0x870) active, image size 500 x 310 mm as the screen's 50 x 31 cm.
     QCOMPARE(bytes.mid(54, 2), Hex("08 E8"));
     QCOMPARE(quint8(bytes.at(56)), quint8(0x00));
     QCOMPARE(quint8(bytes.at(58)) >> 4, 0xF);
     QCOMPARE(quint8(bytes.at(59)), quint8(0x70));
     QCOMPARE(quint8(bytes.at(61)) >> 4, 0x8);
+    QCOMPARE(ToHex(bytes.mid(66, 3)), ToHex(Hex("F4 36 11")));
+    QCOMPARE(ToHex(bytes.mid(21, 2)), ToHex(Hex("32 1F")));
     // Every block sums to 0.
     for (int block = 0; block < 2; ++block)
     {
@@ -351,17 +360,17 @@ void tst_DEZA_JourneyWizard::wizardToFile()
     // - HDR static metadata: SDR, SMPTE ST 2084 and HLG (0D), type 1;
     // - HDMI 1.4b: OUI 00-0C-03, address 0.0.0.0, 30-bit deep colour (10),
     //   340 MHz (44, the most this block may say);
-    // - colorimetry for HDR: BT.2020 RGB (80);
-    // - HDMI Forum: OUI C4-5D-D8, version 1, 595 MHz (77), SCDC (80), no
-    //   other flag.
+    // - HDMI Forum, directly after the HDMI 1.4b block: OUI C4-5D-D8,
+    //   version 1, 595 MHz (77), SCDC (80), no other flag;
+    // - colorimetry for HDR: BT.2020 RGB (80).
     const QByteArray cea = bytes.mid(128, 128);
     QCOMPARE(ToHex(cea.left(34)), ToHex(Hex("02 03 22 40"
                                             "23 09 06 07"
                                             "41 61"
                                             "E3 06 0D 01"
                                             "67 03 0C 00 00 00 10 44"
-                                            "E3 05 80 00"
-                                            "67 D8 5D C4 01 77 80 00")));
+                                            "67 D8 5D C4 01 77 80 00"
+                                            "E3 05 80 00")));
     QCOMPARE(cea.mid(34, 93), QByteArray(93, '\0'));
     const QMap<int, QByteArray> blocks = CeaDataBlocks(cea);
     QCOMPARE(blocks.keys(), QList<int>({1, 2, 3, 0x705, 0x706}));

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Writes the EDIDs of the wizard generator's configuration table (the rows of
-# tst_BACKEND_ClassWizardMode::generatedEdidsLoadBack) into a folder and runs
-# Debian's edid-decode --check over each, then counts the findings by text.
+# tst_BACKEND_ClassWizardModeEdidDecode, the CTest test that fails on any
+# failure the wizard does not keep by design) into a folder and runs Debian's
+# edid-decode --check over each, then counts the findings by text.
 #
 #   tools/check_wizard_edids.sh [build folder] [output folder]
 #
@@ -11,20 +12,20 @@ set -euo pipefail
 
 build_dir="${1:-build/dev}"
 out_dir="${2:-$(mktemp -d)}"
-test_program="$build_dir/tests/tst_BACKEND_ClassWizardMode"
+test_program="$build_dir/tests/tst_BACKEND_ClassWizardModeEdidDecode"
 
 if ! command -v edid-decode >/dev/null; then
     echo "edid-decode is missing (apt-get install edid-decode)" >&2
     exit 1
 fi
 if [ ! -x "$test_program" ]; then
-    echo "Build the test first: cmake --build $build_dir --target tst_BACKEND_ClassWizardMode" >&2
+    echo "Build the test first: cmake --build $build_dir --target tst_BACKEND_ClassWizardModeEdidDecode" >&2
     exit 1
 fi
 
 mkdir -p "$out_dir"
 rm -f "$out_dir"/*.bin
-QT_QPA_PLATFORM=offscreen DEZA_WIZARD_EDID_DIR="$out_dir" "$test_program" generatedEdidsLoadBack >/dev/null 2>&1
+QT_QPA_PLATFORM=offscreen DEZA_WIZARD_EDID_DIR="$out_dir" "$test_program" checkerAcceptsTheWizardsEdids >/dev/null 2>&1 || true
 
 total=0
 conforming=0

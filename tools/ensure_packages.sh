@@ -1,8 +1,8 @@
 # Sourced by the project's scripts: installs the Debian packages the build
-# needs when one of them is missing.
+# needs and the tests use (edid-decode checks the wizard's EDIDs) when one of them is missing.
 DEZA_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev python3
                libqt6svg6 qt6-qpa-plugins fonts-open-sans openssl ca-certificates
-               clang libclang-rt-14-dev)
+               clang libclang-rt-14-dev edid-decode)
 
 deza_ensure_packages()
 {

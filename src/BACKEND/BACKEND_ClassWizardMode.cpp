@@ -12,6 +12,19 @@ namespace
 {
 const QString SAVE_FAILED_TITLE = QStringLiteral("Save EDID failed ");
 
+// The wizard's pages by their index in the frame.
+constexpr DWord VIDEO_PAGE = 2;
+constexpr DWord AUDIO_PAGE = 3;
+// The first of the six YCbCr 4:2:0 pixel encodings.
+constexpr DWord FIRST_YCC_420_ENCODING = 18;
+
+// 3D and YCbCr 4:2:0 are told for the preferred format's short video
+// descriptor, which only a CTA-861 table format has.
+Bool HasVideoDescriptor(const T_WIZARD_PLUG_FORMAT& plug)
+{
+    return plug.formatMode == 0 && plug.format.source == FORMAT_SOURCE_CEA;
+}
+
 // Reports a failed save to the user and to the trace.
 void ReportSaveFailure(const QString& text)
 {
@@ -33,6 +46,7 @@ void CLASS_BACKEND_WIZARD_MODE::UpdateConfiguration(CLASS_APP_WIZARD* wizard, DW
         return;
     }
     QString videoInformationText;
+    QString audioInformationText;
     const auto appendHint = [this](const QString& message)
     {
         if (!plugInformationText.isEmpty())
@@ -43,6 +57,10 @@ void CLASS_BACKEND_WIZARD_MODE::UpdateConfiguration(CLASS_APP_WIZARD* wizard, DW
     };
 
     const T_WIZARD_PLUG_FORMAT plug = wizard->GetPlugFormatPage()->GetPlugFormat();
+    // Settled before the video page is read: a format without a short video
+    // descriptor takes the 3D choice away.
+    const Bool ceaFormat = HasVideoDescriptor(plug);
+    wizard->GetVideoSettingsPage()->OfferCeaFormatChoices(ceaFormat);
     const T_WIZARD_VIDEO_SETTINGS video = wizard->GetVideoSettingsPage()->GetVideoSettings();
     const T_WIZARD_AUDIO_SETTINGS audio = wizard->GetAudioSettingsPage()->GetAudioSettings();
 
@@ -156,6 +174,30 @@ void CLASS_BACKEND_WIZARD_MODE::UpdateConfiguration(CLASS_APP_WIZARD* wizard, DW
                 hdmi ? QStringLiteral("Your configuration only works with HDMI 2.1 or higher.")
                      : QStringLiteral("Your configuration only works with DisplayPort 2.0 or higher.");
         }
+        if (!ceaFormat)
+        {
+            if (!videoInformationText.isEmpty())
+            {
+                videoInformationText += QLatin1Char('\n');
+            }
+            videoInformationText += QStringLiteral("3D and YCbCr 4:2:0 need a CEA-861 format.");
+            // A 4:2:0 encoding chosen before cannot be written: the video
+            // page does not go on until another one is chosen.
+            if (video.pixelEncoding >= FIRST_YCC_420_ENCODING && wizard->GetCurrentPage() == VIDEO_PAGE)
+            {
+                next->setEnabled(false);
+            }
+        }
+        // The audio descriptor needs a rate and a size to declare anything.
+        if (!configuration.noAudio &&
+            (audio.frequencies.count(true) == 0 || audio.bitDepths.count(true) == 0))
+        {
+            audioInformationText = QStringLiteral("Check at least one audio frequency and one bit sampling.");
+            if (wizard->GetCurrentPage() == AUDIO_PAGE)
+            {
+                next->setEnabled(false);
+            }
+        }
         break;
     }
     default:
@@ -177,6 +219,7 @@ void CLASS_BACKEND_WIZARD_MODE::UpdateConfiguration(CLASS_APP_WIZARD* wizard, DW
 
     wizard->GetPlugFormatPage()->SetInformationText(plugInformationText);
     videoPage->SetInformationText(videoInformationText);
+    audioPage->SetInformationText(audioInformationText);
     wizard->GetSummaryPage()->SLOT_UpdateSummaryText(summary);
 }
 
@@ -213,7 +256,8 @@ QStringList CLASS_BACKEND_WIZARD_MODE::BuildSummary(const T_WIZARD_PLUG_FORMAT& 
         {
             lines[4] += QStringLiteral("- with HDR activated ");
         }
-        if (video.threeD)
+        // 3D is written for a CTA-861 format only.
+        if (video.threeD && HasVideoDescriptor(plug))
         {
             lines[4] += QStringLiteral("- with 3D support");
         }

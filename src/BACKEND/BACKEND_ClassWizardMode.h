@@ -79,7 +79,9 @@ public:
     //   carries the format);
     // - an analog display is an EDID 1.4 RGB colour display, whatever
     //   interfaceCode holds; DVI (interfaceCode 1) is RGB 4:4:4 at 8 bits per
-    //   colour, whatever pixelEncoding holds.
+    //   colour, whatever pixelEncoding holds;
+    // - 3D and the YCbCr 4:2:0 capability map are written for a CTA-861
+    //   format only, whose short video descriptor they point at.
     static QByteArray GetEdidData(const T_WIZARD_CONFIGURATION& configuration, const QDate& today);
     // True when an 18-byte detailed timing descriptor holds the format:
     // actives up to 4095, a pixel clock up to 655.35 MHz, and blankings,

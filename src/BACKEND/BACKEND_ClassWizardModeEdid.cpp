@@ -33,6 +33,11 @@ constexpr DWord INTERFACE_DISPLAYPORT = 5;
 constexpr DWord MAX_HDMI_14B_TMDS_CLOCK = 340;
 constexpr DWord MAX_HDMI_FORUM_TMDS_RATE = 600;
 
+// The physical size of the display, in the base block (cm) and in the
+// preferred detailed timing (mm): one size for both.
+constexpr SDWord SCREEN_WIDTH_CM = 50;
+constexpr SDWord SCREEN_HEIGHT_CM = 31;
+
 // The largest clock (MHz) that the range limits descriptor can hold.
 constexpr QWord MAX_RANGE_LIMITS_CLOCK = 2550;
 
@@ -66,6 +71,9 @@ struct T_GENERATION
     Bool formatFits = true;
     Bool needsCea = false;
     Bool needsDisplayId = false;
+    // The preferred format has a short video descriptor, which the HDMI 3D
+    // mask and the YCbCr 4:2:0 capability map point at: only a CTA-861 one.
+    Bool hasVideoDescriptor = false;
 };
 
 T_GENERATION PlanGeneration(const T_WIZARD_CONFIGURATION& c)
@@ -88,6 +96,7 @@ T_GENERATION PlanGeneration(const T_WIZARD_CONFIGURATION& c)
     // (a custom size the CVT generator refused) is no timing at all.
     plan.needsDisplayId =
         c.format.pixelClock != 0 && (c.needsDisplayId || (c.isDigital && c.needsCea && !plan.formatFits));
+    plan.hasVideoDescriptor = c.format.source == FORMAT_SOURCE_CEA;
     return plan;
 }
 
@@ -137,7 +146,7 @@ void BuildBaseBlock(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan, c
 {
     CLASS_EDID edid(BaseBlockTemplate(plan.edid13));
 
-    const SDWord screenSize[2] = {50, 31};
+    const SDWord screenSize[2] = {SCREEN_WIDTH_CM, SCREEN_HEIGHT_CM};
     edid.SetHorizontalAndVerticalScreenSize(screenSize);
     // The input kind first: the feature byte takes its colour bits from the
     // encoding of a digital input and from the colour type of an analog one.
@@ -145,10 +154,11 @@ void BuildBaseBlock(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan, c
 
     CLASS_EDID::T_FEATURE_SUPPORT features;
     features.colorEncoding = plan.ycc ? 3 : 0;
-    // An analog display is an RGB colour display. Before EDID 1.4 the data
-    // model writes the colour type for a digital input too: it gets the
-    // encoding's code, so the byte is the same in both revisions.
-    features.displayColorType = plan.digital ? features.colorEncoding : 1;
+    // An RGB colour display. EDID 1.4 holds the colour encodings of a
+    // digital input in these bits instead; before 1.4 they are the colour
+    // type for every input, and YCbCr support is told by the CTA-861
+    // extension's header alone.
+    features.displayColorType = 1;
     features.sRgbDefault = true;
     features.preferredTimingMode = true;
     features.continuousFrequency = true;
@@ -170,17 +180,21 @@ void BuildBaseBlock(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan, c
     edid.SetDisplayRangeLimits(limits, 1);
 
     // Descriptor 0 gets the timing it will hold with its sync type: digital
-    // separate sync, unless a DisplayID extension describes the display.
+    // separate sync on a digital display (also for the 1920x1080 stand-in
+    // of a format that a DisplayID extension describes), analog composite
+    // on an analog one.
     T_DETAILED_TIMING timing;
     timing.format = descriptorFormat;
-    timing.syncType = (plan.digital && !plan.needsDisplayId) ? 3 : 0;
+    timing.syncType = plan.digital ? 3 : 0;
     edid.SetDetailledTimingDescriptor(timing, 0);
 
-    CLASS_EDID::T_MANUFACTURE_DATE modelYear;
-    modelYear.dateType = 0;
-    modelYear.week = 255;
-    modelYear.year = today.year();
-    edid.SetWeekAndYearOfManufactureOrModelYear(modelYear);
+    // EDID 1.4 gives the model year (week FF); EDID 1.3 has no model year,
+    // so there it is the year of manufacture with the week not given.
+    CLASS_EDID::T_MANUFACTURE_DATE date;
+    date.dateType = plan.edid13 ? 1 : 0;
+    date.week = plan.edid13 ? 0 : 255;
+    date.year = today.year();
+    edid.SetWeekAndYearOfManufactureOrModelYear(date);
 
     if (plan.digital)
     {
@@ -199,6 +213,8 @@ void BuildBaseBlock(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan, c
     }
 
     edid.SetDisplayProductName(CLASS_BACKEND_WIZARD_MODE::ShortenProductName(c.format.name), 2);
+    // Descriptor 3 is unused: a dummy descriptor says so.
+    edid.SetDummyDescriptor(QString(), 3);
     edid.SetGammaValue(2.2f);
 
     CLASS_EDID::T_CHROMATICITY chromaticity;
@@ -208,12 +224,44 @@ void BuildBaseBlock(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan, c
     chromaticity.greenY = 0.60;
     chromaticity.blueX = 0.15;
     chromaticity.blueY = 0.06;
-    chromaticity.whiteX = 0.313;
-    chromaticity.whiteY = 0.329;
+    // sRGB's own primaries and D65 white point, as the sRGB bit of byte 24
+    // says.
+    chromaticity.whiteX = 0.3127;
+    chromaticity.whiteY = 0.3290;
     edid.SetDisplayChromacityCoordinates(chromaticity);
 
     edid.SetExtensionCount((plan.needsCea ? 1 : 0) + (plan.needsDisplayId ? 1 : 0));
     edid.GetRawData(result);
+}
+
+// 3D and YCbCr 4:2:0 are told for the preferred format's short video
+// descriptor; without one there is nothing to point at.
+Bool WritesThreeD(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan)
+{
+    return c.threeD && plan.hasVideoDescriptor;
+}
+
+Bool Writes420(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan)
+{
+    return c.is420 && plan.hasVideoDescriptor;
+}
+
+// Gives the preferred detailed timing of the base block at the start of
+// result the screen size of bytes 21-22 as its image size.
+void SetPreferredImageSize(QByteArray& result)
+{
+    CLASS_EDID edid(result.left(BLOCK_SIZE));
+    T_DETAILED_TIMING timing;
+    if (!edid.IsDetailedTimingDescriptor(0) || !edid.GetDetailledTimingDescriptor(timing, 0))
+    {
+        return;
+    }
+    timing.hImageSize = static_cast<Word>(SCREEN_WIDTH_CM * 10);
+    timing.vImageSize = static_cast<Word>(SCREEN_HEIGHT_CM * 10);
+    edid.SetDetailledTimingDescriptor(timing, 0);
+    QByteArray base;
+    edid.GetRawData(base);
+    result.replace(0, BLOCK_SIZE, base);
 }
 
 CLASS_EXTENSION_CEA_861::T_HDMI_14B_VSDB Hdmi14bBlock(const T_WIZARD_CONFIGURATION& c,
@@ -232,7 +280,7 @@ CLASS_EXTENSION_CEA_861::T_HDMI_14B_VSDB Hdmi14bBlock(const T_WIZARD_CONFIGURATI
     block.imageSize = 2;
     block.threeDStructureAll = QBitArray(16);
     block.threeDMask = QBitArray(16);
-    if (c.threeD)
+    if (WritesThreeD(c, plan))
     {
         block.hdmiVideoPresent = true;
         block.threeDPresent = true;
@@ -260,10 +308,10 @@ void AppendCeaExtension(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& pla
     {
         CLASS_EXTENSION_CEA_861::T_AUDIO_DESCRIPTOR lpcm;
         lpcm.format = 1; // L-PCM
-        lpcm.channels = static_cast<SDWord>(c.audioChannels);
+        lpcm.maxChannels = static_cast<SDWord>(c.audioChannels);
         lpcm.sampleRates = c.sampleRates;
         lpcm.bitDepths = c.sampleSizes;
-        lpcm.aacFlags = QBitArray(2);
+        lpcm.aacFrameLengths = QBitArray(2);
         cea.AddAudioDataBlock({lpcm});
     }
 
@@ -280,8 +328,9 @@ void AppendCeaExtension(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& pla
         CLASS_EXTENSION_CEA_861::T_VIDEO_DESCRIPTOR svd;
         svd.format = c.format;
         svd.vic = c.format.vic;
-        // The native flag exists for VICs 1 to 64 only.
-        svd.isNative = c.format.vic >= 1 && c.format.vic <= 64;
+        // The native flag exists for VICs 1 to 64 only, and a native format
+        // is a progressive one.
+        svd.isNative = c.format.vic >= 1 && c.format.vic <= 64 && !IsInterlaced(c.format.scanType);
         cea.AddVideoDataBlock({svd});
     }
 
@@ -303,29 +352,33 @@ void AppendCeaExtension(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& pla
 
     if (c.interfaceCode == INTERFACE_HDMI)
     {
+        // The HDMI Forum block directly follows the HDMI 1.4b block.
         cea.AddHdmi14BGeneralVendorSpecific(Hdmi14bBlock(c, plan, c.noAudio));
+        CLASS_EXTENSION_CEA_861::T_HDMI_FORUM_VSDB forum;
+        forum.oui = CLASS_EXTENSION_CEA_861::OUI_HDMI_FORUM;
+        forum.version = 1;
+        // Max_TMDS_Character_Rate tells a rate above 340 MHz only; up to
+        // 340 MHz it is 0 and the HDMI 1.4b block's clock holds.
+        const DWord tmdsRate = CLASS_BACKEND_WIZARD_MODE::ComputeTmdsRate(c.format.pixelClock);
+        forum.maxTmdsCharacterRate = static_cast<SDWord>(
+            tmdsRate > MAX_HDMI_14B_TMDS_CLOCK ? qMin(tmdsRate, MAX_HDMI_FORUM_TMDS_RATE) : 0);
+        // Block byte 6 bit 7: SCDC_Present.
+        forum.byte6Flags.setBit(7);
+        cea.AddHdmiForumVendorSpecific(forum);
         if (wantsColorimetry)
         {
             cea.AddColorimetryDataBlock(colorimetry);
         }
-        if (c.is420)
+        if (Writes420(c, plan))
         {
             CLASS_EXTENSION_CEA_861::T_420_CAPABILITY_MAP map(128);
             map.setBit(0); // the first short video descriptor
             cea.Add420CapabilityMapDataBlock(map);
         }
-        CLASS_EXTENSION_CEA_861::T_HDMI_FORUM_VSDB forum;
-        forum.oui = CLASS_EXTENSION_CEA_861::OUI_HDMI_FORUM;
-        forum.version = 1;
-        forum.maxTmdsCharacterRate = static_cast<SDWord>(
-            qMin(CLASS_BACKEND_WIZARD_MODE::ComputeTmdsRate(c.format.pixelClock), MAX_HDMI_FORUM_TMDS_RATE));
-        // Block byte 6 bit 7: SCDC_Present.
-        forum.byte6Flags.setBit(7);
-        cea.AddHdmiForumVendorSpecific(forum);
     }
     else if (c.interfaceCode == INTERFACE_DISPLAYPORT)
     {
-        if (c.threeD || c.hdr)
+        if (WritesThreeD(c, plan) || c.hdr)
         {
             cea.AddHdmi14BGeneralVendorSpecific(Hdmi14bBlock(c, plan, false));
         }
@@ -333,7 +386,7 @@ void AppendCeaExtension(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& pla
         {
             cea.AddColorimetryDataBlock(colorimetry);
         }
-        if (c.is420)
+        if (Writes420(c, plan))
         {
             CLASS_EXTENSION_CEA_861::T_420_CAPABILITY_MAP map(8);
             map.setBit(0);
@@ -348,12 +401,15 @@ void AppendCeaExtension(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& pla
 
 void AppendDisplayIdExtension(const T_WIZARD_CONFIGURATION& c, QByteArray& result)
 {
-    // DisplayID 1.3 extension section, no data block yet: 70 13 79 00 00 ... 74 90.
+    // DisplayID 1.3 section, no data block yet: 70 13 79 03 00 ... 71 90. It
+    // is the EDID's only DisplayID section, so it is the base section and
+    // names the product: product type 3, a standalone display device.
     QByteArray templateBytes(BLOCK_SIZE, '\0');
     templateBytes[0] = 0x70;
     templateBytes[1] = 0x13;
     templateBytes[2] = 0x79;
-    templateBytes[BLOCK_SIZE - 2] = 0x74;
+    templateBytes[3] = 0x03;
+    templateBytes[BLOCK_SIZE - 2] = 0x71;
     templateBytes[BLOCK_SIZE - 1] = static_cast<char>(0x90);
     CLASS_EXTENSION_DISPLAY_ID displayId(templateBytes);
 
@@ -450,7 +506,11 @@ QByteArray CLASS_BACKEND_WIZARD_MODE::GetEdidData(const T_WIZARD_CONFIGURATION& 
 
     QByteArray result;
     BuildBaseBlock(c, plan, today, descriptorFormat, result);
-    if (!CLASS_EDID::SetPreferredFormat(descriptorFormat, result) && plan.formatFits)
+    if (CLASS_EDID::SetPreferredFormat(descriptorFormat, result))
+    {
+        SetPreferredImageSize(result);
+    }
+    else if (plan.formatFits)
     {
         TRACE_ERROR(QStringLiteral("Couldn't change preferred format to : ") + formatName);
     }

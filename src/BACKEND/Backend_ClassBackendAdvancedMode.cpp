@@ -138,6 +138,70 @@ QByteArray DisplayIdTemplate()
     return bytes;
 }
 
+// A DisplayID pane filled from a file keeps the 128 bytes it was loaded from
+// under this property, so that the rebuild can lay the section out as it was.
+const char* const LOADED_SECTION_PROPERTY = "loadedDisplayIdSection";
+
+// Bytes 5 on, where the data blocks of a section end: at the first block
+// header of three zero bytes, or at the section's end.
+int SectionBlocksEnd(const QByteArray& section)
+{
+    const int length = static_cast<Byte>(section.at(2));
+    int i = 0;
+    while (i + 3 <= length && 5 + i + 3 <= 126)
+    {
+        if (section.at(5 + i) == 0 && section.at(6 + i) == 0 && section.at(7 + i) == 0)
+        {
+            break;
+        }
+        i += 3 + static_cast<Byte>(section.at(7 + i));
+    }
+    return qMin(i, length);
+}
+
+// The rebuilt section in the layout of the loaded one while its blocks fit
+// in the loaded section length: that length, the section checksum right
+// after the section, and the loaded bytes after the last data block (some
+// displays keep a serial number there) all stay. Blocks that reach into
+// those bytes clear them up to the section's end; blocks longer than the
+// loaded section keep the rebuilt layout (the whole data block area).
+QByteArray InLoadedLayout(const QByteArray& rebuilt, const QByteArray& loaded, int blocksSize)
+{
+    if (loaded.size() != BLOCK_SIZE || rebuilt.size() != BLOCK_SIZE)
+    {
+        return rebuilt;
+    }
+    const int length = static_cast<Byte>(loaded.at(2));
+    if (length > 121 || blocksSize > length)
+    {
+        return rebuilt;
+    }
+    QByteArray bytes = loaded;
+    bytes[1] = rebuilt.at(1);
+    bytes[3] = rebuilt.at(3);
+    bytes[4] = rebuilt.at(4);
+    const int loadedEnd = SectionBlocksEnd(loaded);
+    const int keptFrom = blocksSize <= loadedEnd ? loadedEnd : length;
+    for (int i = 0; i < keptFrom; ++i)
+    {
+        bytes[5 + i] = i < blocksSize ? rebuilt.at(5 + i) : '\0';
+    }
+    const int sectionChecksum = 5 + length;
+    Byte sum = 0;
+    for (int i = 1; i < sectionChecksum; ++i)
+    {
+        sum = static_cast<Byte>(sum + static_cast<Byte>(bytes.at(i)));
+    }
+    bytes[sectionChecksum] = static_cast<char>(static_cast<Byte>(0x100 - sum));
+    sum = 0;
+    for (int i = 0; i < BLOCK_SIZE - 1; ++i)
+    {
+        sum = static_cast<Byte>(sum + static_cast<Byte>(bytes.at(i)));
+    }
+    bytes[BLOCK_SIZE - 1] = static_cast<char>(static_cast<Byte>(0x100 - sum));
+    return bytes;
+}
+
 // ---------------------------------------------------------------------------
 // CEA-861 blocks: one row per kind, how the loader fills its editor from the
 // n-th block of the kind, and how the assembly hands the editor's record to
@@ -192,14 +256,17 @@ const T_CEA_STEPS CEA_STEPS[GUI_CEA_BLOCK_COUNT] = {
      [](const CEA& e, SDWord n, CLASS_ABSTRACT_EDID_WIDGET* w)
      {
          CLASS_COLORIMETRY_WIDGET::T_FLAGS flags{};
-         e.GetColorimetry(flags.data(), n);
+         Byte reserved = 0;
+         e.GetColorimetry(flags.data(), n, &reserved);
          As<CLASS_COLORIMETRY_WIDGET>(w)->SetColorimetry(flags);
+         As<CLASS_COLORIMETRY_WIDGET>(w)->SetReservedMetadataBits(reserved);
      },
      [](CLASS_ABSTRACT_EDID_WIDGET* w, CEA& e)
      {
          CLASS_COLORIMETRY_WIDGET::T_FLAGS flags{};
          As<CLASS_COLORIMETRY_WIDGET>(w)->GetColorimetry(flags);
-         return e.AddColorimetryDataBlock(flags.data());
+         return e.AddColorimetryDataBlock(flags.data(),
+                                          As<CLASS_COLORIMETRY_WIDGET>(w)->GetReservedMetadataBits());
      }},
     {GUI_CEA_VENDOR_SPECIFIC,
      [](const CEA& e, SDWord n, CLASS_ABSTRACT_EDID_WIDGET* w)
@@ -740,10 +807,8 @@ void LoadBasePages(CLASS_ADVANCED_EDID_WIDGET* pane, const std::shared_ptr<const
                           const Bool digital = edid.IsInterfaceDigital();
                           CLASS_EDID::T_ANALOG_VIDEO_INPUT analog;
                           CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalInput;
-                          if (digital)
-                              edid.GetDigitalVideoInputDefinition(digitalInput);
-                          else
-                              edid.GetAnalogVideoInputDefinition(analog);
+                          edid.GetAnalogVideoInputDefinition(analog);
+                          edid.GetDigitalVideoInputDefinition(digitalInput);
                           pane->GetVideoInputDefWidget()->SetVideoInputDefinition(digital, analog,
                                                                                   digitalInput);
                       });
@@ -804,6 +869,7 @@ void LoadBasePages(CLASS_ADVANCED_EDID_WIDGET* pane, const std::shared_ptr<const
                               CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host = hosts.value(j);
                               if (edid.IsDetailedTimingDescriptor(j))
                               {
+                                  host->SetLoadedDescriptor(QByteArray());
                                   T_DETAILED_TIMING timing;
                                   edid.GetDetailledTimingDescriptor(timing, j);
                                   host->SetDetailedTimingSelected(true);
@@ -895,6 +961,9 @@ void LoadBasePages(CLASS_ADVANCED_EDID_WIDGET* pane, const std::shared_ptr<const
                                   host->SetUnknownDescriptor(base.mid(54 + 18 * j, 18));
                                   break;
                               }
+                              // What no control of the kind shows (reserved bytes and bits)
+                              // comes back from the loaded bytes while the kind stays.
+                              host->SetLoadedDescriptor(base.mid(54 + 18 * j, 18));
                           }
                       });
 }
@@ -1037,15 +1106,17 @@ void CLASS_BACKEND_ADVANCED_MODE::ReportLoadLosses(quint64 load)
         }
         // The checksums follow whatever changed; they are not listed.
         const Bool displayId = b > ceaCount;
-        const int checksums = displayId ? 126 : 127;
+        // A DisplayID section keeps its checksum right after its data
+        // blocks (byte 126 for a whole data block area).
+        const int sectionChecksum = displayId ? 5 + qMin<int>(static_cast<Byte>(before.at(2)), 121) : -1;
         QStringList bytes;
-        for (int i = 0; i < checksums; ++i)
+        for (int i = 0; i < 127; ++i)
         {
             if (i < after.size() && before.at(i) != after.at(i))
             {
                 // Byte 126 of the base block is reported with the extension
                 // count already.
-                if (b == 0 && i == 126)
+                if ((b == 0 && i == 126) || i == sectionChecksum)
                     continue;
                 bytes << QString::number(i);
             }
@@ -1058,16 +1129,6 @@ void CLASS_BACKEND_ADVANCED_MODE::ReportLoadLosses(quint64 load)
             if (b != 0 || before.at(126) == after.at(126))
                 loadLosses << where + QStringLiteral(": the checksum is repaired");
             continue;
-        }
-        if (displayId && bytes.first() == QStringLiteral("2"))
-        {
-            loadLosses << where +
-                              QStringLiteral(
-                                  ": the section length byte %1 is saved as 121 (the whole data block area)")
-                                  .arg(static_cast<Byte>(before.at(2)));
-            bytes.removeFirst();
-            if (bytes.isEmpty())
-                continue;
         }
         loadLosses << where + QStringLiteral(": bytes %1 hold values the editors do not carry and are saved "
                                              "differently")
@@ -1201,6 +1262,8 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
                 [timing](CEA& extension) { return extension.AddDetailedTimingDescriptor(timing); });
         }
     }
+    // Display descriptors in the detailed timing area stay in their place.
+    pane->SetDescriptorsAfterDetailedTimings(extension->GetDescriptorsAfterDetailedTimings());
 }
 
 void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY_ID* extension,
@@ -1220,6 +1283,7 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
     QByteArray raw;
     extension->GetRawData(raw);
     DescribeDisplayIdLosses(raw, number, loadLosses);
+    pane->setProperty(LOADED_SECTION_PROPERTY, raw);
 
     // Each block is held as its loaded bytes until its editor is first
     // needed: the editor then gets a block of its own made from them, and
@@ -1262,6 +1326,45 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadWizardInfo(CLASS_ADVANCED_MODE_WIDGET* adv
 
 // ---------------------------------------------------------------------------
 // Assembling
+
+namespace
+{
+// Writes display descriptor j from what its editor gives. When the kind's
+// setter writes the same bytes for the editor's record as for the record
+// the loaded descriptor decodes to (in the EDID being built, so in the
+// revision it is saved as), the editor still shows what was loaded: the
+// loaded 18 bytes are written as they were, with what no record field holds
+// (the padding after a text's line feed, reserved bytes). Otherwise the
+// setter writes the editor's record.
+template <class T_RECORD>
+void WriteDescriptor(CLASS_EDID& edid, Byte j, const QByteArray& loaded, const T_RECORD& shown,
+                     void (CLASS_EDID::*set)(const T_RECORD&, const Byte&),
+                     Bool (CLASS_EDID::*get)(T_RECORD&, const Byte&) const)
+{
+    if (loaded.size() == 18)
+    {
+        CLASS_EDID fromEditor(edid);
+        fromEditor.SetDescriptorBytes(loaded, j);
+        CLASS_EDID fromLoaded(fromEditor);
+        T_RECORD decoded{};
+        if ((fromLoaded.*get)(decoded, j))
+        {
+            (fromLoaded.*set)(decoded, j);
+            (fromEditor.*set)(shown, j);
+            QByteArray editorBytes;
+            QByteArray loadedBytes;
+            fromEditor.GetDescriptorBytes(editorBytes, j);
+            fromLoaded.GetDescriptorBytes(loadedBytes, j);
+            if (editorBytes == loadedBytes)
+            {
+                edid.SetDescriptorBytes(loaded, j);
+                return;
+            }
+        }
+    }
+    (edid.*set)(shown, j);
+}
+} // namespace
 
 QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
 {
@@ -1360,37 +1463,62 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
             edid.SetDetailledTimingDescriptor(host->GetDetailedTiming(), j);
             continue;
         }
-        switch (host->GetDisplayDescriptorType())
+        // These kinds' setters write only the fields their editors show: the
+        // reserved bytes and bits of a loaded descriptor of the same kind are
+        // laid down first and stay when the user edits a field.
+        const int kind = host->GetDisplayDescriptorType();
+        const QByteArray loaded = host->GetLoadedDescriptor();
+        if (!loaded.isEmpty() &&
+            (kind == CLASS_EDID::ESTABLISHED_TIMINGS_3 || kind == CLASS_EDID::CVT_3_BYTE_TIMING_CODES ||
+             kind == CLASS_EDID::DISPLAY_COLOR_MANAGEMENT || kind == CLASS_EDID::DUMMY_DESCRIPTOR ||
+             kind == CLASS_EDID::STANDARD_TIMING_IDENTIFICATION))
+        {
+            edid.SetDescriptorBytes(loaded, j);
+        }
+        switch (kind)
         {
         case CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER:
-            edid.SetDisplayProductSerialNumber(host->GetSerialNumber(), j);
+            WriteDescriptor(edid, j, loaded, host->GetSerialNumber(),
+                            &CLASS_EDID::SetDisplayProductSerialNumber,
+                            &CLASS_EDID::GetDisplayProductSerialNumber);
             break;
         case CLASS_EDID::ALPHANUMERIC_DATA_STRING:
-            edid.SetAlphanumericDataStringDescriptor(host->GetDataString(), j);
+            WriteDescriptor(edid, j, loaded, host->GetDataString(),
+                            &CLASS_EDID::SetAlphanumericDataStringDescriptor,
+                            &CLASS_EDID::GetAlphanumericDataStringDescriptor);
             break;
         case CLASS_EDID::DISPLAY_RANGE_LIMITS:
-            edid.SetDisplayRangeLimits(host->GetRangeLimits(), j);
+            WriteDescriptor(edid, j, loaded, host->GetRangeLimits(), &CLASS_EDID::SetDisplayRangeLimits,
+                            &CLASS_EDID::GetDisplayRangeLimits);
             break;
         case CLASS_EDID::DISPLAY_PRODUCT_NAME:
-            edid.SetDisplayProductName(host->GetProductName(), j);
+            WriteDescriptor(edid, j, loaded, host->GetProductName(), &CLASS_EDID::SetDisplayProductName,
+                            &CLASS_EDID::GetDisplayProductName);
             break;
         case CLASS_EDID::COLOR_POINT_DATA:
-            edid.SetColorPoint(host->GetColorPointData(), j);
+            WriteDescriptor(edid, j, loaded, host->GetColorPointData(), &CLASS_EDID::SetColorPoint,
+                            &CLASS_EDID::GetColorPoint);
             break;
         case CLASS_EDID::STANDARD_TIMING_IDENTIFICATION:
-            edid.SetAdditionnalStandardTimings(host->GetStandardTimings(), j);
+            WriteDescriptor(edid, j, loaded, host->GetStandardTimings(),
+                            &CLASS_EDID::SetAdditionnalStandardTimings,
+                            &CLASS_EDID::GetAdditionnalStandardTimings);
             break;
         case CLASS_EDID::DISPLAY_COLOR_MANAGEMENT:
-            edid.SetColorManagementData(host->GetColorManagement(), j);
+            WriteDescriptor(edid, j, loaded, host->GetColorManagement(), &CLASS_EDID::SetColorManagementData,
+                            &CLASS_EDID::GetColorManagementData);
             break;
         case CLASS_EDID::CVT_3_BYTE_TIMING_CODES:
-            edid.SetCvt3ByteCodeDescriptor(host->GetCvtTimingCodes(), j);
+            WriteDescriptor(edid, j, loaded, host->GetCvtTimingCodes(),
+                            &CLASS_EDID::SetCvt3ByteCodeDescriptor, &CLASS_EDID::GetCvt3ByteCodeDescriptor);
             break;
         case CLASS_EDID::ESTABLISHED_TIMINGS_3:
-            edid.SetEstablishedTimings3(host->GetEstablishedTimingsIII(), j);
+            WriteDescriptor(edid, j, loaded, host->GetEstablishedTimingsIII(),
+                            &CLASS_EDID::SetEstablishedTimings3, &CLASS_EDID::GetEstablishedTimings3);
             break;
         case CLASS_EDID::DUMMY_DESCRIPTOR:
-            edid.SetDummyDescriptor(host->GetDummyDescriptor(), j);
+            WriteDescriptor(edid, j, loaded, host->GetDummyDescriptor(), &CLASS_EDID::SetDummyDescriptor,
+                            &CLASS_EDID::GetDummyDescriptor);
             break;
         default:
             if (host->HasUnknownDescriptor())
@@ -1442,6 +1570,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleCea(CLASS_ADVANCED_CEA_WIDGET* p
             pane->WriteLoadedBlock(kind, n, extension);
         }
     }
+    extension.AddDescriptorsAfterDetailedTimings(pane->GetDescriptorsAfterDetailedTimings());
     if (extension.GetCurrentSize() > BLOCK_SIZE)
     {
         fits = false;
@@ -1506,7 +1635,8 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleDisplayId(CLASS_ADVANCED_DISPLAY
     }
     QByteArray bytes;
     extension.GetRawData(bytes);
-    return bytes;
+    return InLoadedLayout(bytes, pane->property(LOADED_SECTION_PROPERTY).toByteArray(),
+                          static_cast<int>(extension.GetUsedSize()) - 7);
 }
 
 QByteArray CLASS_BACKEND_ADVANCED_MODE::GetDisplayIdExtensionsData()

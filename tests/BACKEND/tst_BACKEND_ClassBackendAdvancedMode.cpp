@@ -3,9 +3,13 @@
 // templates), the space checks and saving through the dialog seam, and the
 // whole road open -> bytes over the real EDIDs.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QVersionNumber>
 #include <QtTest>
@@ -21,11 +25,15 @@
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassMonitorSupportWidget.h"
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdHeader.h"
+#include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassProductSerialNumber.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassBlockDescriptorTypeWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassDetailedTimingWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassStandardTimingParametersWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassVendorProductWidget.h"
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
 #include "TestData.h"
+#include "TraceCapture.h"
 
 namespace
 {
@@ -53,6 +61,35 @@ QByteArray CarriedBytes(const QByteArray& file)
     return file.left(128) + cea + displayId;
 }
 
+// A base block as displays write it (unused standard timings 01 01),
+// patched: "19=03 20=C3" (decimal offsets, hex values), and descriptors
+// given as 18 hex bytes by slot; the checksum made right.
+QByteArray Base(const QString& patch, const QMap<int, const char*>& descriptors = {}, int extensions = 0)
+{
+    QByteArray base = BASE_TEMPLATE;
+    for (int i = 38; i < 54; ++i)
+        base[i] = 0x01;
+    for (const QString& item : patch.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    {
+        const QStringList parts = item.split(QLatin1Char('='));
+        base[parts.at(0).toInt()] = char(parts.at(1).toUInt(nullptr, 16));
+    }
+    for (auto it = descriptors.cbegin(); it != descriptors.cend(); ++it)
+        base.replace(54 + 18 * it.key(), 18, Hex(it.value()));
+    base[126] = char(extensions);
+    return WithChecksum(base);
+}
+
+// A CEA-861 revision 3 block holding one detailed timing and no data block.
+QByteArray CeaWithTiming(const char* timing)
+{
+    QByteArray cea = Hex("02 03 04 00") + Hex(timing);
+    cea.append(QByteArray(128 - cea.size(), '\0'));
+    return WithChecksum(cea);
+}
+
+const char* const DTD_1080P = "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1E";
+
 struct T_MODE
 {
     CLASS_ADVANCED_MODE_WIDGET widget;
@@ -74,13 +111,25 @@ private slots:
     void loadDropsAndTells_data();
     void loadDropsAndTells();
     void loadInvalidCeaRevision();
+    void loadKeepsStandardTimingBytes();
+    void loadAsksBothVideoInputs_data();
+    void loadAsksBothVideoInputs();
+    void descriptorsInTimingAreaKept_data();
+    void descriptorsInTimingAreaKept();
+    void displayIdSectionLayout_data();
+    void displayIdSectionLayout();
     void spaceChecks();
     void savePaths_data();
     void savePaths();
     void saveFailureKeepsOldFile();
     void openEditSaveReopen();
     void unsavedChangesReferenceAfterLoad();
+    void untouchedBytesComeBack_data();
+    void untouchedBytesComeBack();
+    void editedDescriptors_data();
+    void editedDescriptors();
     void corpusRoundTrip();
+    void corpusBaseBlockDescriptors();
 
 private:
     PrivateEnvironment* environment = nullptr;
@@ -208,6 +257,15 @@ void TestBackendAdvancedMode::loadDropsAndTells_data()
         << Hex("41100100") + Hex("4110") << QList<int>({GUI_CEA_VIDEO_DATA})
         << QStringList({"follows a block that ends the list"});
     QTest::newRow("everything carried") << Hex("4110") << QList<int>({GUI_CEA_VIDEO_DATA}) << QStringList();
+    // Reserved SVD codes 0 and 128; an L-PCM descriptor with reserved bits, an
+    // MPEG-H 3D descriptor with bits in its unused channel field and one of a
+    // reserved extension type; colorimetry metadata bits 4-6; HDR static
+    // EOTF bits 7 and 3 and descriptor bits 6-7: all saved as they were.
+    QTest::newRow("reserved bits and codes carried")
+        << Hex("4400108004") + Hex("2989 87FF 7B7F5D 7F0748") + Hex("E3050070") + Hex("E6068DC1605020")
+        << QList<int>(
+               {GUI_CEA_VIDEO_DATA, GUI_CEA_AUDIO_DATA, GUI_CEA_COLORIMETRY, GUI_CEA_HDR_STATIC_METADATA})
+        << QStringList();
 }
 
 void TestBackendAdvancedMode::loadDropsAndTells()
@@ -245,6 +303,151 @@ void TestBackendAdvancedMode::loadDropsAndTells()
     const QString text = dialogs.messages.at(0).text;
     for (const QString& part : told)
         QVERIFY2(text.contains(part), qPrintable(text));
+}
+
+void TestBackendAdvancedMode::loadKeepsStandardTimingBytes()
+{
+    // Unused standard timings as displays write them (01 41, 01 81, 01 C1)
+    // and reserved ones (00 00, 00 40), in bytes 38-53 and in an FAh
+    // descriptor: open -> bytes gives every one back, and nothing is told.
+    QByteArray base = BASE_TEMPLATE;
+    base.replace(38, 16, Hex("01 41 01 81 01 C1 00 00 00 40 D1 C0 01 01 81 80"));
+    base.replace(54 + 18 * 3, 18, Hex("00 00 00 FA 00 01 41 00 00 01 C1 D1 C0 01 81 00 00 0A"));
+    base = WithChecksum(base);
+    DialogResponder dialogs;
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(base));
+    Pump();
+    QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(base));
+    // An edit of one timing changes its two bytes only.
+    CLASS_STANDARD_TIMING_PARAMETERS_WIDGET* third =
+        mode.widget.GetEdidWidget()->GetStandardTimingWidgets().value(2);
+    FindByText<QCheckBox>(third, QString())->click();
+    Pump();
+    QByteArray edited = base;
+    edited[39 + 4] = char(0xC0); // 256 pixels at 60 Hz, 16:9
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(WithChecksum(edited)));
+}
+
+void TestBackendAdvancedMode::loadAsksBothVideoInputs_data()
+{
+    QTest::addColumn<int>("byte20");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("analog input") << 0x0F << "The video input is not a digital input";
+    QTest::newRow("digital input") << 0xA5 << "The video input is not an analog input";
+}
+
+void TestBackendAdvancedMode::loadAsksBothVideoInputs()
+{
+    // Both getters are asked; the one of the other input kind refuses and
+    // writes its trace line.
+    QFETCH(int, byte20);
+    QFETCH(QString, refusal);
+    QByteArray base = BASE_TEMPLATE;
+    base[20] = char(byte20);
+    base = WithChecksum(base);
+    DialogResponder dialogs;
+    T_MODE mode;
+    TraceCapture traces;
+    mode.backend.LoadEdid(CLASS_EDID(base));
+    Pump();
+    QVERIFY2(traces.Texts().contains(refusal), qPrintable(traces.Dump()));
+    QCOMPARE(traces.CountContaining(QStringLiteral("The video input is not")), 1);
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(base));
+}
+
+// 18-byte descriptors of a CEA-861 detailed timing area that are not detailed
+// timings come back in their place, and nothing is told at open.
+void TestBackendAdvancedMode::descriptorsInTimingAreaKept_data()
+{
+    QTest::addColumn<QByteArray>("area"); // the collection, then the descriptors
+    const QByteArray dtd = Hex("02 3A 80 18 71 38 2D 40 58 2C 45 00 C4 8E 21 00 00 1E");
+    const QByteArray serial = Hex("00 00 00 FF 00 41 42 43 31 32 33 0A 20 20 20 20 20 20");
+    const QByteArray dummy = Hex("00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("timing, serial number") << dtd + serial;
+    QTest::newRow("serial number alone") << serial;
+    QTest::newRow("timing, serial number, timing") << dtd + serial + dtd;
+    QTest::newRow("timing, dummy, serial number") << dtd + dummy + serial;
+}
+
+void TestBackendAdvancedMode::descriptorsInTimingAreaKept()
+{
+    QFETCH(QByteArray, area);
+    DialogResponder dialogs;
+    QByteArray cea = Hex("02 03 06 F0 41 10") + area;
+    cea.append(QByteArray(128 - cea.size(), '\0'));
+    cea = WithChecksum(cea);
+    // A base block as displays write it: unused standard timings are 01 01.
+    QByteArray base = BASE_TEMPLATE;
+    for (int i = 38; i < 54; ++i)
+        base[i] = 0x01;
+    base[126] = 1;
+    base = WithChecksum(base);
+    CLASS_EDID edid(base + cea);
+    T_MODE mode;
+    mode.backend.LoadEdid(edid);
+    Pump();
+    QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(base + cea));
+    QVERIFY(mode.backend.CheckCeaSpace());
+}
+
+void TestBackendAdvancedMode::displayIdSectionLayout_data()
+{
+    // A DisplayID extension holding one product serial number block "ABCD";
+    // the text the user then types (none: no edit); the extension saved.
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray shortSection = Hex("70120700000A000441424344CF") + QByteArray(114, '\0') + Hex("90");
+    // Section length 121, a serial number kept after the last data block.
+    const QByteArray filler = Hex("534E30313233343536");
+    const QByteArray wholeSection =
+        Hex("70127900000A000441424344") + QByteArray(86, '\0') + filler + QByteArray(19, '\0') + Hex("5790");
+    QTest::newRow("short section: length and checksum place kept")
+        << shortSection << QString() << shortSection;
+    QTest::newRow("bytes after the last block kept") << wholeSection << QString() << wholeSection;
+    QTest::newRow("short section, shorter block")
+        << shortSection << QStringLiteral("AB")
+        << Hex("70120700000A0002414200005800") + QByteArray(113, '\0') + Hex("90");
+    QTest::newRow("bytes after the last block, shorter block")
+        << wholeSection << QStringLiteral("AB")
+        << Hex("70127900000A00024142") + QByteArray(88, '\0') + filler + QByteArray(19, '\0') + Hex("E090");
+    QTest::newRow("blocks longer than the section: whole area")
+        << shortSection << QStringLiteral("ABCDEFGH")
+        << Hex("70127900000A00084142434445464748") + QByteArray(110, '\0') + Hex("3F90");
+}
+
+void TestBackendAdvancedMode::displayIdSectionLayout()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(section.size(), 128);
+    QCOMPARE(expected.size(), 128);
+    DialogResponder dialogs;
+    QByteArray base = BASE_TEMPLATE;
+    for (int i = 38; i < 54; ++i)
+        base[i] = 0x01;
+    base[126] = 1;
+    base = WithChecksum(base);
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(base + section));
+    Pump();
+    // Nothing is told: the section comes back as it was.
+    QCOMPARE(dialogs.messages.size(), 0);
+    if (!text.isEmpty())
+    {
+        const auto editors =
+            mode.widget.GetDisplayIdWidgets().at(0)->GetWidgetsOfKind(GUI_DISPLAY_ID_PRODUCT_SERIAL_NUMBER);
+        QCOMPARE(editors.size(), 1);
+        QTextEdit* textEdit = editors.at(0)->findChild<QTextEdit*>();
+        QVERIFY(textEdit != nullptr);
+        textEdit->setPlainText(text);
+        Pump();
+    }
+    QCOMPARE(ToHex(mode.backend.GetDisplayIdExtensionsData()), ToHex(expected));
 }
 
 void TestBackendAdvancedMode::loadInvalidCeaRevision()
@@ -469,6 +672,121 @@ void TestBackendAdvancedMode::unsavedChangesReferenceAfterLoad()
     QVERIFY(mainBackend.HasUnsavedChanges());
 }
 
+void TestBackendAdvancedMode::untouchedBytesComeBack_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // Bytes no control shows, loaded and saved with nothing touched.
+    QTest::newRow("base timing, byte 17 1B")
+        << Base("", {{0, "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1B"}});
+    QTest::newRow("base timing, byte 17 1F")
+        << Base("", {{0, "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1F"}});
+    QTest::newRow("CEA-861 timing, byte 17 1F")
+        << Base("", {{0, DTD_1080P}}, 1) +
+               CeaWithTiming("02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1F");
+    QTest::newRow("CEA-861 timing, byte 17 1B")
+        << Base("", {{0, DTD_1080P}}, 1) +
+               CeaWithTiming("01 1D 00 72 51 D0 1E 20 6E 28 55 00 40 84 63 00 00 1B");
+    QTest::newRow("1.3 digital input, byte 20 C3") << Base("19=03 20=C3", {{0, DTD_1080P}});
+    QTest::newRow("1.3 digital input, byte 20 FE") << Base("19=03 20=FE", {{0, DTD_1080P}});
+    QTest::newRow("1.3 range limits, byte 10 01") << Base(
+        "19=03 20=80", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 01 0A 20 20 20 20 20 20"}});
+    QTest::newRow("1.3 range limits, zero padding") << Base(
+        "19=03 20=80", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 00 00 00 00 00 00 00 00"}});
+    QTest::newRow("1.4 range limits, zero padding")
+        << Base("20=A5", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 00 00 00 00 00 00 00 00"}});
+    QTest::newRow("1.4 range limits only, zero padding")
+        << Base("20=A5", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 01 00 00 00 00 00 00 00"}});
+    QTest::newRow("product name, zero padding")
+        << Base("", {{0, DTD_1080P}, {3, "00 00 00 FC 00 41 42 43 0A 00 00 00 00 00 00 00 00 00"}});
+    QTest::newRow("product name, repeated line feeds")
+        << Base("", {{0, DTD_1080P}, {3, "00 00 00 FC 00 41 42 43 0A 0A 0A 0A 0A 0A 0A 0A 0A 0A"}});
+    QTest::newRow("data string, zero padding")
+        << Base("", {{0, DTD_1080P}, {2, "00 00 00 FE 00 41 42 0A 00 00 00 00 00 00 00 00 00 00"}});
+    QTest::newRow("serial number, zero padding")
+        << Base("", {{0, DTD_1080P}, {2, "00 00 00 FF 00 31 32 33 0A 00 00 00 00 00 00 00 00 00"}});
+    QTest::newRow("colour point, second slot only")
+        << Base("", {{0, DTD_1080P}, {2, "00 00 00 FB 00 00 00 00 00 00 02 05 4F 55 78 0A 20 20"}});
+}
+
+void TestBackendAdvancedMode::untouchedBytesComeBack()
+{
+    QFETCH(QByteArray, file);
+    DialogResponder dialogs;
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(file));
+    Pump();
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(file));
+    // Nothing to tell: every byte comes back.
+    QCOMPARE(dialogs.messages.size(), 0);
+}
+
+void TestBackendAdvancedMode::editedDescriptors_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("caption"); // the control the user changes
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("saved"); // the slot's 18 bytes
+    QTest::newRow("range limits clock: byte 10 and padding stay")
+        << Base("19=03 20=80", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 01 00 00 00 00 00 00 00"}})
+        << 1 << "Max Pixel Clk (MHz): "
+        << "200"
+        << "00 00 00 FD 00 32 4B 1E 53 14 01 00 00 00 00 00 00 00";
+    QTest::newRow("range limits support: the form is written")
+        << Base("20=A5", {{0, DTD_1080P}, {1, "00 00 00 FD 00 32 4B 1E 53 11 00 00 00 00 00 00 00 00"}}) << 1
+        << "Video Timing Support: "
+        << "2"
+        << "00 00 00 FD 00 32 4B 1E 53 11 01 0A 20 20 20 20 20 20";
+    QTest::newRow("product name text: standard padding")
+        << Base("", {{0, DTD_1080P}, {3, "00 00 00 FC 00 41 42 43 0A 00 00 00 00 00 00 00 00 00"}}) << 3
+        << "Display Product Name: "
+        << "ABD"
+        << "00 00 00 FC 00 41 42 44 0A 20 20 20 20 20 20 20 20 20";
+    QTest::newRow("product name typed back as loaded")
+        << Base("", {{0, DTD_1080P}, {3, "00 00 00 FC 00 41 42 43 0A 00 00 00 00 00 00 00 00 00"}}) << 3
+        << "Display Product Name: "
+        << "ABC"
+        << "00 00 00 FC 00 41 42 43 0A 00 00 00 00 00 00 00 00 00";
+    QTest::newRow("timing stereo: No Stereo picked")
+        << Base("", {{0, "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1B"}}) << 0 << "No Stereo"
+        << ""
+        << "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1A";
+    QTest::newRow("timing H active: bit 0 stays")
+        << Base("", {{0, "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1B"}}) << 0
+        << "H. Active Pixels: "
+        << "1280"
+        << "02 3A 00 18 51 38 2D 40 58 2C 45 00 40 84 63 00 00 1B";
+}
+
+void TestBackendAdvancedMode::editedDescriptors()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, slot);
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    QFETCH(QString, saved);
+    DialogResponder dialogs;
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(file));
+    Pump();
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host =
+        mode.widget.GetEdidWidget()->GetBlockDescriptorTypeWidgets().value(slot);
+    QVERIFY(host != nullptr);
+    if (QSpinBox* spin = FindByCaption<QSpinBox>(host, caption))
+        spin->setValue(value.toInt());
+    else if (QLineEdit* edit = FindByCaption<QLineEdit>(host, caption))
+        edit->setText(value);
+    else if (QComboBox* combo = FindByCaption<QComboBox>(host, caption))
+    {
+        combo->setCurrentIndex(value.toInt());
+        emit combo->activated(value.toInt());
+    }
+    else
+        FindByText<QRadioButton>(host, caption)->click();
+    Pump();
+    QCOMPARE(ToHex(mode.backend.GetEdidData().mid(54 + 18 * slot, 18)), saved);
+}
+
 void TestBackendAdvancedMode::corpusRoundTrip()
 {
     DialogResponder dialogs;
@@ -521,6 +839,57 @@ void TestBackendAdvancedMode::corpusRoundTrip()
     for (const QString& line : untold)
         qInfo("  untold %s", qPrintable(line));
     QVERIFY2(untold.isEmpty(), "a file came back changed without a load message");
+}
+
+// Over the real EDIDs of version 1.3 and 1.4: the four descriptors of the
+// base block and the video input byte come back as loaded, for the kinds the
+// editors carry whole (detailed timings, range limits, texts, colour
+// points, dummy descriptors).
+void TestBackendAdvancedMode::corpusBaseBlockDescriptors()
+{
+    DialogResponder dialogs;
+    T_MODE mode;
+    QMap<QString, int> checked;
+    QStringList changed;
+    for (const QString& path : CorpusFiles())
+    {
+        const QByteArray file = ReadFileBytes(path);
+        CLASS_EDID edid(file);
+        const Byte revision = Byte(file.at(19));
+        if (!edid.IsValid() || file.at(18) != 1 || (revision != 3 && revision != 4))
+            continue;
+        mode.backend.LoadEdid(edid);
+        Pump();
+        const QByteArray saved = mode.backend.GetEdidData();
+        if (saved.at(20) != file.at(20))
+            changed << QFileInfo(path).fileName() + QStringLiteral(": byte 20");
+        ++checked[QStringLiteral("byte 20")];
+        for (int slot = 0; slot < 4; ++slot)
+        {
+            const QByteArray loaded = file.mid(54 + 18 * slot, 18);
+            const bool timing = loaded.at(0) != 0 || loaded.at(1) != 0;
+            const Byte tag = Byte(loaded.at(3));
+            QString kind;
+            if (timing)
+                kind = QStringLiteral("detailed timing");
+            else if (tag == 0xFD || tag == 0xFC || tag == 0xFE || tag == 0xFF || tag == 0xFB || tag == 0x10)
+                kind = QStringLiteral("tag %1").arg(tag, 2, 16, QLatin1Char('0')).toUpper();
+            else
+                continue;
+            ++checked[kind];
+            if (saved.mid(54 + 18 * slot, 18) != loaded)
+                changed << QFileInfo(path).fileName() +
+                               QStringLiteral(": slot %1 %2 %3 came back as %4")
+                                   .arg(slot)
+                                   .arg(kind, ToHex(loaded), ToHex(saved.mid(54 + 18 * slot, 18)));
+        }
+    }
+    for (auto it = checked.constBegin(); it != checked.constEnd(); ++it)
+        qInfo("%4d x %s", it.value(), qPrintable(it.key()));
+    for (const QString& line : changed)
+        qInfo("  changed %s", qPrintable(line));
+    QVERIFY(checked.value(QStringLiteral("detailed timing")) > 400);
+    QVERIFY2(changed.isEmpty(), "a descriptor or byte 20 came back changed");
 }
 
 QTEST_MAIN(TestBackendAdvancedMode)

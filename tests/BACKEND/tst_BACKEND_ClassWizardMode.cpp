@@ -16,68 +16,10 @@
 #include "ShellTestSupport.h"
 #include "TestData.h"
 #include "TraceCapture.h"
+#include "WizardConfigurationSupport.h"
 
 namespace
 {
-enum T_PLUG
-{
-    ANALOG = 0,
-    DVI = 1,
-    HDMI = 2,
-    DISPLAYPORT = 3
-};
-
-// The configuration the wizard's check makes of these page settings.
-// format: "cea <row>", "dmt <row>" or "custom <width> <height> <Hz> [rb]";
-// audio: "<channels> <rate bits 32..192 kHz> <size bits 16, 20, 24>".
-T_WIZARD_CONFIGURATION Configure(int plug, bool dviMode, const QString& format, int encoding, bool bt2020,
-                                 bool hdr, bool threeD,
-                                 const QString& audio = QStringLiteral("2 0110000 111"))
-{
-    T_WIZARD_CONFIGURATION c;
-    const QStringList f = format.split(QLatin1Char(' '));
-    if (f.at(0) == QLatin1String("custom"))
-    {
-        c.isCustomFormat = true;
-        c.reducedBlanking = f.size() > 4 && f.at(4) == QLatin1String("rb");
-        CLASS_BACKEND_WIZARD_MODE backend;
-        backend.ComputeCustomFormat(&c.format, static_cast<Word>(f.at(1).toInt()),
-                                    static_cast<Word>(f.at(2).toInt()), f.at(3).toUInt() * 1000u,
-                                    c.reducedBlanking);
-    }
-    else
-    {
-        const int row = f.at(1).toInt();
-        c.format = f.at(0) == QLatin1String("cea") ? *GetCeaFormat(row) : *GetDmtFormat(row);
-        c.formatName = c.format.name + QStringLiteral(" (list)");
-    }
-    c.noAudio = plug == HDMI && dviMode;
-    c.isDigital = plug != ANALOG;
-    c.interfaceCode = plug == DVI ? 1u : plug == HDMI ? 2u : plug == DISPLAYPORT ? 5u : 0u;
-    c.needsCea = plug == HDMI || plug == DISPLAYPORT;
-    c.needsDisplayId = c.needsCea && !CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(c.format);
-    c.pixelEncoding = static_cast<Word>(encoding);
-    c.is420 = encoding > 17;
-    c.isYcc444 = encoding >= 6 && encoding <= 11;
-    c.isYcc = encoding > 5;
-    c.isBt2020 = bt2020;
-    c.hdr = hdr;
-    c.threeD = threeD;
-    const QStringList a = audio.split(QLatin1Char(' '));
-    c.audioChannels = a.at(0).toUInt();
-    c.sampleRates = QBitArray(7);
-    c.sampleSizes = QBitArray(3);
-    for (int i = 0; i < 7; ++i)
-    {
-        c.sampleRates.setBit(i, a.at(1).at(i) == QLatin1Char('1'));
-    }
-    for (int i = 0; i < 3; ++i)
-    {
-        c.sampleSizes.setBit(i, a.at(2).at(i) == QLatin1Char('1'));
-    }
-    return c;
-}
-
 const QDate DAY_2025(2025, 6, 1);
 
 // Hex bytes where "00*101" stands for 101 bytes 00.
@@ -105,15 +47,20 @@ QByteArray Patched(QByteArray bytes, const char* changes)
 }
 
 // HDMI, CTA-861 1920x1080 60 Hz (VIC 16), "RGB 8-Bit", two channels at 44.1
-// and 48 kHz with 16, 20 and 24 bits, model year 2025.
+// and 48 kHz with 16, 20 and 24 bits, year of manufacture 2025 (EDID 1.3:
+// week 00), an RGB colour display (byte 24 0F), sRGB chromaticity (white x
+// 320/1024), image size 500 x 310 mm as the screen's 50 x 31 cm, a dummy
+// descriptor 3; HDMI Forum Max_TMDS_Character_Rate 0 (150 MHz is not above
+// 340 MHz).
 const QByteArray W1_BASE =
-    Rle("00 FF FF FF FF FF FF 00 46 D2 00 00 00 00 00 00 FF 23 01 03 80 32 1F 78 07 EE 95 A3"
+    Rle("00 FF FF FF FF FF FF 00 46 D2 00 00 00 00 00 00 00 23 01 03 80 32 1F 78 0F EE 91 A3"
         " 54 4C 99 26 0F 50 54 00 00 00 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01"
-        " 02 3A 80 18 71 38 2D 40 58 2C 45 00 63 C8 10 00 00 1E"
+        " 02 3A 80 18 71 38 2D 40 58 2C 45 00 F4 36 11 00 00 1E"
         " 00 00 00 FD 00 17 F0 0F FF 0F 00 0A 20 20 20 20 20 20"
-        " 00 00 00 FC 00 48 44 54 56 20 31 30 38 30 70 0A 20 20 00*18 01 63");
+        " 00 00 00 FC 00 48 44 54 56 20 31 30 38 30 70 0A 20 20"
+        " 00 00 00 10 00 00*13 01 4E");
 const QByteArray W1_CEA =
-    Rle("02 03 1A 40 23 09 06 07 41 90 67 03 0C 00 00 00 00 1E 67 D8 5D C4 01 1E 80 00 00*101 04");
+    Rle("02 03 1A 40 23 09 06 07 41 90 67 03 0C 00 00 00 00 1E 67 D8 5D C4 01 00 80 00 00*101 22");
 } // namespace
 
 class tst_BACKEND_ClassWizardMode : public QObject
@@ -137,6 +84,8 @@ private slots:
     void shortenProductName();
     void tmdsRate_data();
     void tmdsRate();
+    void hdmiTmdsBytes_data();
+    void hdmiTmdsBytes();
     void customFormatRequest_data();
     void customFormatRequest();
     void storedNameFollowsTheProductName();
@@ -172,95 +121,117 @@ void tst_BACKEND_ClassWizardMode::generatedBytes_data()
     QTest::addColumn<QByteArray>("displayId");
 
     const QByteArray none;
-    const QByteArray w4Base = Patched(W1_BASE, "19=04 20=A1 126=00 127=42");
+    // EDID 1.4: model year (week FF), byte 24 the colour encodings.
+    const QByteArray w4Base = Patched(W1_BASE, "16=FF 19=04 20=A1 24=07 126=00 127=36");
     const QByteArray w5Base =
-        Rle("00 FF FF FF FF FF FF 00 46 D2 00 00 00 00 00 00 FF 23 01 04 04 32 1F 78 0F EE 95 A3"
+        Rle("00 FF FF FF FF FF FF 00 46 D2 00 00 00 00 00 00 FF 23 01 04 04 32 1F 78 0F EE 91 A3"
             " 54 4C 99 26 0F 50 54 00 00 00 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01"
-            " D5 09 80 A0 20 E0 2D 10 10 60 A2 00 0A C8 10 00 00 00"
+            " D5 09 80 A0 20 E0 2D 10 10 60 A2 00 F4 36 11 00 00 00"
             " 00 00 00 FD 00 17 F0 0F FF 03 00 0A 20 20 20 20 20 20"
-            " 00 00 00 FC 00 36 34 30 78 34 38 30 20 56 47 41 0A 20 00*18 00 C3");
+            " 00 00 00 FC 00 36 34 30 78 34 38 30 20 56 47 41 0A 20"
+            " 00 00 00 10 00 00*13 00 5E");
     // clang-format off
     QTest::newRow("W1 HDMI 1080p60 RGB 8")
         << int(HDMI) << false << "cea 31" << 1 << false << false << false << -1 << 2025 << 256 << W1_BASE << W1_CEA << none;
     QTest::newRow("W2 HDMI 1080p60 RGB 10: DC_30bit")
         << int(HDMI) << false << "cea 31" << 2 << false << false << false << -1 << 2025 << 256 << W1_BASE
-        << Patched(W1_CEA, "16=10 127=F4") << none;
+        << Patched(W1_CEA, "16=10 127=12") << none;
     QTest::newRow("HDMI RGB 14: no deep-colour flag")
         << int(HDMI) << false << "cea 31" << 4 << false << false << false << -1 << 2025 << 256 << W1_BASE << W1_CEA << none;
     QTest::newRow("HDMI RGB 16: DC_48bit")
         << int(HDMI) << false << "cea 31" << 5 << false << false << false << -1 << 2025 << 256 << W1_BASE
-        << Patched(W1_CEA, "16=40 127=C4") << none;
-    QTest::newRow("HDMI YCbCr 4:4:4 12: DC_36bit DC_Y444, byte 24 1F, CTA byte 3 70")
+        << Patched(W1_CEA, "16=40 127=E2") << none;
+    QTest::newRow("HDMI YCbCr 4:4:4 12: DC_36bit DC_Y444, EDID 1.3 byte 24 0F, CTA byte 3 70")
         << int(HDMI) << false << "cea 31" << 9 << false << false << false << -1 << 2025 << 256
-        << Patched(W1_BASE, "24=1F 127=4B") << Patched(W1_CEA, "3=70 16=28 127=AC") << none;
+        << W1_BASE << Patched(W1_CEA, "3=70 16=28 127=CA") << none;
     QTest::newRow("HDMI DVI mode: no audio, DVI_Dual")
         << int(HDMI) << true << "cea 31" << 1 << false << false << false << -1 << 2025 << 256 << W1_BASE
-        << Rle("02 03 16 00 41 90 67 03 0C 00 00 00 01 1E 67 D8 5D C4 01 1E 80 00 00*105 80") << none;
-    QTest::newRow("HDMI BT.2020 RGB: colorimetry after the HDMI block")
+        << Rle("02 03 16 00 41 90 67 03 0C 00 00 00 01 1E 67 D8 5D C4 01 00 80 00 00*105 9E") << none;
+    QTest::newRow("HDMI BT.2020 RGB: colorimetry after the HDMI Forum block")
         << int(HDMI) << false << "cea 31" << 1 << true << false << false << -1 << 2025 << 256 << W1_BASE
-        << Rle("02 03 1E 40 23 09 06 07 41 90 67 03 0C 00 00 00 00 1E E3 05 80 00 67 D8 5D C4 01 1E 80 00 00*97 98")
+        << Rle("02 03 1E 40 23 09 06 07 41 90 67 03 0C 00 00 00 00 1E 67 D8 5D C4 01 00 80 00 E3 05 80 00 00*97 B6")
         << none;
     QTest::newRow("HDMI YCbCr 4:2:0 10: 128-bit capability map")
         << int(HDMI) << false << "cea 31" << 20 << false << false << false << -1 << 2025 << 256
-        << Patched(W1_BASE, "24=1F 127=4B")
-        << Rle("02 03 2C 70 23 09 06 07 41 90 67 03 0C 00 00 00 10 1E F1 0F 01 00*15 67 D8 5D C4 01 1E 80 00 00*83 B1")
+        << W1_BASE
+        << Rle("02 03 2C 70 23 09 06 07 41 90 67 03 0C 00 00 00 10 1E 67 D8 5D C4 01 00 80 00 F1 0F 01 00*15 00*83 CF")
         << none;
     QTest::newRow("HDMI 3D: HDMI video part, 3D_Structure_ALL, 3D_MASK")
         << int(HDMI) << false << "cea 31" << 1 << false << false << true << -1 << 2025 << 256 << W1_BASE
         << Rle("02 03 21 40 23 09 06 07 41 90 6E 03 0C 00 00 00 00 1E 20 D0 04 01 40 00 01"
-               " 67 D8 5D C4 01 1E 80 00 00*94 C0") << none;
+               " 67 D8 5D C4 01 00 80 00 00*94 DE") << none;
     QTest::newRow("HDMI VIC 97 YCbCr 4:2:0 10 BT.2020 HDR: every block, TMDS clock held at 340")
         << int(HDMI) << false << "cea 148" << 20 << true << true << false << -1 << 2025 << 256 << none
-        << Rle("02 03 34 70 23 09 06 07 41 61 E3 06 0D 01 67 03 0C 00 00 00 10 44 E3 05 40 00 F1 0F 01 00*15"
-               " 67 D8 5D C4 01 77 80 00 00*75 3A") << none;
+        << Rle("02 03 34 70 23 09 06 07 41 61 E3 06 0D 01 67 03 0C 00 00 00 10 44 67 D8 5D C4 01 77 80 00"
+               " E3 05 40 00 F1 0F 01 00*15 00*75 3A") << none;
     QTest::newRow("HDMI 7680x4320 60 Hz: both TMDS rates held (340, 600)")
         << int(HDMI) << false << "cea 208" << 1 << false << false << false << -1 << 2025 << 384 << none
         << Rle("02 03 1A 40 23 09 06 07 41 C5 67 03 0C 00 00 00 00 44 67 D8 5D C4 01 78 80 00 00*101 4F") << none;
-    QTest::newRow("HDMI 1080i: interlaced descriptor 0 with field values")
+    QTest::newRow("HDMI 1080i: interlaced descriptor 0 with field values, VIC 5 not native")
         << int(HDMI) << false << "cea 9" << 1 << false << false << false << -1 << 2025 << 256
-        << Rle("00 FF FF FF FF FF FF 00 46 D2 00 00 00 00 00 00 FF 23 01 03 80 32 1F 78 07 EE 95 A3"
+        << Rle("00 FF FF FF FF FF FF 00 46 D2 00 00 00 00 00 00 00 23 01 03 80 32 1F 78 0F EE 91 A3"
                " 54 4C 99 26 0F 50 54 00 00 00 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01"
-               " 01 1D 80 18 71 1C 16 20 58 2C 25 00 63 C8 10 00 00 9E"
+               " 01 1D 80 18 71 1C 16 20 58 2C 25 00 F4 36 11 00 00 9E"
                " 00 00 00 FD 00 17 F0 0F FF 08 00 0A 20 20 20 20 20 20"
-               " 00 00 00 FC 00 48 44 54 56 20 31 30 38 30 69 0A 20 20 00*18 01 82")
-        << Rle("02 03 1A 40 23 09 06 07 41 85 67 03 0C 00 00 00 00 10 67 D8 5D C4 01 10 80 00 00*101 2B") << none;
+               " 00 00 00 FC 00 48 44 54 56 20 31 30 38 30 69 0A 20 20"
+               " 00 00 00 10 00 00*13 01 6D")
+        << Rle("02 03 1A 40 23 09 06 07 41 05 67 03 0C 00 00 00 00 10 67 D8 5D C4 01 00 80 00 00*101 BB") << none;
     QTest::newRow("HDMI model year 2030")
         << int(HDMI) << false << "cea 31" << 1 << false << false << false << -1 << 2030 << 256
-        << Patched(W1_BASE, "17=28 127=5E") << W1_CEA << none;
+        << Patched(W1_BASE, "17=28 127=49") << W1_CEA << none;
     QTest::newRow("W6 HDMI custom 5120x2880 RB: DisplayID timing, descriptor 0 1080p")
         << int(HDMI) << false << "custom 5120 2880 60 rb" << 2 << false << false << false << -1 << 2025 << 384
-        << Rle("00 FF FF FF FF FF FF 00 46 D2 00 00 00 00 00 00 FF 23 01 03 80 32 1F 78 07 EE 95 A3"
+        << Rle("00 FF FF FF FF FF FF 00 46 D2 00 00 00 00 00 00 00 23 01 03 80 32 1F 78 0F EE 91 A3"
                " 54 4C 99 26 0F 50 54 00 00 00 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01"
-               " 02 3A 80 18 71 38 2D 40 58 2C 45 00 63 C8 10 00 00 06"
+               " 02 3A 80 18 71 38 2D 40 58 2C 45 00 F4 36 11 00 00 1E"
                " 00 00 00 FD 00 17 F0 0F FF 5E 00 0A 20 20 20 20 20 20"
-               " 00 00 00 FC 00 35 31 32 30 78 32 38 38 30 20 43 56 54 00*18 02 E5")
+               " 00 00 00 FC 00 35 31 32 30 78 32 38 38 30 20 43 56 54"
+               " 00 00 00 10 00 00*13 02 B8")
         << Rle("02 03 18 40 23 09 06 07 67 03 0C 00 00 00 10 44 67 D8 5D C4 01 78 80 00 00*103 47")
-        << Rle("70 13 79 00 00 00 00 0C 51 56 52 00 00 00 00 00 00 00 00 00"
-               " 03 01 14 8B 6E 01 84 FF 13 9F 00 2F 80 1F 00 3F 0B 51 00 02 00 04 00 00*83 B9 90");
+        << Rle("70 13 79 03 00 00 00 0C 51 56 52 00 00 00 00 00 00 00 00 00"
+               " 03 01 14 8B 6E 01 84 FF 13 9F 00 2F 80 1F 00 3F 0B 51 00 02 00 04 00 00*83 B6 90");
     QTest::newRow("HDMI CTA-861 3840x2160 120 Hz: above 655.35 MHz, DisplayID timing")
         << int(HDMI) << false << "cea 185" << 1 << false << false << false << -1 << 2025 << 384
-        << Patched(W1_BASE, "71=06 81=77 95=55 96=48 97=44 98=54 99=56 100=20 101=32 102=31 103=36 104=30"
-                            " 105=70 106=0A 107=20 126=02 127=DD")
+        << Patched(W1_BASE, "81=77 95=55 96=48 97=44 98=54 99=56 100=20 101=32 102=31 103=36 104=30"
+                            " 105=70 106=0A 107=20 126=02 127=B0")
         << Rle("02 03 1A 40 23 09 06 07 41 76 67 03 0C 00 00 00 00 44 67 D8 5D C4 01 78 80 00 00*101 9E")
-        << Rle("70 13 79 00 00 00 00 0C 51 56 52 00 00 00 00 00 00 00 00 00"
-               " 03 01 14 0F D0 01 84 FF 0E 2F 02 AF 80 57 00 6F 08 59 00 07 80 09 00 00*83 CF 90");
+        << Rle("70 13 79 03 00 00 00 0C 51 56 52 00 00 00 00 00 00 00 00 00"
+               " 03 01 14 0F D0 01 84 FF 0E 2F 02 AF 80 57 00 6F 08 59 00 07 80 09 00 00*83 CC 90");
     QTest::newRow("W3 DisplayPort 1080p60 RGB 10")
         << int(DISPLAYPORT) << false << "cea 31" << 2 << false << false << false << -1 << 2025 << 256
-        << Patched(W1_BASE, "19=04 20=B5 127=2D") << Rle("02 03 0A 40 23 09 06 07 41 90 00*117 A7") << none;
+        << Patched(W1_BASE, "16=FF 19=04 20=B5 24=07 127=21") << Rle("02 03 0A 40 23 09 06 07 41 90 00*117 A7") << none;
     QTest::newRow("DisplayPort HDR: HDR, HDMI 1.4b and colorimetry blocks")
         << int(DISPLAYPORT) << false << "cea 31" << 1 << false << true << false << -1 << 2025 << 256 << none
         << Rle("02 03 1A 40 23 09 06 07 41 90 E3 06 0D 01 67 03 0C 00 00 00 00 1E E3 05 80 00 00*101 A4") << none;
     QTest::newRow("DisplayPort YCbCr 4:2:0 10: 8-bit capability map")
         << int(DISPLAYPORT) << false << "cea 31" << 20 << false << false << false << -1 << 2025 << 256
-        << Patched(W1_BASE, "19=04 20=B5 24=1F 127=15") << Rle("02 03 0D 70 23 09 06 07 41 90 E2 0F 01 00*114 82")
+        << Patched(W1_BASE, "16=FF 19=04 20=B5 24=1F 127=09") << Rle("02 03 0D 70 23 09 06 07 41 90 E2 0F 01 00*114 82")
         << none;
     QTest::newRow("DisplayPort DMT 4096x2160: DisplayID timing")
         << int(DISPLAYPORT) << false << "dmt 86" << 1 << false << false << false << -1 << 2025 << 384
-        << Patched(W1_BASE, "19=04 20=A5 71=06 81=38 95=34 96=30 97=39 98=36 99=78 100=32 101=31 102=36 103=30"
-                            " 104=20 105=44 106=4D 107=54 126=02 127=EB")
+        << Patched(W1_BASE, "16=FF 19=04 20=A5 24=07 81=38 95=34 96=30 97=39 98=36 99=78 100=32 101=31 102=36"
+                            " 103=30 104=20 105=44 106=4D 107=54 126=02 127=C7")
         << Rle("02 03 08 40 23 09 06 07 00*119 7A")
-        << Rle("70 13 79 00 00 00 00 0C 51 56 52 00 00 00 00 00 00 00 00 00"
-               " 03 01 14 79 D9 00 84 FF 0F 4F 00 07 80 1F 00 6F 08 3D 00 2F 00 07 00 00*83 94 90");
+        << Rle("70 13 79 03 00 00 00 0C 51 56 52 00 00 00 00 00 00 00 00 00"
+               " 03 01 14 79 D9 00 84 FF 0F 4F 00 07 80 1F 00 6F 08 3D 00 2F 00 07 00 00*83 91 90");
+    QTest::newRow("HDMI DMT 640x480 with 3D: no 3D part, nothing to point at")
+        << int(HDMI) << false << "dmt 3" << 1 << false << false << true << -1 << 2025 << 256 << none
+        << Rle("02 03 18 40 23 09 06 07 67 03 0C 00 00 00 00 06 67 D8 5D C4 01 00 80 00 00*103 0D") << none;
+    QTest::newRow("HDMI DMT 1080p YCbCr 4:2:0 10: no capability map")
+        << int(HDMI) << false << "dmt 71" << 20 << false << false << false << -1 << 2025 << 256 << none
+        << Rle("02 03 18 70 23 09 06 07 67 03 0C 00 00 00 10 1E 67 D8 5D C4 01 00 80 00 00*103 B5") << none;
+    QTest::newRow("HDMI custom 1920x1080 with 3D and YCbCr 4:2:0: neither written")
+        << int(HDMI) << false << "custom 1920 1080 60 rb" << 19 << false << false << true << -1 << 2025 << 256 << none
+        << Rle("02 03 18 70 23 09 06 07 67 03 0C 00 00 00 00 1C 67 D8 5D C4 01 00 80 00 00*103 C7") << none;
+    QTest::newRow("DisplayPort DMT 1080p with 3D, no HDR: no HDMI 1.4b block")
+        << int(DISPLAYPORT) << false << "dmt 71" << 1 << false << false << true << -1 << 2025 << 256 << none
+        << Rle("02 03 08 40 23 09 06 07 00*119 7A") << none;
+    QTest::newRow("DisplayPort DMT 1080p YCbCr 4:2:0 with HDR: HDMI 1.4b block without 3D, no map")
+        << int(DISPLAYPORT) << false << "dmt 71" << 20 << false << true << true << -1 << 2025 << 256 << none
+        << Rle("02 03 18 70 23 09 06 07 E3 06 0D 01 67 03 0C 00 00 00 10 1E E3 05 40 00 00*103 77") << none;
+    QTest::newRow("HDMI 480i: VIC 6 not native")
+        << int(HDMI) << false << "cea 10" << 1 << false << false << false << -1 << 2025 << 256 << none
+        << Rle("02 03 1A 40 23 09 06 07 41 06 67 03 0C 00 00 00 00 06 67 D8 5D C4 01 00 80 00 00*101 C4") << none;
     QTest::newRow("W4 DVI with RGB 10 left on the video page: RGB 8")
         << int(DVI) << false << "cea 31" << 2 << false << false << false << -1 << 2025 << 128 << w4Base << none << none;
     QTest::newRow("DVI with YCbCr 4:2:0 left on the video page: RGB 8")
@@ -456,8 +427,9 @@ void tst_BACKEND_ClassWizardMode::generatedEdidsLoadBack()
 }
 
 // Every format of the wizard's list on HDMI and DisplayPort: a valid EDID,
-// no setter refusing anything, descriptor 0 with digital separate sync when
-// it holds the format itself, a DisplayID extension when it cannot.
+// no setter refusing anything, descriptor 0 with digital separate sync (also
+// when it holds the 1920x1080 stand-in), a DisplayID extension when it
+// cannot hold the format.
 void tst_BACKEND_ClassWizardMode::everyListedFormat()
 {
     QStringList formats;
@@ -483,9 +455,42 @@ void tst_BACKEND_ClassWizardMode::everyListedFormat()
             const bool fits = CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(c.format);
             QVERIFY2(bytes.size() == (fits ? 256 : 384), qPrintable(format));
             QVERIFY2(CLASS_EDID(bytes).IsValid(), qPrintable(format));
-            QVERIFY2((static_cast<Byte>(bytes.at(71)) & 0x18) == (fits ? 0x18 : 0x00), qPrintable(format));
+            QVERIFY2((static_cast<Byte>(bytes.at(71)) & 0x18) == 0x18, qPrintable(format));
         }
     }
+}
+
+void tst_BACKEND_ClassWizardMode::hdmiTmdsBytes_data()
+{
+    QTest::addColumn<qulonglong>("pixelClock");
+    QTest::addColumn<int>("maxTmdsClock");         // HDMI 1.4b block byte 7
+    QTest::addColumn<int>("maxTmdsCharacterRate"); // HDMI Forum block byte 5
+
+    // The HDMI Forum rate is told above 340 MHz only, and ends at 600 MHz.
+    QTest::newRow("148.5 MHz: 150") << 148500000ull << 0x1E << 0x00;
+    QTest::newRow("334 MHz: 335") << 334000000ull << 0x43 << 0x00;
+    QTest::newRow("339 MHz: 340, the last rate without the Forum's") << 339000000ull << 0x44 << 0x00;
+    QTest::newRow("340 MHz: 345") << 340000000ull << 0x44 << 0x45;
+    QTest::newRow("594 MHz: 595") << 594000000ull << 0x44 << 0x77;
+    QTest::newRow("600 MHz: 605 held at 600") << 600000000ull << 0x44 << 0x78;
+}
+
+// The two TMDS bytes of an HDMI EDID (1920x1080 60 Hz with the clock
+// replaced: the blocks stand at the same place for every clock).
+void tst_BACKEND_ClassWizardMode::hdmiTmdsBytes()
+{
+    QFETCH(qulonglong, pixelClock);
+    QFETCH(int, maxTmdsClock);
+    QFETCH(int, maxTmdsCharacterRate);
+
+    T_WIZARD_CONFIGURATION c = Configure(HDMI, false, QStringLiteral("cea 31"), 1, false, false, false);
+    c.format.pixelClock = pixelClock;
+    const QByteArray bytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(c, DAY_2025);
+    QCOMPARE(bytes.size(), 256);
+    QCOMPARE(ToHex(bytes.mid(128 + 10, 8)).left(9), QStringLiteral("67 03 0C "));
+    QCOMPARE(int(static_cast<Byte>(bytes.at(128 + 17))), maxTmdsClock);
+    QCOMPARE(ToHex(bytes.mid(128 + 18, 5)), QStringLiteral("67 D8 5D C4 01"));
+    QCOMPARE(int(static_cast<Byte>(bytes.at(128 + 23))), maxTmdsCharacterRate);
 }
 
 void tst_BACKEND_ClassWizardMode::refusedPreferredFormatIsTraced_data()

@@ -4,6 +4,7 @@
 // main back-end's slots to the saved file.
 
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +16,7 @@
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_DmtTable.h"
 #include "WIDGETS/WIZARD/WizardTestSupport.h"
+#include "WizardConfigurationSupport.h"
 
 namespace
 {
@@ -27,6 +29,8 @@ const QString TOO_HIGH_TEXT = QStringLiteral("Resolution is too high for this in
 const QString HDMI_21_TEXT = QStringLiteral("Your configuration only works with HDMI 2.1 or higher.");
 const QString DP_20_TEXT = QStringLiteral("Your configuration only works with DisplayPort 2.0 or higher.");
 const QString NO_TIMING_TEXT = QStringLiteral("This custom format cannot be generated.");
+const QString CEA_ONLY_TEXT = QStringLiteral("3D and YCbCr 4:2:0 need a CEA-861 format.");
+const QString AUDIO_CHOICE_TEXT = QStringLiteral("Check at least one audio frequency and one bit sampling.");
 
 // The table row of a format given as "cea <row>", "vic <vic>", "dmtid <hex id>".
 T_FORMAT_PARAMETERS TableFormat(const QString& format)
@@ -96,7 +100,9 @@ T_WIZARD_CONFIGURATION Expected(int plug, bool dviMode, const QString& format, i
     c.isYcc = encoding > 5;
     c.isBt2020 = bt2020;
     c.hdr = hdr;
-    c.threeD = threeD;
+    // The 3D box is taken away from a format without a short video
+    // descriptor.
+    c.threeD = threeD && !c.isCustomFormat && c.format.source == FORMAT_SOURCE_CEA;
     c.audioChannels = DWord(channels);
     c.sampleRates = QBitArray(7);
     c.sampleSizes = QBitArray(3);
@@ -157,10 +163,24 @@ struct CheckedWizard
     }
     QString VideoHint()
     {
-        for (QLabel* label : wizard.GetVideoSettingsPage()->findChildren<QLabel*>())
-            if (label->text() == HDMI_21_TEXT || label->text() == DP_20_TEXT)
-                return label->text();
-        return QString();
+        // The video page's information label holds the hint.
+        const QString text = wizard.GetVideoSettingsPage()->GetInformationText();
+        return FindByText<QLabel>(wizard.GetVideoSettingsPage(), text) != nullptr ? text
+                                                                                  : QStringLiteral("?");
+    }
+    // "NEW", then "Next" until the page is reached.
+    void GoToPage(DWord page)
+    {
+        if (wizard.GetCurrentPage() == 0)
+        {
+            FindByText<QPushButton>(wizard.GetOpenNewPage(), QStringLiteral("NEW"))->click();
+            Pump();
+        }
+        while (wizard.GetCurrentPage() < page && wizard.GetNextButton()->isEnabled())
+        {
+            wizard.GetNextButton()->click();
+            Pump();
+        }
     }
     CLASS_APP_WIZARD wizard;
     CLASS_BACKEND_WIZARD_MODE backend;
@@ -181,6 +201,11 @@ private slots:
     void plugRules();
     void hintFollowsItsCause();
     void bandwidthHintLeavesNextEnabled();
+    void threeDAnd420OnlyForCeaFormats_data();
+    void threeDAnd420OnlyForCeaFormats();
+    void chosen420WithoutCeaFormatHoldsTheVideoPage();
+    void audioPageNeedsARateAndASize_data();
+    void audioPageNeedsARateAndASize();
     void unchangedCheckGivesTheSame();
     void encodingFlags_data();
     void encodingFlags();
@@ -189,6 +214,8 @@ private slots:
     void summaryPageFollowsTheCheck();
     void wizardToFile_data();
     void wizardToFile();
+    void advancedModeGivesTheWizardsBytes_data();
+    void advancedModeGivesTheWizardsBytes();
 };
 
 void tst_BACKEND_ClassWizardModeCheck::plugRules_data()
@@ -231,11 +258,11 @@ void tst_BACKEND_ClassWizardModeCheck::plugRules_data()
     QTest::newRow("HDMI DVI mode")
         << 2 << true << "cea 31" << 2 << QStringList{CEA_TEXT, NO_AUDIO_TEXT} << none << true << true << 2 << false << true;
     QTest::newRow("HDMI custom 5120x2880: DisplayID")
-        << 2 << false << "custom 5120 2880 60 rb" << 1 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << HDMI_21_TEXT << true << true << 2 << true << false;
+        << 2 << false << "custom 5120 2880 60 rb" << 1 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << HDMI_21_TEXT + "\n" + CEA_ONLY_TEXT << true << true << 2 << true << false;
     QTest::newRow("HDMI custom 5120x2880 in DVI mode")
-        << 2 << true << "custom 5120 2880 30 rb" << 1 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT, NO_AUDIO_TEXT} << none << true << true << 2 << true << true;
+        << 2 << true << "custom 5120 2880 30 rb" << 1 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT, NO_AUDIO_TEXT} << CEA_ONLY_TEXT << true << true << 2 << true << true;
     QTest::newRow("HDMI DMT 4096x2160: DisplayID")
-        << 2 << false << "dmtid 58" << 13 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << none << true << true << 2 << true << false;
+        << 2 << false << "dmtid 58" << 13 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << CEA_ONLY_TEXT << true << true << 2 << true << false;
     QTest::newRow("HDMI 4K60 RGB 10: needs HDMI 2.1")
         << 2 << false << "vic 97" << 2 << QStringList{CEA_TEXT} << HDMI_21_TEXT << true << true << 2 << false << false;
     QTest::newRow("HDMI 4K60 YCbCr 4:2:2 12: fits")
@@ -243,11 +270,11 @@ void tst_BACKEND_ClassWizardModeCheck::plugRules_data()
     QTest::newRow("HDMI 4K120 RGB 10: above 655.35 MHz, DisplayID and HDMI 2.1")
         << 2 << false << "vic 118" << 2 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << HDMI_21_TEXT << true << true << 2 << true << false;
     QTest::newRow("HDMI custom 65535x65535: no timing")
-        << 2 << false << "custom 65535 65535 240" << 2 << QStringList{CEA_TEXT, NO_TIMING_TEXT} << none << false << true << 2 << false << false;
+        << 2 << false << "custom 65535 65535 240" << 2 << QStringList{CEA_TEXT, NO_TIMING_TEXT} << CEA_ONLY_TEXT << false << true << 2 << false << false;
     QTest::newRow("DisplayPort 1080p60, DVI mode left set")
         << 3 << true << "cea 31" << 2 << QStringList{CEA_TEXT} << none << true << true << 5 << false << false;
     QTest::newRow("DisplayPort DMT 4096x2160: DisplayID")
-        << 3 << false << "dmtid 57" << 2 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << none << true << true << 5 << true << false;
+        << 3 << false << "dmtid 57" << 2 << QStringList{CEA_TEXT, DISPLAY_ID_TEXT} << CEA_ONLY_TEXT << true << true << 5 << true << false;
     QTest::newRow("DisplayPort 4K60 RGB 16: needs DisplayPort 2.0")
         << 3 << false << "vic 97" << 5 << QStringList{CEA_TEXT} << DP_20_TEXT << true << true << 5 << false << false;
     QTest::newRow("DisplayPort 4K60 RGB 12: fits")
@@ -351,6 +378,175 @@ void tst_BACKEND_ClassWizardModeCheck::bandwidthHintLeavesNextEnabled()
     QVERIFY(icons.at(0)->isHidden());
 }
 
+// The video page's 4:2:0 entries (18-23) and 3D box, by the plug page's format.
+namespace
+{
+bool EncodingOffered(CLASS_WIZARD_VIDEO_SETTINGS* page, int index)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(page->findChild<QComboBox*>()->model());
+    return model != nullptr && model->item(index)->isEnabled();
+}
+} // namespace
+
+void tst_BACKEND_ClassWizardModeCheck::threeDAnd420OnlyForCeaFormats_data()
+{
+    QTest::addColumn<int>("plug");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("videoHint");
+    // clang-format off
+    QTest::newRow("HDMI CEA-861 1080p60")      << 2 << "cea 31" << true << QString();
+    QTest::newRow("HDMI CEA-861 4K120 (DisplayID)") << 2 << "vic 118" << true << HDMI_21_TEXT;
+    QTest::newRow("HDMI DMT 1080p60")          << 2 << "dmtid 52" << false << CEA_ONLY_TEXT;
+    QTest::newRow("HDMI custom 1920x1080")     << 2 << "custom 1920 1080 60" << false << CEA_ONLY_TEXT;
+    QTest::newRow("DisplayPort CEA-861 1080p60") << 3 << "cea 31" << true << QString();
+    QTest::newRow("DisplayPort DMT 4096x2160") << 3 << "dmtid 57" << false << CEA_ONLY_TEXT;
+    QTest::newRow("DisplayPort custom 2560x1440") << 3 << "custom 2560 1440 60 rb" << false << CEA_ONLY_TEXT;
+    // clang-format on
+}
+
+// 3D and the YCbCr 4:2:0 encodings point at the format's short video
+// descriptor: offered for a CTA-861 format only, with a hint otherwise. A
+// checked 3D box is unchecked when the format takes it away.
+void tst_BACKEND_ClassWizardModeCheck::threeDAnd420OnlyForCeaFormats()
+{
+    QFETCH(int, plug);
+    QFETCH(QString, format);
+    QFETCH(bool, offered);
+    QFETCH(QString, videoHint);
+
+    CheckedWizard checked;
+    CLASS_APP_WIZARD& wizard = checked.wizard;
+    CLASS_WIZARD_VIDEO_SETTINGS* video = wizard.GetVideoSettingsPage();
+    QCheckBox* threeD = FindByCaption<QCheckBox>(video, QStringLiteral("3D"));
+    SetPlugPage(wizard, plug, false, "cea 31");
+    SetVideo(video, 1, false, false, true);
+    QVERIFY(threeD->isChecked());
+    QVERIFY(checked.backend.GetConfiguration().threeD);
+
+    SetPlugPage(wizard, plug, false, format);
+    QCOMPARE(threeD->isEnabled(), offered);
+    QCOMPARE(threeD->isChecked(), offered);
+    for (int index = 0; index < 24; ++index)
+        QVERIFY2(EncodingOffered(video, index) == (index < 18 || offered),
+                 qPrintable(QString::number(index)));
+    QCOMPARE(checked.VideoHint(), videoHint);
+    QCOMPARE(checked.backend.GetConfiguration().threeD, offered);
+    QCOMPARE(checked.backend.GetSummary().at(4).endsWith(QStringLiteral("- with 3D support")), offered);
+    if (!offered)
+    {
+        // A click on the disabled box changes nothing.
+        threeD->click();
+        Pump();
+        QVERIFY(!threeD->isChecked());
+        QVERIFY(!checked.backend.GetConfiguration().threeD);
+    }
+
+    // Back to a CTA-861 format: everything is offered again, the hint goes.
+    SetPlugPage(wizard, plug, false, "cea 31");
+    QVERIFY(threeD->isEnabled());
+    QVERIFY(EncodingOffered(video, 23));
+    QCOMPARE(checked.VideoHint(), QString());
+}
+
+// A 4:2:0 encoding chosen for a CTA-861 format stays chosen when the format
+// changes to one without a short video descriptor; the video page then does
+// not go on until another encoding is chosen. The plug page still does.
+void tst_BACKEND_ClassWizardModeCheck::chosen420WithoutCeaFormatHoldsTheVideoPage()
+{
+    CheckedWizard checked;
+    CLASS_APP_WIZARD& wizard = checked.wizard;
+    CLASS_WIZARD_VIDEO_SETTINGS* video = wizard.GetVideoSettingsPage();
+    checked.GoToPage(1);
+    SetPlugPage(wizard, 2, false, "cea 31");
+    checked.GoToPage(2);
+    QCOMPARE(wizard.GetCurrentPage(), DWord(2));
+    SetVideo(video, 20, false, false, false);
+    QVERIFY(wizard.GetNextButton()->isEnabled());
+    QVERIFY(checked.backend.GetConfiguration().is420);
+
+    wizard.GetBackButton()->click();
+    Pump();
+    QCOMPARE(wizard.GetCurrentPage(), DWord(1));
+    SetPlugPage(wizard, 2, false, "dmtid 52");
+    QVERIFY(wizard.GetNextButton()->isEnabled());
+    wizard.GetNextButton()->click();
+    Pump();
+    QCOMPARE(wizard.GetCurrentPage(), DWord(2));
+    QCOMPARE(video->GetVideoSettings().pixelEncoding, DWord(20));
+    QVERIFY(!wizard.GetNextButton()->isEnabled());
+    QCOMPARE(checked.VideoHint(), CEA_ONLY_TEXT);
+
+    // YCbCr 4:2:2 10-Bit can be written: "Next" again, the hint stays.
+    SetVideo(video, 14, false, false, false);
+    QVERIFY(wizard.GetNextButton()->isEnabled());
+    QCOMPARE(checked.VideoHint(), CEA_ONLY_TEXT);
+    QVERIFY(!checked.backend.GetConfiguration().is420);
+}
+
+void tst_BACKEND_ClassWizardModeCheck::audioPageNeedsARateAndASize_data()
+{
+    QTest::addColumn<int>("plug");
+    QTest::addColumn<QString>("rates");
+    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<bool>("accepted");
+    // clang-format off
+    QTest::newRow("HDMI, no rate")            << 2 << "0000000" << "111" << false;
+    QTest::newRow("HDMI, no size")            << 2 << "0110000" << "000" << false;
+    QTest::newRow("HDMI, neither")            << 2 << "0000000" << "000" << false;
+    QTest::newRow("HDMI, 32 kHz at 24 bits")  << 2 << "1000000" << "001" << true;
+    QTest::newRow("DisplayPort, no rate")     << 3 << "0000000" << "010" << false;
+    QTest::newRow("DisplayPort, 192 kHz at 16 bits") << 3 << "0000001" << "100" << true;
+    // clang-format on
+}
+
+// The audio descriptor declares a rate and a size: the audio page asks for
+// at least one of each before "Next", with a hint; the other pages go on.
+void tst_BACKEND_ClassWizardModeCheck::audioPageNeedsARateAndASize()
+{
+    QFETCH(int, plug);
+    QFETCH(QString, rates);
+    QFETCH(QString, sizes);
+    QFETCH(bool, accepted);
+
+    CheckedWizard checked;
+    CLASS_APP_WIZARD& wizard = checked.wizard;
+    CLASS_WIZARD_AUDIO_SETTINGS* audio = wizard.GetAudioSettingsPage();
+    checked.GoToPage(1);
+    SetPlugPage(wizard, plug, false, "cea 31");
+    checked.GoToPage(3);
+    QCOMPARE(wizard.GetCurrentPage(), DWord(3));
+    QVERIFY(wizard.GetNextButton()->isEnabled());
+    QCOMPARE(audio->GetInformationText(), QString());
+
+    SetAudio(audio, 2, rates, sizes);
+    QCOMPARE(wizard.GetNextButton()->isEnabled(), accepted);
+    const QString hint = accepted ? QString() : AUDIO_CHOICE_TEXT;
+    QCOMPARE(audio->GetInformationText(), hint);
+    QLabel* hintLabel = hint.isEmpty() ? nullptr : FindByText<QLabel>(audio, hint);
+    QCOMPARE(hintLabel != nullptr && !hintLabel->isHidden(), !accepted);
+    if (accepted)
+        return;
+
+    // The video page goes on; back on the audio page "Next" waits again.
+    wizard.GetBackButton()->click();
+    Pump();
+    QCOMPARE(wizard.GetCurrentPage(), DWord(2));
+    QVERIFY(wizard.GetNextButton()->isEnabled());
+    wizard.GetNextButton()->click();
+    Pump();
+    QCOMPARE(wizard.GetCurrentPage(), DWord(3));
+    QVERIFY(!wizard.GetNextButton()->isEnabled());
+    // One rate and one size: "Next", and the hint is gone.
+    SetAudio(audio, 2, "0010000", "100");
+    QVERIFY(wizard.GetNextButton()->isEnabled());
+    QCOMPARE(audio->GetInformationText(), QString());
+    QVERIFY(hintLabel->isHidden());
+    wizard.GetNextButton()->click();
+    Pump();
+    QCOMPARE(wizard.GetCurrentPage(), DWord(4));
+}
+
 void tst_BACKEND_ClassWizardModeCheck::unchangedCheckGivesTheSame()
 {
     CheckedWizard checked;
@@ -416,32 +612,41 @@ void tst_BACKEND_ClassWizardModeCheck::summary_data()
     QTest::addColumn<QString>("sizes");
     QTest::addColumn<bool>("needsDisplayId");
     QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("ceaFormat"); // Standard mode: a CTA-861 row, else a DMT one
     const QString dash = QStringLiteral("-");
     const QString std = QStringLiteral("HDTV 1080p (16:9) 60Hz");
     // clang-format off
     QTest::newRow("Analog")
         << 0 << false << 0 << false << 2 << 0 << false << false << "0110000" << "111" << false
-        << QStringList{"Analog", std, dash, dash, dash, dash, dash, dash};
+        << QStringList{"Analog", std, dash, dash, dash, dash, dash, dash} << true;
     QTest::newRow("DVI")
         << 1 << false << 0 << false << 2 << 0 << true << true << "0110000" << "111" << true
-        << QStringList{"DVI", std, dash, dash, dash, dash, dash, dash};
+        << QStringList{"DVI", std, dash, dash, dash, dash, dash, dash} << true;
     QTest::newRow("HDMI")
         << 2 << false << 0 << false << 2 << 0 << false << false << "0110000" << "111" << false
         << QStringList{"HDMI", std, "CEA Extension Block", dash, "RGB 10-Bit / BT.709",
-                       "2x PCM Linear Audio Channels ", "44kHz / 48kHz", "16 Bits / 20 Bits / 24 Bits"};
+                       "2x PCM Linear Audio Channels ", "44kHz / 48kHz", "16 Bits / 20 Bits / 24 Bits"} << true;
+    QTest::newRow("HDMI 3D with a CEA-861 format")
+        << 2 << false << 0 << false << 2 << 0 << false << true << "0110000" << "111" << false
+        << QStringList{"HDMI", std, "CEA Extension Block", dash, "RGB 10-Bit / BT.709- with 3D support",
+                       "2x PCM Linear Audio Channels ", "44kHz / 48kHz", "16 Bits / 20 Bits / 24 Bits"} << true;
+    QTest::newRow("HDMI 3D with a DMT format: no 3D written")
+        << 2 << false << 0 << false << 2 << 0 << true << true << "0110000" << "111" << false
+        << QStringList{"HDMI", std, "CEA Extension Block", dash, "RGB 10-Bit / BT.709- with HDR activated ",
+                       "2x PCM Linear Audio Channels ", "44kHz / 48kHz", "16 Bits / 20 Bits / 24 Bits"} << false;
     QTest::newRow("HDMI DVI mode")
         << 2 << true << 0 << false << 2 << 0 << false << false << "0110000" << "111" << false
-        << QStringList{"HDMI", std, "CEA Extension Block", dash, "RGB 10-Bit / BT.709", dash, dash, dash};
-    QTest::newRow("DisplayPort, DVI box left set, custom RB, DisplayID")
+        << QStringList{"HDMI", std, "CEA Extension Block", dash, "RGB 10-Bit / BT.709", dash, dash, dash} << true;
+    QTest::newRow("DisplayPort, DVI box left set, custom RB, DisplayID, 3D not written")
         << 3 << true << 1 << true << 14 << 1 << true << true << "1000001" << "000" << true
         << QStringList{"DisplayPort", "Custom Format 1920x1080 @ 60Hz RB", "CEA Extension Block",
                        "DisplayID Extension Block",
-                       "YCbCr 4:2:2 10-Bit / BT.2020- with HDR activated - with 3D support",
-                       "2x PCM Linear Audio Channels ", "32kHz / 192kHz", ""};
+                       "YCbCr 4:2:2 10-Bit / BT.2020- with HDR activated ",
+                       "2x PCM Linear Audio Channels ", "32kHz / 192kHz", ""} << true;
     QTest::newRow("HDMI custom without RB, HDR only, no rate")
         << 2 << false << 1 << false << 1 << 0 << true << false << "0000000" << "100" << false
         << QStringList{"HDMI", "Custom Format 1920x1080 @ 60Hz", "CEA Extension Block", dash,
-                       "RGB 8-Bit / BT.709- with HDR activated ", "2x PCM Linear Audio Channels ", "", "16 Bits"};
+                       "RGB 8-Bit / BT.709- with HDR activated ", "2x PCM Linear Audio Channels ", "", "16 Bits"} << true;
     // clang-format on
 }
 
@@ -459,6 +664,7 @@ void tst_BACKEND_ClassWizardModeCheck::summary()
     QFETCH(QString, sizes);
     QFETCH(bool, needsDisplayId);
     QFETCH(QStringList, lines);
+    QFETCH(bool, ceaFormat);
 
     T_WIZARD_PLUG_FORMAT p;
     p.plugType = DWord(plug);
@@ -466,6 +672,8 @@ void tst_BACKEND_ClassWizardModeCheck::summary()
     p.dviMode = dviMode;
     p.formatMode = DWord(formatMode);
     p.formatName = formatMode == 0 ? QStringLiteral("HDTV 1080p (16:9) 60Hz") : QString();
+    if (formatMode == 0)
+        p.format = ceaFormat ? *GetCeaFormat(31) : TableFormat(QStringLiteral("dmtid 52"));
     p.customHActive = formatMode == 1 ? 1920 : 0;
     p.customVActive = formatMode == 1 ? 1080 : 0;
     p.reducedBlanking = reducedBlanking;
@@ -522,7 +730,7 @@ void tst_BACKEND_ClassWizardModeCheck::wizardToFile_data()
     QTest::newRow("HDMI 4K60 YCbCr 4:2:0 10 BT.2020 HDR") << 2 << false << "vic 97" << 20 << true << true << false << 8 << "1111111" << "001" << 256 << "1234";
     QTest::newRow("HDMI 1080p 3D YCbCr 4:4:4 12")      << 2 << false << "cea 31" << 9 << false << false << true << 6 << "0010100" << "110" << 256 << "1234";
     QTest::newRow("HDMI DVI mode DMT 1280x1024")         << 2 << true << "dmtid 23" << 1 << false << false << false << 2 << "0110000" << "111" << 256 << "124";
-    QTest::newRow("HDMI custom 5120x2880 RB")            << 2 << false << "custom 5120 2880 60 rb" << 19 << false << false << false << 2 << "0110000" << "111" << 384 << "1234";
+    QTest::newRow("HDMI custom 5120x2880 RB")            << 2 << false << "custom 5120 2880 60 rb" << 7 << false << false << false << 2 << "0110000" << "111" << 384 << "1234";
     QTest::newRow("HDMI 4K120: DisplayID timing")        << 2 << false << "vic 118" << 19 << true << true << true << 2 << "0110000" << "111" << 384 << "1234";
     QTest::newRow("DisplayPort DMT 4096x2160")           << 3 << false << "dmtid 58" << 3 << false << false << false << 2 << "0110000" << "111" << 384 << "1234";
     QTest::newRow("DisplayPort 1440p HDR 3D")            << 3 << true << "dmtid 51" << 13 << true << true << true << 3 << "0000011" << "010" << 256 << "1234";
@@ -611,6 +819,37 @@ void tst_BACKEND_ClassWizardModeCheck::wizardToFile()
     mainBackend.SLOT_LoadWizardInfoInAdvanced();
     Pump();
     QCOMPARE(mainBackend.GetAdvancedBackend()->GetEdidData().toHex(' '), saved.toHex(' '));
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void tst_BACKEND_ClassWizardModeCheck::advancedModeGivesTheWizardsBytes_data()
+{
+    AddWizardConfigurationTable();
+}
+
+// Every configuration of the table that the independent decoder checks:
+// the advanced mode, loaded from the wizard's configuration, gives back the
+// wizard's own bytes.
+void tst_BACKEND_ClassWizardModeCheck::advancedModeGivesTheWizardsBytes()
+{
+    QFETCH(int, plug);
+    QFETCH(bool, dviMode);
+    QFETCH(QString, format);
+    QFETCH(int, encoding);
+    QFETCH(bool, bt2020);
+    QFETCH(bool, hdr);
+    QFETCH(bool, threeD);
+    QFETCH(QString, audio);
+
+    const T_WIZARD_CONFIGURATION c = Configure(plug, dviMode, format, encoding, bt2020, hdr, threeD, audio);
+    DialogResponder dialogs;
+    CLASS_MAIN_WIDGET mainWidget;
+    CLASS_MAIN_BACKEND mainBackend(&mainWidget);
+    mainBackend.GetWizardBackend()->SetConfiguration(c);
+    mainBackend.SLOT_LoadWizardInfoInAdvanced();
+    Pump();
+    const QByteArray wizardBytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(c, QDate::currentDate());
+    QCOMPARE(mainBackend.GetAdvancedBackend()->GetEdidData().toHex(' '), wizardBytes.toHex(' '));
     QVERIFY(dialogs.messages.isEmpty());
 }
 

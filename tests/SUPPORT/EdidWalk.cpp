@@ -298,7 +298,7 @@ T_CEA_RECORD ReadCeaBlock(const CEA& extension, SDWord tag, SDWord kind, SDWord 
     case CEA::CEA_EXT_COLORIMETRY:
     {
         T_COLORIMETRY record;
-        if (extension.GetColorimetry(record.flags, index))
+        if (extension.GetColorimetry(record.flags, index, &record.reservedBits))
             return record;
         return {};
     }
@@ -425,7 +425,10 @@ Bool AddCeaBlock(CEA& extension, const T_CEA_RECORD& record)
         {
             return extension.AddVideoCapabilityDataBlock(r);
         }
-        Bool operator()(const T_COLORIMETRY& r) const { return extension.AddColorimetryDataBlock(r.flags); }
+        Bool operator()(const T_COLORIMETRY& r) const
+        {
+            return extension.AddColorimetryDataBlock(r.flags, r.reservedBits);
+        }
         Bool operator()(const CEA::T_HDR_STATIC_METADATA& r) const
         {
             return extension.AddHdrStaticMetadataDataBlock(r);
@@ -1340,9 +1343,9 @@ struct POISON
     {
         for (auto& d : r.descriptors)
         {
-            Set(d.channels);
+            Set(d.maxChannels);
             Set(d.maxBitRate);
-            Set(d.value);
+            Set(d.formatDependentValue);
             Set(d.profile);
         }
     }

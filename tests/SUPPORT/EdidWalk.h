@@ -130,7 +130,7 @@ struct T_AUDIO_LIST
 };
 struct T_SPEAKER_ALLOCATION
 {
-    Bool flags[20] = {};
+    Bool flags[24] = {};
 };
 struct T_VENDOR_OTHER
 {
@@ -147,6 +147,7 @@ struct T_VENDOR_AUDIO
 struct T_COLORIMETRY
 {
     Bool flags[13] = {};
+    Byte reservedBits = 0; // bits 4-6 of the metadata byte
 };
 struct T_HDR_DYNAMIC_LIST
 {

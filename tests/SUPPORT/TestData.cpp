@@ -23,7 +23,10 @@ QString ToHex(const QByteArray& bytes)
 
 QString CorpusDir()
 {
-    return QStringLiteral(DEZA_CORPUS_DIR);
+    // A run can point the tests at another folder (or at a missing one, to
+    // check that the corpus tests skip without it).
+    const QString chosen = qEnvironmentVariable("DEZA_CORPUS_DIR");
+    return chosen.isEmpty() ? QStringLiteral(DEZA_CORPUS_DIR) : chosen;
 }
 
 QStringList CorpusFiles()

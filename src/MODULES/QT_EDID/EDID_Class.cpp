@@ -54,7 +54,9 @@ DWord WriteCode(SDWord value, DWord tableSize)
 
 constexpr DWord SIGNAL_LEVEL_CODES = 4;
 constexpr DWord COLOR_BIT_DEPTH_CODES = 8;
-constexpr DWord INTERFACE_CODES = 6;
+// Bits 3-0 of a digital input: codes 6-15 are reserved and are read and
+// written as themselves, so a loaded reserved interface comes back.
+constexpr DWord INTERFACE_CODES = 16;
 constexpr DWord DISPLAY_COLOR_TYPE_CODES = 4;
 constexpr DWord COLOR_ENCODING_CODES = 4;
 
@@ -565,7 +567,18 @@ Bool CLASS_EDID::GetDigitalVideoInputDefinition(T_DIGITAL_VIDEO_INPUT& input) co
     }
     input.colorBitDepth = ReadCode((b >> 4) & 7u, COLOR_BIT_DEPTH_CODES, 0);
     input.interfaceType = ReadCode(b & 0x0Fu, INTERFACE_CODES, 6);
-    input.dfpCompatible = (b & 0x0Fu) != 0;
+    if (baseBlock[19] == 3)
+    {
+        // EDID 1.3: bit 0 is the DFP flag, bits 6-1 are reserved and kept
+        // as they are.
+        input.dfpCompatible = (b & 0x01u) != 0;
+        input.reservedBits13 = static_cast<Byte>(b & 0x7Eu);
+    }
+    else
+    {
+        input.dfpCompatible = (b & 0x0Fu) != 0;
+        input.reservedBits13 = 0;
+    }
     return true;
 }
 
@@ -579,8 +592,10 @@ void CLASS_EDID::SetDigitalVideoInputDefinition(const T_DIGITAL_VIDEO_INPUT& inp
     }
     if (baseBlock[19] == 3)
     {
-        // EDID 1.3 keeps only the DFP flag in bit 0; bits 6-1 are reserved.
-        baseBlock[20] = static_cast<Byte>(0x80u + (input.dfpCompatible ? 1u : 0u));
+        // EDID 1.3 has only the DFP flag in bit 0; bits 6-1 are reserved
+        // and written as the record holds them.
+        baseBlock[20] =
+            static_cast<Byte>(0x80u | (input.reservedBits13 & 0x7Eu) | (input.dfpCompatible ? 1u : 0u));
     }
     else
     {

@@ -55,6 +55,9 @@ public:
         SDWord colorBitDepth = 0; // bits 6-4
         SDWord interfaceType = 0; // bits 3-0
         Bool dfpCompatible = false;
+        // EDID 1.3 only: bits 6-1 as read (reserved there), given back by
+        // the 1.3 setter around the DFP flag. 0 from a 1.4 block.
+        Byte reservedBits13 = 0;
     } T_DIGITAL_VIDEO_INPUT;
 
     // Byte 24.
@@ -101,6 +104,12 @@ public:
         DWord vActive = 0;     // lines; computed when decoding, not used when encoding
         DWord refreshRate = 0; // Hz
         T_ASPECT_RATIO aspectRatio = ASPECT_UNDEFINED;
+        // The two bytes the record was decoded from. While the fields above
+        // still say what those bytes say, the encoder writes them back as
+        // they were: an unused entry stored as 01 41 or 00 00 stays so.
+        Bool hasCode = false;
+        Byte codeFirst = 0;
+        Byte codeSecond = 0;
     } T_STANDARD_TIMING;
 
     // Kind of an 18-byte descriptor, from its tag.
@@ -146,6 +155,12 @@ public:
         Bool verticalShrink = false;
         Bool verticalStretch = false;
         Word preferredVerticalRefreshRate = 0; // Hz
+        // Bytes 10-17 as read (empty in a record not read from a
+        // descriptor). While the support they encode is the record's, the
+        // setter gives back what no field holds: byte 10 itself, the
+        // padding of the forms without parameters, the reserved byte 11 of
+        // the secondary curve and the reserved bits of the CVT form.
+        QByteArray timingSupportBytes;
     } T_RANGE_LIMITS;
 
     // One additional white point of the colour point descriptor (tag 0xFB).
@@ -300,9 +315,11 @@ private:
     QString CheckDisplayDescriptor(Byte position, Byte tag, const QString& wrongTagText) const;
     // Bytes 0-3 of a display descriptor: 00 00 00 and the tag.
     void WriteDescriptorHeader(Byte position, Byte tag);
-    // The 2-byte code of a used or unused standard timing. False (with the
-    // text to trace) when a used timing has no code; aspectKnown is false when
-    // the aspect ratio was written as 16:10 for want of a code.
+    // The 2-byte code of a used or unused standard timing: the record's own
+    // bytes when it still decodes from them, else the encoded fields (01 01
+    // for an unused entry). False (with the text to trace) when a used timing
+    // has no code; aspectKnown is false when the aspect ratio was written as
+    // 16:10 for want of a code.
     static Bool EncodeStandardTiming(const T_STANDARD_TIMING& timing, Byte& first, Byte& second,
                                      Bool& aspectKnown, QString& refusal);
     // Bytes 5-17 of a text descriptor: at most 13 Latin-1 characters.

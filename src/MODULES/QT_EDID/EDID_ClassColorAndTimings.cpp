@@ -5,6 +5,7 @@
 #include "MODULES/QT_EDID/EDID_Class.h"
 
 #include <QMap>
+#include <QStringList>
 
 #include "MODULES/QT_EDID/EDID_ClassPrivate.h"
 #include "MODULES/QT_TRACES/TRACES_Message.h"
@@ -142,14 +143,25 @@ void CLASS_EDID::SetManufacturerTimings(const Byte& timings)
 // Standard timings
 // ---------------------------------------------------------------------------
 
-CLASS_EDID::T_STANDARD_TIMING CLASS_EDID::ComputeStandardTiming(Byte firstByte, Byte aspectCode,
-                                                                Byte rateCode)
+namespace
 {
-    T_STANDARD_TIMING timing;
+// The record a 2-byte code stands for; what a decoder reports about the code
+// is added to problems (when given), in the order it is found.
+CLASS_EDID::T_STANDARD_TIMING DecodeStandardTiming(Byte firstByte, Byte aspectCode, Byte rateCode,
+                                                   QStringList* problems)
+{
+    CLASS_EDID::T_STANDARD_TIMING timing;
+    timing.hasCode = true;
+    timing.codeFirst = firstByte;
+    timing.codeSecond = static_cast<Byte>((aspectCode << 6) | (rateCode & 0x3Fu));
     if (firstByte == 0)
     {
         // Reserved code: reported as an unused entry with zero values.
-        TRACE_ERROR(QStringLiteral("Value of horizontal adressable pixel reserved: ") + QStringLiteral("0"));
+        if (problems != nullptr)
+        {
+            problems->append(QStringLiteral("Value of horizontal adressable pixel reserved: ") +
+                             QStringLiteral("0"));
+        }
         return timing;
     }
     timing.hActive = (DWord(firstByte) + 31u) * 8u;
@@ -168,16 +180,19 @@ CLASS_EDID::T_STANDARD_TIMING CLASS_EDID::ComputeStandardTiming(Byte firstByte, 
         timing.vActive = static_cast<DWord>(MulDiv(timing.hActive, 9, 16));
         break;
     default:
-        TRACE_ERROR(QStringLiteral("Unable to retrieve a known aspect ratio with byte: ") +
-                    QString::number(aspectCode));
+        if (problems != nullptr)
+        {
+            problems->append(QStringLiteral("Unable to retrieve a known aspect ratio with byte: ") +
+                             QString::number(aspectCode));
+        }
         timing.vActive = 0;
         break;
     }
     timing.aspectRatio = StandardTimingAspectTable().value(aspectCode, ASPECT_UNDEFINED);
-    if (timing.aspectRatio == ASPECT_UNDEFINED)
+    if (timing.aspectRatio == ASPECT_UNDEFINED && problems != nullptr)
     {
-        TRACE_ERROR(QStringLiteral("Unable to retrieve a known aspect ratio with byte: ") +
-                    QString::number(aspectCode));
+        problems->append(QStringLiteral("Unable to retrieve a known aspect ratio with byte: ") +
+                         QString::number(aspectCode));
     }
     // 01 01 marks an unused entry, whatever its aspect bits.
     timing.used = !(firstByte == 0x01 && rateCode == 0x01);
@@ -185,10 +200,46 @@ CLASS_EDID::T_STANDARD_TIMING CLASS_EDID::ComputeStandardTiming(Byte firstByte, 
     return timing;
 }
 
+// True when the record still says what its own two bytes say (the vertical
+// lines are derived, not compared).
+bool StillDecodesFromItsCode(const CLASS_EDID::T_STANDARD_TIMING& timing)
+{
+    if (!timing.hasCode)
+    {
+        return false;
+    }
+    const CLASS_EDID::T_STANDARD_TIMING decoded =
+        DecodeStandardTiming(timing.codeFirst, static_cast<Byte>(timing.codeSecond >> 6),
+                             static_cast<Byte>(timing.codeSecond & 0x3Fu), nullptr);
+    return decoded.used == timing.used && decoded.hActive == timing.hActive &&
+           decoded.refreshRate == timing.refreshRate && decoded.aspectRatio == timing.aspectRatio;
+}
+} // namespace
+
+CLASS_EDID::T_STANDARD_TIMING CLASS_EDID::ComputeStandardTiming(Byte firstByte, Byte aspectCode,
+                                                                Byte rateCode)
+{
+    QStringList problems;
+    const T_STANDARD_TIMING timing = DecodeStandardTiming(firstByte, aspectCode, rateCode, &problems);
+    for (const QString& problem : problems)
+    {
+        TRACE_ERROR(problem);
+    }
+    return timing;
+}
+
 Bool CLASS_EDID::EncodeStandardTiming(const T_STANDARD_TIMING& timing, Byte& first, Byte& second,
                                       Bool& aspectKnown, QString& refusal)
 {
     aspectKnown = true;
+    // An entry that was loaded and not changed keeps its bytes, whatever they
+    // are (01 41 and 00 00 for unused entries among them).
+    if (StillDecodesFromItsCode(timing))
+    {
+        first = timing.codeFirst;
+        second = timing.codeSecond;
+        return true;
+    }
     if (!timing.used)
     {
         first = 0x01;

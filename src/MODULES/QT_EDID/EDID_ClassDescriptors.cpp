@@ -64,6 +64,24 @@ void WriteWord16(Byte* bytes, DWord value)
     bytes[1] = static_cast<Byte>((value >> 8) & 0xFFu);
 }
 
+// The timing support a range limits descriptor's byte 10 gives in an EDID
+// of this revision: 1 secondary GTF, 2 range limits only and 3 CVT (both
+// EDID 1.4 only), 0 default GTF for every other value.
+SDWord RangeLimitsSupport(Byte code, Byte revision)
+{
+    switch (code)
+    {
+    case 0x02:
+        return 1;
+    case 0x01:
+        return revision == 4 ? 2 : 0;
+    case 0x04:
+        return revision == 4 ? 3 : 0;
+    default:
+        return 0;
+    }
+}
+
 // Bytes 5-17 as text, one character per byte.
 QString Latin1Text(const Byte* descriptor, int length)
 {
@@ -444,6 +462,32 @@ void CLASS_EDID::SetDisplayRangeLimits(const T_RANGE_LIMITS& limits, const Byte&
         writeDefaultGtf(0x00);
         break;
     }
+    // Bytes 10-17 as read, while they still encode the record's support in
+    // this revision: what no field of that form holds comes back as read.
+    const QByteArray& read = limits.timingSupportBytes;
+    if (read.size() == 8 &&
+        RangeLimitsSupport(static_cast<Byte>(read.at(0)), baseBlock[19]) == limits.videoTimingSupport)
+    {
+        const auto readByte = [&read](int k) { return static_cast<Byte>(read.at(k - 10)); };
+        d[10] = readByte(10);
+        switch (limits.videoTimingSupport)
+        {
+        case 1: // byte 11 is reserved
+            d[11] = readByte(11);
+            break;
+        case 3: // byte 14 bits 2-0, byte 15 bits 2-0, byte 16 bits 3-0
+            d[14] = static_cast<Byte>((d[14] & 0xF8u) | (readByte(14) & 0x07u));
+            d[15] = static_cast<Byte>((d[15] & 0xF8u) | (readByte(15) & 0x07u));
+            d[16] = static_cast<Byte>((d[16] & 0xF0u) | (readByte(16) & 0x0Fu));
+            break;
+        default: // no parameters: bytes 11-17 are padding
+            for (int k = 11; k < 18; ++k)
+            {
+                d[k] = readByte(k);
+            }
+            break;
+        }
+    }
     UpdateChecksum();
 }
 
@@ -481,6 +525,7 @@ Bool CLASS_EDID::GetDisplayRangeLimits(T_RANGE_LIMITS& limits, const Byte& posit
         TRACE_ERROR(QStringLiteral("Min horizontal freq > max horizontal freq."));
     }
     limits.maxPixelClock = static_cast<Word>(d[9] * 10u);
+    limits.timingSupportBytes = QByteArray(reinterpret_cast<const char*>(d + 10), 8);
     limits.videoTimingSupport = 0;
     switch (d[10])
     {
@@ -599,13 +644,11 @@ Bool CLASS_EDID::GetColorPoint(QList<T_COLOR_POINT>& points, const Byte& positio
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_COLOR_POINT,
                                   QStringLiteral("Wrong number data type tag for color point: "));
     const Byte* d = Descriptor(position);
+    // Both slots, in their places: an unused slot (index 0) is an entry
+    // too, so a point used only in the second slot stays there.
     for (int k = 0; k < 2; ++k)
     {
         const Byte* p = d + 5 + 5 * k;
-        if (p[0] == 0)
-        {
-            continue;
-        }
         T_COLOR_POINT point;
         point.whitePointIndex = p[0];
         point.x = ComputeChromaticityValue(p[2], (p[1] >> 3) & 1u, (p[1] >> 2) & 1u);
@@ -625,24 +668,22 @@ void CLASS_EDID::SetAdditionnalStandardTimings(const QList<T_STANDARD_TIMING>& t
         return;
     }
     Byte codes[12];
-    Bool encoded = true;
     for (int j = 0; j < 6; ++j)
     {
         Bool aspectKnown = true;
         QString refusal;
         if (!EncodeStandardTiming(timings.at(j), codes[2 * j], codes[2 * j + 1], aspectKnown, refusal))
         {
+            // A timing without a code is written as an unused entry; the
+            // other five are written all the same.
             TRACE_ERROR(refusal);
-            encoded = false;
+            codes[2 * j] = 0x01;
+            codes[2 * j + 1] = 0x01;
         }
         if (!aspectKnown)
         {
             TRACE_ERROR(QStringLiteral("Unable to convert the aspect ratio"));
         }
-    }
-    if (!encoded)
-    {
-        return;
     }
     WriteDescriptorHeader(position, TAG_STANDARD_TIMINGS);
     Byte* d = Descriptor(position);
@@ -732,7 +773,8 @@ void CLASS_EDID::SetCvt3ByteCodeDescriptor(const QList<T_CVT_CODE>& codes, const
         default:
             break;
         }
-        c[1] = static_cast<Byte>((((v >> 8) & 0x0Fu) << 4) | (aspect << 2));
+        // Bits 1-0 are reserved: kept as they stand.
+        c[1] = static_cast<Byte>((((v >> 8) & 0x0Fu) << 4) | (aspect << 2) | (c[1] & 0x03u));
         Byte rates = static_cast<Byte>((c[2] & 0x80u) | ((DWord(code.preferredVerticalRate) & 3u) << 5));
         for (int bit = 0; bit < 5; ++bit)
         {
@@ -781,10 +823,13 @@ void CLASS_EDID::SetEstablishedTimings3(const QBitArray& flags, const Byte& posi
     WriteDescriptorHeader(position, TAG_ESTABLISHED_TIMINGS_3);
     Byte* d = Descriptor(position);
     d[5] = 0x0A; // version
-    for (int k = 6; k < 12; ++k)
+    // Bytes 6-11 hold the 44 flags; bits 3-0 of byte 11 are reserved and
+    // kept as they stand, like bytes 12-17.
+    for (int k = 6; k < 11; ++k)
     {
         d[k] = 0;
     }
+    d[11] = static_cast<Byte>(d[11] & 0x0Fu);
     for (int k = 0; k < ESTABLISHED_TIMINGS_3_COUNT; ++k)
     {
         if (flags.testBit(k))

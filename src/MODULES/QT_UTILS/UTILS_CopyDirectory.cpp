@@ -71,7 +71,10 @@ Bool CopyTree(const QString& source, const QString& destination)
             complete = false;
         }
     }
-    const QStringList files = sourceDir.entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    // A symbolic link to a file is copied as the file it points at (a plain
+    // file in the copy); linked folders are left out above, since they can
+    // lead back into the tree. Dangling links are not listed.
+    const QStringList files = sourceDir.entryList(QDir::Files, QDir::Unsorted);
     for (const QString& name : files)
     {
         if (!QFile::copy(source + QLatin1Char('/') + name, destination + QLatin1Char('/') + name))

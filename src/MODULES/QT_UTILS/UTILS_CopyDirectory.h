@@ -8,8 +8,10 @@
 // Copies the directory tree sourceDir into destinationDir, which is created
 // with its missing parents. Relative paths are taken from the working
 // directory. In each directory the sub-directories are copied before the
-// plain files; hidden and system entries are left out, and symbolic links are
-// neither followed nor copied. An existing destination file is never
+// plain files; hidden and system entries are left out. A symbolic link to a
+// file is copied as the file it points at; a symbolic link to a folder is
+// neither followed nor copied (it could lead back into the tree), and a
+// dangling link is left out. An existing destination file is never
 // overwritten (it keeps its content and counts as not copied).
 //
 // Nothing is done, and false returned, when the source is not a directory or

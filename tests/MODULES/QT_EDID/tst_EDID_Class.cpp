@@ -104,6 +104,8 @@ private slots:
     void VersionAndRevision();
     void VideoInput_data();
     void VideoInput();
+    void VideoInputEdid13Kept_data();
+    void VideoInputEdid13Kept();
     void ScreenInfo_data();
     void ScreenInfo();
     void Gamma_data();
@@ -633,9 +635,15 @@ void TST_EDID_CLASS::Setters_data()
         "analog keeps bits 6-0", base, [](CLASS_EDID& e) { e.SetInterfaceDigital(false); },
         Patched(base, "20=25"));
     accepted(
-        "digital interface 6 written as 0", base,
+        "digital reserved interface 6 kept", base,
         [](CLASS_EDID& e) {
             e.SetDigitalVideoInputDefinition({2, 6, true});
+        },
+        Patched(base, "20=A6"));
+    accepted(
+        "digital interface 16 written as 0", base,
+        [](CLASS_EDID& e) {
+            e.SetDigitalVideoInputDefinition({2, 16, true});
         },
         Patched(base, "20=A0"));
     accepted(
@@ -650,6 +658,18 @@ void TST_EDID_CLASS::Setters_data()
             e.SetDigitalVideoInputDefinition({3, 5, true});
         },
         Patched(rev3, "20=81"));
+    accepted(
+        "EDID 1.3 digital, reserved bits given back", rev3,
+        [](CLASS_EDID& e) {
+            e.SetDigitalVideoInputDefinition({3, 5, true, 0x42});
+        },
+        Patched(rev3, "20=C3"));
+    accepted(
+        "EDID 1.4 digital, reserved bits of 1.3 not written", base,
+        [](CLASS_EDID& e) {
+            e.SetDigitalVideoInputDefinition({3, 2, false, 0x7E});
+        },
+        Patched(base, "20=B2"));
     accepted(
         "EDID 1.3 digital no DFP", rev3,
         [](CLASS_EDID& e) {
@@ -852,8 +872,10 @@ void TST_EDID_CLASS::VideoInput_data()
     QTest::addColumn<QString>("trace");
     QTest::newRow("A5 digital") << 0xA5 << true << QList<int>{2, 5, 1}
                                 << "The video input is not an analog input";
-    QTest::newRow("8F interface not in table")
-        << 0x8F << true << QList<int>{0, 6, 1} << "The video input is not an analog input";
+    QTest::newRow("8F reserved interface 15")
+        << 0x8F << true << QList<int>{0, 15, 1} << "The video input is not an analog input";
+    QTest::newRow("86 reserved interface 6")
+        << 0x86 << true << QList<int>{0, 6, 1} << "The video input is not an analog input";
     QTest::newRow("80 no DFP") << 0x80 << true << QList<int>{0, 0, 0}
                                << "The video input is not an analog input";
     QTest::newRow("F0 depth 7") << 0xF0 << true << QList<int>{7, 0, 0}
@@ -893,6 +915,41 @@ void TST_EDID_CLASS::VideoInput()
                  fields);
         QCOMPARE(digitalInput.colorBitDepth, 9);
     }
+}
+
+void TST_EDID_CLASS::VideoInputEdid13Kept_data()
+{
+    QTest::addColumn<QString>("byte20");
+    QTest::addColumn<bool>("dfp");
+    // EDID 1.3 digital input: bit 0 is the DFP flag, bits 6-1 are reserved.
+    // Read from a 1.3 block and written onto one whose byte 20 is 80.
+    QTest::newRow("81 DFP") << "81" << true;
+    QTest::newRow("80 no DFP") << "80" << false;
+    QTest::newRow("82 bit 1") << "82" << false;
+    QTest::newRow("84 bit 2") << "84" << false;
+    QTest::newRow("88 bit 3") << "88" << false;
+    QTest::newRow("90 bit 4") << "90" << false;
+    QTest::newRow("A0 bit 5") << "A0" << false;
+    QTest::newRow("C0 bit 6") << "C0" << false;
+    QTest::newRow("8E bits 3-1, no DFP") << "8E" << false;
+    QTest::newRow("FF all") << "FF" << true;
+}
+
+void TST_EDID_CLASS::VideoInputEdid13Kept()
+{
+    QFETCH(QString, byte20);
+    QFETCH(bool, dfp);
+    CLASS_EDID loaded(Patched(EdidBase(3), QStringLiteral("20=") + byte20));
+    CLASS_EDID::T_DIGITAL_VIDEO_INPUT input;
+    QVERIFY(loaded.GetDigitalVideoInputDefinition(input));
+    QCOMPARE(input.dfpCompatible, dfp);
+    CLASS_EDID saved(Patched(EdidBase(3), "20=80"));
+    saved.SetDigitalVideoInputDefinition(input);
+    QCOMPARE(ToHex(RawData(saved).mid(20, 1)), byte20);
+    // A 1.4 block holds no reserved bits there: its record carries none.
+    CLASS_EDID edid14(Patched(EdidBase(4), QStringLiteral("20=") + byte20));
+    QVERIFY(edid14.GetDigitalVideoInputDefinition(input));
+    QCOMPARE(input.reservedBits13, Byte(0));
 }
 
 void TST_EDID_CLASS::ScreenInfo_data()

@@ -109,6 +109,8 @@ private slots:
     void StandardTimingRead_data();
     void StandardTimingRead();
     void ComputeStandardTimingAspectAbove3();
+    void StandardTimingKeepsItsBytes_data();
+    void StandardTimingKeepsItsBytes();
     void FieldSetters_data();
     void FieldSetters();
     void DescriptorType_data();
@@ -121,6 +123,10 @@ private slots:
     void RangeLimitsRead_data();
     void RangeLimitsRead();
     void ColorPointRead();
+    void ColorPointSlots_data();
+    void ColorPointSlots();
+    void RangeLimitsKeptBytes_data();
+    void RangeLimitsKeptBytes();
     void CodeDescriptorsRead();
     void InvalidEdidGuard_data();
     void InvalidEdidGuard();
@@ -315,6 +321,81 @@ void TST_EDID_CLASS_DESCRIPTORS::ComputeStandardTimingAspectAbove3()
     QCOMPARE(timing.aspectRatio, ASPECT_UNDEFINED);
     QCOMPARE(capture.Texts(), (QStringList{"Unable to retrieve a known aspect ratio with byte: 4",
                                            "Unable to retrieve a known aspect ratio with byte: 4"}));
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::StandardTimingKeepsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    // What is changed in the decoded record before it is written back.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("01 41 unused") << Hex("01 41") << "" << Hex("01 41");
+    QTest::newRow("01 81 unused") << Hex("01 81") << "" << Hex("01 81");
+    QTest::newRow("01 C1 unused") << Hex("01 C1") << "" << Hex("01 C1");
+    QTest::newRow("01 01 unused") << Hex("01 01") << "" << Hex("01 01");
+    QTest::newRow("00 00 reserved") << Hex("00 00") << "" << Hex("00 00");
+    QTest::newRow("00 40 reserved") << Hex("00 40") << "" << Hex("00 40");
+    QTest::newRow("D1 C0 used") << Hex("D1 C0") << "" << Hex("D1 C0");
+    QTest::newRow("FF FF used") << Hex("FF FF") << "" << Hex("FF FF");
+    QTest::newRow("01 41 made used") << Hex("01 41") << "used 1920 60 16:9" << Hex("D1 C0");
+    QTest::newRow("00 00 made used") << Hex("00 00") << "used 1920 60 16:9" << Hex("D1 C0");
+    QTest::newRow("01 C1 given another aspect") << Hex("01 C1") << "16:10" << Hex("01 01");
+    QTest::newRow("D1 C0 given 75 Hz") << Hex("D1 C0") << "75 Hz" << Hex("D1 CF");
+    QTest::newRow("01 41 given 256 at 61 Hz") << Hex("01 41") << "used 256 61" << Hex("01 01");
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::StandardTimingKeepsItsBytes()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, change);
+    QFETCH(QByteArray, written);
+    const auto edit = [&change](CLASS_EDID::T_STANDARD_TIMING& timing)
+    {
+        if (change == QLatin1String("used 1920 60 16:9"))
+        {
+            timing.used = true;
+            timing.hActive = 1920;
+            timing.refreshRate = 60;
+            timing.aspectRatio = ASPECT_16_9;
+        }
+        else if (change == QLatin1String("16:10"))
+        {
+            timing.aspectRatio = ASPECT_16_10;
+        }
+        else if (change == QLatin1String("75 Hz"))
+        {
+            timing.refreshRate = 75;
+        }
+        else if (change == QLatin1String("used 256 61"))
+        {
+            timing.used = true;
+            timing.refreshRate = 61;
+        }
+    };
+
+    // Base block entry 5, written back onto zero bytes 38-53.
+    CLASS_EDID loaded(PatchedAt(EdidBase(), 38 + 2 * 5, code));
+    CLASS_EDID::T_STANDARD_TIMING timing;
+    QVERIFY(loaded.GetStandardTimingParameters(timing, 5));
+    edit(timing);
+    CLASS_EDID rebuilt(PatchedAt(EdidBase(), 38, QByteArray(16, '\0')));
+    rebuilt.SetStandardTimingParameters(timing, 5);
+    // A refused entry leaves the zero bytes there.
+    const QByteArray base = change == QLatin1String("used 256 61") ? Hex("00 00") : written;
+    QCOMPARE(ToHex(RawData(rebuilt).mid(38, 16)), ToHex(QByteArray(10, '\0') + base + QByteArray(4, '\0')));
+
+    // Entry 4 of a standard timing identifiers descriptor; the other five
+    // are written whatever happens to this one.
+    const QByteArray descriptor = Hex("00 00 00 FA 00 D1 C0 81 80 61 40 A9 00") + code + Hex("D1 CF 0A");
+    CLASS_EDID withDescriptor(PatchedAt(EdidBase(), 54 + 18 * 2, descriptor));
+    QList<CLASS_EDID::T_STANDARD_TIMING> timings;
+    QVERIFY(withDescriptor.GetAdditionnalStandardTimings(timings, 2));
+    QCOMPARE(timings.size(), 6);
+    edit(timings[4]);
+    CLASS_EDID template_(PatchedAt(EdidBase(), 54, QByteArray(72, '\0')));
+    template_.SetAdditionnalStandardTimings(timings, 2);
+    QCOMPARE(ToHex(RawData(template_).mid(54 + 18 * 2, 18)),
+             ToHex(Hex("00 00 00 FA 00 D1 C0 81 80 61 40 A9 00") + written + Hex("D1 CF 0A")));
 }
 
 // ---------------------------------------------------------------------------
@@ -573,10 +654,10 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
         "Wrong size for the standard timing list");
     QList<CLASS_EDID::T_STANDARD_TIMING> bad = six;
     bad[2] = Standard(true, 4000, 60, ASPECT_4_3);
-    refused(
-        "a standard timing without a code", base,
+    row("a standard timing without a code is written unused, the other five as they are", base,
         [bad](CLASS_EDID& e) { e.SetAdditionnalStandardTimings(bad, 3); },
-        "The standard timing cannot be encoded: 4000 pixels at 60 Hz");
+        WithDescriptor(base, 3, "00 00 00 FA 00 D1 C0 81 80 01 01 01 01 A9 00 D1 CF 0A"),
+        {"The standard timing cannot be encoded: 4000 pixels at 60 Hz"});
     QList<CLASS_EDID::T_STANDARD_TIMING> wide = six;
     wide[0] = Standard(true, 1920, 60, ASPECT_21_9);
     row("standard timing aspect without a code", base,
@@ -601,6 +682,20 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
                                         3);
         },
         WithDescriptor(base, 3, "00 00 00 F8 00 01 1B 24 29 00 00 00 FF FC 7F 57 28 50"));
+    // The reserved bits of each code (second byte bits 1-0, third byte bit
+    // 7) stay as they stand.
+    const QByteArray reservedCvt =
+        WithDescriptor(base, 3, "00 00 00 F8 00 01 1B 27 A9 00 03 80 FF FF FF 57 2B D0");
+    row(
+        "CVT codes keep reserved bits", reservedCvt,
+        [](CLASS_EDID& e)
+        {
+            e.SetCvt3ByteCodeDescriptor({Cvt(1080, ASPECT_16_9, 1, {1, 4}), Cvt(2, ASPECT_4_3, 0, {}),
+                                         Cvt(8192, ASPECT_15_9, 3, {0, 1, 2, 3, 4}),
+                                         Cvt(1200, ASPECT_16_10, 2, {0})},
+                                        3);
+        },
+        reservedCvt);
     refused(
         "three CVT codes", base,
         [](CLASS_EDID& e)
@@ -612,7 +707,7 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
     row(
         "established timings III flag 0", filled,
         [](CLASS_EDID& e) { e.SetEstablishedTimings3(Bits(44, {0}), 2); },
-        WithDescriptor(base, 2, "00 00 00 F7 77 0A 80 00 00 00 00 00 77 77 77 77 77 77"));
+        WithDescriptor(base, 2, "00 00 00 F7 77 0A 80 00 00 00 00 07 77 77 77 77 77 77"));
     row(
         "established timings III flag 43", base,
         [](CLASS_EDID& e) {
@@ -974,7 +1069,9 @@ void TST_EDID_CLASS_DESCRIPTORS::ColorPointRead()
     CLASS_EDID edid(WithDescriptor(EdidBase(), 2, "00 00 00 FB 00 01 75 50 54 78 00 00 00 00 00 0A 20 20"));
     QList<CLASS_EDID::T_COLOR_POINT> points;
     QVERIFY(edid.GetColorPoint(points, 2));
-    QCOMPARE(points.size(), 1);
+    // Both slots are listed; the unused second one with index 0.
+    QCOMPARE(points.size(), 2);
+    QCOMPARE(points.at(1).whitePointIndex, Byte(0));
     QCOMPARE(points.at(0).whitePointIndex, Byte(1));
     QCOMPARE(points.at(0).x, 321.0 / 1024.0);
     QCOMPARE(points.at(0).y, 337.0 / 1024.0);
@@ -992,6 +1089,112 @@ void TST_EDID_CLASS_DESCRIPTORS::ColorPointRead()
     QCOMPARE(points.at(1).gamma, 1.8f);
     full.SetColorPoint(points, 2);
     QCOMPARE(ToHex(RawData(full)), ToHex(both));
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::ColorPointSlots_data()
+{
+    QTest::addColumn<QString>("descriptor");
+    QTest::addColumn<QList<int>>("indexes");
+    // Each slot keeps its place: a point used only in the second slot is
+    // read as the second entry and written back there.
+    QTest::newRow("second slot only")
+        << "00 00 00 FB 00 00 00 00 00 00 02 05 4F 55 78 0A 20 20" << QList<int>({0, 2});
+    QTest::newRow("first slot only") << "00 00 00 FB 00 01 05 4F 55 78 00 00 00 00 00 0A 20 20"
+                                     << QList<int>({1, 0});
+    QTest::newRow("both slots") << "00 00 00 FB 00 01 05 4F 55 78 02 0A 50 54 6E 0A 20 20"
+                                << QList<int>({1, 2});
+    QTest::newRow("no slot used") << "00 00 00 FB 00 00 00 00 00 00 00 00 00 00 00 0A 20 20"
+                                  << QList<int>({0, 0});
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::ColorPointSlots()
+{
+    QFETCH(QString, descriptor);
+    QFETCH(QList<int>, indexes);
+    const QByteArray bytes = WithDescriptor(EdidBase(), 1, qPrintable(descriptor));
+    CLASS_EDID loaded(bytes);
+    QList<CLASS_EDID::T_COLOR_POINT> points;
+    QVERIFY(loaded.GetColorPoint(points, 1));
+    QList<int> read;
+    for (const CLASS_EDID::T_COLOR_POINT& point : points)
+        read << point.whitePointIndex;
+    QCOMPARE(read, indexes);
+    // Written onto a template whose descriptor 1 is all zero.
+    CLASS_EDID saved(WithDescriptor(EdidBase(), 1, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    saved.SetColorPoint(points, 1);
+    QCOMPARE(ToHex(RawData(saved).mid(72, 18)), ToHex(bytes.mid(72, 18)));
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsKeptBytes_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QString>("descriptor");
+    QTest::addColumn<QString>("expected"); // empty: the descriptor itself
+    const char* limits = "00 00 00 FD 00 32 4B 1E 53 11 ";
+    auto row = [limits](const char* name, int revision, const char* tail, const char* expected = "")
+    {
+        const QString written = QString::fromLatin1(expected);
+        QTest::newRow(name) << revision << QString::fromLatin1(limits) + QString::fromLatin1(tail)
+                            << (written.isEmpty() ? written : QString::fromLatin1(limits) + written);
+    };
+    // Byte 10 and the padding of the forms without parameters, as read.
+    row("1.3 byte 10 = 01", 3, "01 0A 20 20 20 20 20 20");
+    row("1.3 byte 10 = 01, zero padding", 3, "01 00 00 00 00 00 00 00");
+    row("1.3 byte 10 = 04 (no CVT in 1.3)", 3, "04 11 01 40 C0 30 00 3C");
+    row("1.3 default GTF, zero padding", 3, "00 00 00 00 00 00 00 00");
+    row("1.4 default GTF, zero padding", 4, "00 00 00 00 00 00 00 00");
+    row("1.4 default GTF, line feed then zeros", 4, "00 0A 00 00 00 00 00 00");
+    row("1.4 range limits only, zero padding", 4, "01 00 00 00 00 00 00 00");
+    row("1.4 range limits only, repeated line feeds", 4, "01 0A 0A 0A 0A 0A 0A 0A");
+    row("1.4 reserved byte 10 = 08", 4, "08 0A 20 20 20 20 20 20");
+    row("1.4 reserved byte 10 = 03, zero padding", 4, "03 00 00 00 00 00 00 00");
+    // The secondary curve's reserved byte 11.
+    row("secondary GTF, byte 11 = 5A", 4, "02 5A 12 28 34 12 80 14");
+    row("1.3 secondary GTF, byte 11 = 0A", 3, "02 0A 12 28 34 12 80 14");
+    // CVT: reserved bits one at a time (byte 14 bits 2-0, byte 15 bits 2-0,
+    // byte 16 bits 3-0).
+    row("CVT byte 14 bit 0", 4, "04 11 01 40 C1 30 00 3C");
+    row("CVT byte 14 bit 1", 4, "04 11 01 40 C2 30 00 3C");
+    row("CVT byte 14 bit 2", 4, "04 11 01 40 C4 30 00 3C");
+    row("CVT byte 15 bit 0", 4, "04 11 01 40 C0 31 00 3C");
+    row("CVT byte 15 bit 1", 4, "04 11 01 40 C0 32 00 3C");
+    row("CVT byte 15 bit 2", 4, "04 11 01 40 C0 34 00 3C");
+    row("CVT byte 16 bit 0", 4, "04 11 01 40 C0 30 01 3C");
+    row("CVT byte 16 bit 1", 4, "04 11 01 40 C0 30 02 3C");
+    row("CVT byte 16 bit 2", 4, "04 11 01 40 C0 30 04 3C");
+    row("CVT byte 16 bit 3", 4, "04 11 01 40 C0 30 08 3C");
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsKeptBytes()
+{
+    QFETCH(int, revision);
+    QFETCH(QString, descriptor);
+    QFETCH(QString, expected);
+    const QByteArray bytes = WithDescriptor(EdidBase(revision), 1, qPrintable(descriptor));
+    CLASS_EDID loaded(bytes);
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    QVERIFY(loaded.GetDisplayRangeLimits(limits, 1));
+    // Written onto a template whose descriptor 1 is all zero.
+    const QByteArray blank =
+        WithDescriptor(EdidBase(revision), 1, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    CLASS_EDID saved(blank);
+    saved.SetDisplayRangeLimits(limits, 1);
+    const QByteArray want = expected.isEmpty() ? bytes.mid(72, 18) : Hex(qPrintable(expected));
+    QCOMPARE(ToHex(RawData(saved).mid(72, 18)), ToHex(want));
+
+    // Another support chosen: the read bytes no longer apply, the form is
+    // written whole.
+    limits.videoTimingSupport = limits.videoTimingSupport == 1 ? 0 : 1;
+    limits.gtfStartBreakFrequency = 0x12;
+    limits.gtfC = 0x28;
+    limits.gtfM = 0x1234;
+    limits.gtfK = 0x80;
+    limits.gtfJ = 0x14;
+    CLASS_EDID changed(blank);
+    changed.SetDisplayRangeLimits(limits, 1);
+    const QByteArray form = RawData(changed).mid(82, 8);
+    QCOMPARE(ToHex(form), limits.videoTimingSupport == 1 ? QStringLiteral("02 00 12 28 34 12 80 14")
+                                                         : QStringLiteral("00 0A 20 20 20 20 20 20"));
 }
 
 void TST_EDID_CLASS_DESCRIPTORS::CodeDescriptorsRead()

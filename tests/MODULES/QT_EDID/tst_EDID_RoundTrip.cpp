@@ -17,8 +17,6 @@
 // Everything else must come back byte for byte:
 //
 //  Base block
-//   B1 EDID 1.3 digital input: byte 20 bits 6-1 are reserved; only the DFP
-//      flag (bit 0) is written.
 //   B2 Display descriptors whose tag has no kind (manufacturer tags 00-0F,
 //      reserved tags) have no record: written as 18 zero bytes.
 //   B3 Byte 4 of a display descriptor other than the range limits is reserved:
@@ -26,17 +24,9 @@
 //   B4 Data string (FE): like the product name, the bytes after its line
 //      feed are written as spaces.
 //   B5 Product name (FC): the bytes after its line feed are written as spaces.
-//   B6 Range limits (FD): bytes 10-17 are written in the standard layout of a
-//      form the EDID revision allows (range-limits-only and CVT exist from
-//      revision 4 on; an unknown form reads as default GTF).
 //  CTA-861 extension
-//   C1 Short video descriptors 0 and 128 (reserved codes) have no record: left
-//      out of the video and YCbCr 4:2:0 video blocks.
 //   C2 Blocks without a getter (VESA video timing, unknown extended tags, tags
 //      0 and 6 that end the walk) are not written back.
-//   C3 HDR static metadata: only the type 1 bit of the descriptor byte is held.
-//   C4 MPEG-H and AC-4 short audio descriptors: byte 0 bits 2-0 are reserved
-//      and written as 0.
 //   C5 After the detailed timings: display descriptors and padding have no
 //      record; written as zeros.
 //   C6 (not in the corpus) HDMI Forum block: an incomplete DSC part (L 11 or
@@ -47,7 +37,6 @@
 //      written back; the blocks behind them move up.
 //   D2 Byte 2 comes from the template (121); bytes after the last block are
 //      zero.
-//   D3 Type I timing aspect codes 9-15 (reserved) read as undefined (8).
 //   D4 Display product types 7-15 (reserved) have no value: written as 0.
 //
 // A difference outside this list fails the row with both byte strings.
@@ -135,13 +124,6 @@ T_LOADED Load(const QString& path)
 QByteArray ExpectedBaseBlock(const QByteArray& original)
 {
     QByteArray expected = original.left(128);
-    const Byte revision = At(original, 19);
-    if (revision == 3 && (At(original, 20) & 0x80) != 0)
-    {
-        expected[20] = char(0x80 | ((At(original, 20) & 0x0F) != 0 ? 1 : 0));
-        if (expected.at(20) != original.at(20))
-            Count(QStringLiteral("B1 EDID 1.3 digital input bits 6-1"));
-    }
     for (int position = 0; position < 4; ++position)
     {
         const int start = 54 + 18 * position;
@@ -180,23 +162,6 @@ QByteArray ExpectedBaseBlock(const QByteArray& original)
                                       : QStringLiteral("B4 data string padding"));
             }
         }
-        else if (tag == 0xFD)
-        {
-            Byte form = At(d, 10);
-            if (form == 0x01 && revision < 4)
-                form = 0x00;
-            if (form == 0x04 && revision < 4)
-                form = 0x00;
-            if (form != 0x00 && form != 0x01 && form != 0x02 && form != 0x04)
-                form = 0x00;
-            e[10] = char(form);
-            if (form == 0x00 || form == 0x01)
-                e.replace(11, 7, QByteArray("\x0A      ", 7));
-            if (form == 0x02)
-                e[11] = 0; // reserved, not written: the template's 0
-            if (e.mid(10) != d.mid(10))
-                Count(QStringLiteral("B6 range limits layout"));
-        }
         expected.replace(start, 18, e);
     }
     return expected;
@@ -213,45 +178,7 @@ QByteArray ExpectedCeaBlock(const T_CEA_BLOCK& block)
         Count(QStringLiteral("C2 block without a getter"));
         return QByteArray();
     }
-    QByteArray bytes = block.bytes;
-    const bool videoList = block.tag == CEA::CEA_TAG_VIDEO ||
-                           (block.tag == CEA::CEA_TAG_EXTENDED && block.kind == CEA::CEA_EXT_YCC_420_VIDEO);
-    if (videoList)
-    {
-        const int first = block.tag == CEA::CEA_TAG_VIDEO ? 1 : 2;
-        QByteArray kept = bytes.left(first);
-        for (qsizetype i = first; i < bytes.size(); ++i)
-        {
-            if (bytes.at(i) != 0 && Byte(bytes.at(i)) != 0x80)
-                kept.append(bytes.at(i));
-        }
-        kept[0] = char((Byte(kept.at(0)) & 0xE0) | (kept.size() - 1));
-        if (kept != bytes)
-            Count(QStringLiteral("C1 reserved short video descriptors"));
-        return kept;
-    }
-    if (block.tag == CEA::CEA_TAG_EXTENDED && block.kind == CEA::CEA_EXT_HDR_STATIC_METADATA &&
-        bytes.size() > 3)
-    {
-        const char kept = char(Byte(bytes.at(3)) & 0x01);
-        if (kept != bytes.at(3))
-            Count(QStringLiteral("C3 HDR static metadata descriptor types"));
-        bytes[3] = kept;
-    }
-    if (block.tag == CEA::CEA_TAG_AUDIO)
-    {
-        for (qsizetype at = 1; at + 2 < bytes.size(); at += 3)
-        {
-            const Byte code = (At(bytes, at) >> 3) & 0x0F;
-            const Byte extension = At(bytes, at + 2) >> 3;
-            if (code == 15 && (extension == 11 || extension == 12) && (At(bytes, at) & 0x07) != 0)
-            {
-                bytes[at] = char(At(bytes, at) & 0xF8);
-                Count(QStringLiteral("C4 reserved bits of MPEG-H and AC-4 audio descriptors"));
-            }
-        }
-    }
-    return bytes;
+    return block.bytes;
 }
 
 QByteArray ExpectedCeaExtension(const T_CEA_RECORDS& records)
@@ -287,19 +214,7 @@ QByteArray ExpectedDisplayIdBlock(const T_DISPLAYID_BLOCK& block)
         Count(QStringLiteral("D1 block without a class"));
         return QByteArray();
     }
-    QByteArray bytes = block.bytes;
-    if (block.tag == 0x03)
-    {
-        for (qsizetype at = 3 + 3; at < bytes.size(); at += 20)
-        {
-            if ((At(bytes, at) & 0x0F) > 8)
-            {
-                bytes[at] = char((At(bytes, at) & 0xF0) | 0x08);
-                Count(QStringLiteral("D3 reserved Type I aspect codes"));
-            }
-        }
-    }
-    return bytes;
+    return block.bytes;
 }
 } // namespace
 

@@ -114,9 +114,12 @@ void tst_UTILS_CopyDirectory::Copy_data()
         << dest << false << QStringList{"a.txt=old", "b.txt=B", "sub/", "sub/c.txt=older"};
     QTest::newRow("empty source") << QStringList{"empty/"} << missing << QStringLiteral("dest/deeper/still")
                                   << true << QStringList{"empty/"};
-    QTest::newRow("symbolic links are neither followed nor copied")
-        << QStringList{"a.txt=A", "link-to-file->%R/a.txt", "loop->%R", "outside->/"} << missing << dest
-        << true << QStringList{"a.txt=A"};
+    QTest::newRow("a link to a file is copied as that file; linked folders are not followed")
+        << QStringList{"a.txt=A", "link-to-file->%R/a.txt", "loop->%R", "outside->/", "dangling->%R/none"}
+        << missing << dest << true << QStringList{"a.txt=A", "link-to-file=A"};
+    QTest::newRow("a link to a file in a sub-folder and to a file outside the source")
+        << QStringList{"sub/b.txt=B", "sub/to-b->%R/sub/b.txt", "to-root-file->%R/../outside.txt"} << missing
+        << dest << true << QStringList{"sub/", "sub/b.txt=B", "sub/to-b=B", "to-root-file=O"};
     QTest::newRow("hidden entries are left out") << QStringList{"a.txt=A", ".hidden=H", ".config/x=X"}
                                                  << missing << dest << true << QStringList{"a.txt=A"};
     QTest::newRow("destination inside the source")
@@ -159,6 +162,8 @@ void tst_UTILS_CopyDirectory::Copy()
         QVERIFY(Build(root.filePath(QStringLiteral("dest")), destination));
     }
     QVERIFY(QFile::link(sourcePath, root.filePath(QStringLiteral("via-link"))));
+    // A file beside the source, for links that point out of it.
+    QVERIFY(Build(root.path(), {QStringLiteral("outside.txt=O")}));
     const QStringList sourceBefore = Listing(sourcePath);
 
     QString targetPath = target;

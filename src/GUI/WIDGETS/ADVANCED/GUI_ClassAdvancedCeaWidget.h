@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include <QByteArray>
 #include <QList>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -118,6 +119,12 @@ public:
     // True for the kinds whose editors' changes reach the space check.
     static Bool IsRelayedKind(T_GUI_CEA_BLOCKS type);
 
+    // The loaded 18-byte descriptors of the detailed timing area that are
+    // not detailed timings (serial number, dummy, ...): no editor shows
+    // them; they are written back as they are, behind the detailed timings.
+    void SetDescriptorsAfterDetailedTimings(const QByteArray& descriptors) { keptDescriptors = descriptors; }
+    QByteArray GetDescriptorsAfterDetailedTimings() const { return keptDescriptors; }
+
 public slots:
     // Shows the editor of one row (the header's row is 0) and hides the rest.
     // While the pane is hidden the row is only remembered: its editor is
@@ -163,6 +170,7 @@ private:
     QList<T_ENTRY*> entriesOfKind[GUI_CEA_BLOCK_COUNT];
     QList<T_GUI_CEA_BLOCKS> blockTypes;
     SDWord currentRow = 0;
+    QByteArray keptDescriptors;
 };
 
 #endif // GUI_CLASSADVANCEDCEAWIDGET_H

@@ -101,9 +101,9 @@ void TellEdid13Move()
 
 CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET(const QString& title, int blockIndex,
                                                                        QWidget* parent)
-    : CLASS_ABSTRACT_EDID_WIDGET(title, parent), blockIndex(blockIndex), isEdid14(true), boxLayout(nullptr),
-      detailedTimingRadio(nullptr), displayRadio(nullptr), blockKindGroup(nullptr), kindGroup(nullptr),
-      unknownLabel(nullptr), detailedTimingEditor(nullptr)
+    : CLASS_ABSTRACT_EDID_WIDGET(title, parent), blockIndex(blockIndex), isEdid14(true), loadedKind(-1),
+      boxLayout(nullptr), detailedTimingRadio(nullptr), displayRadio(nullptr), blockKindGroup(nullptr),
+      kindGroup(nullptr), unknownLabel(nullptr), detailedTimingEditor(nullptr)
 {
     CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::InitWidget();
 }
@@ -384,6 +384,19 @@ Bool CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::HasUnknownDescriptor() const
 QByteArray CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetUnknownDescriptor() const
 {
     return HasUnknownDescriptor() ? unknownDescriptor : QByteArray();
+}
+
+void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetLoadedDescriptor(const QByteArray& descriptor)
+{
+    loadedDescriptor = descriptor.size() == DESCRIPTOR_SIZE ? descriptor : QByteArray();
+    loadedKind = kindGroup->checkedId();
+}
+
+QByteArray CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::GetLoadedDescriptor() const
+{
+    const bool sameKind =
+        displayRadio->isChecked() && loadedKind >= 0 && kindGroup->checkedId() == loadedKind;
+    return sameKind ? loadedDescriptor : QByteArray();
 }
 
 // ---------------------------------------------------------------------------

@@ -77,6 +77,14 @@ public:
     // The held 18 bytes; empty when none is held.
     QByteArray GetUnknownDescriptor() const;
 
+    // The 18 bytes a display descriptor of a known kind was loaded from, held
+    // for the save: given back while the host still shows the kind checked
+    // when they were set (else empty). While the editor still gives what they
+    // decode to, they are written back as they were (padding and reserved
+    // bytes no control shows included).
+    void SetLoadedDescriptor(const QByteArray& descriptor);
+    QByteArray GetLoadedDescriptor() const;
+
     // Forwarders to the sub-editors; a getter reads its sub-editor whether or
     // not its kind is chosen.
     T_DETAILED_TIMING GetDetailedTiming() const;
@@ -123,6 +131,8 @@ private:
     int blockIndex;
     Bool isEdid14;
     QByteArray unknownDescriptor;
+    QByteArray loadedDescriptor;
+    int loadedKind;
     QHBoxLayout* boxLayout;
     QRadioButton* detailedTimingRadio;
     QRadioButton* displayRadio;

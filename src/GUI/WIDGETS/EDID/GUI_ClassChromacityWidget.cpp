@@ -48,13 +48,15 @@ void CLASS_CHROMACITY_WIDGET::InitWidget()
         int row;
         const char* toolTip;
     } const rows[8] = {
+        // The x column is built first, then the y column: Tab goes down the
+        // x column, then down the y column.
         {"Red x: ", &redXEdit, 0, 0, "Red x chromacity (0.000 - 0.999)"},
-        {"Red y: ", &redYEdit, 1, 0, "Red y chromacity (0.000 - 0.999)"},
         {"Green x: ", &greenXEdit, 0, 1, "Green x chromacity (0.000 - 0.999)"},
-        {"Green y: ", &greenYEdit, 1, 1, "Green y chromacity (0.000 - 0.999)"},
         {"Blue x: ", &blueXEdit, 0, 2, "Blue x chromacity (0.000 - 0.999)"},
-        {"Blue y: ", &blueYEdit, 1, 2, "Blue y chromacity (0.000 - 0.999)"},
         {"White x: ", &whiteXEdit, 0, 3, "White x chromacity (0.000 - 0.999)"},
+        {"Red y: ", &redYEdit, 1, 0, "Red y chromacity (0.000 - 0.999)"},
+        {"Green y: ", &greenYEdit, 1, 1, "Green y chromacity (0.000 - 0.999)"},
+        {"Blue y: ", &blueYEdit, 1, 2, "Blue y chromacity (0.000 - 0.999)"},
         {"White y: ", &whiteYEdit, 1, 3, "White y chromacity (0.000 - 0.999)"},
     };
     QGridLayout* grids[2];

@@ -45,8 +45,8 @@ void CLASS_COLOR_POINT_DATA_WIDGET::SetColorPointData(const QList<CLASS_EDID::T_
     unused.gamma = 1.0f;
     for (int i = 0; i < whitePoints.size(); ++i)
     {
-        // The data model lists only the points in use; the editors left over
-        // show an unused point (index 0).
+        // The data model lists both slots in their places; a shorter list
+        // leaves the editors after it showing an unused point (index 0).
         whitePoints.at(i)->SetColorPoint(i < points.size() ? points.at(i) : unused);
     }
 }

@@ -90,10 +90,10 @@ CLASS_DETAILED_TIMING_WIDGET::CLASS_DETAILED_TIMING_WIDGET(const QString& title,
       hBorderSpin(nullptr), vBorderSpin(nullptr), hClockEdit(nullptr), vClockEdit(nullptr),
       cvtWizardButton(nullptr), predefinedCombo(nullptr), stereoGroup(nullptr), syncGroup(nullptr),
       vSyncPositiveCheck(nullptr), hSyncPositiveCheck(nullptr), stereoRadios(nullptr), syncRadios(nullptr),
-      cvtWizard(nullptr), keptPixelClock(nullptr), keptHActive(nullptr), keptVActive(nullptr),
-      keptHBlank(nullptr), keptVBlank(nullptr), keptHFrontPorch(nullptr), keptVFrontPorch(nullptr),
-      keptHSyncWidth(nullptr), keptVSyncWidth(nullptr), keptHImageSize(nullptr), keptVImageSize(nullptr),
-      keptHBorder(nullptr), keptVBorder(nullptr)
+      plainStereoBitKept(false), cvtWizard(nullptr), keptPixelClock(nullptr), keptHActive(nullptr),
+      keptVActive(nullptr), keptHBlank(nullptr), keptVBlank(nullptr), keptHFrontPorch(nullptr),
+      keptVFrontPorch(nullptr), keptHSyncWidth(nullptr), keptVSyncWidth(nullptr), keptHImageSize(nullptr),
+      keptVImageSize(nullptr), keptHBorder(nullptr), keptVBorder(nullptr)
 {
     CLASS_DETAILED_TIMING_WIDGET::InitWidget();
 }
@@ -183,6 +183,12 @@ void CLASS_DETAILED_TIMING_WIDGET::InitWidget()
         stereoRadios->Add(radio, row.code);
     }
     stereoRadios->SetCode(0);
+    // Any pick of a stereo radio, even of the one already shown, is the
+    // user's choice of code: a kept bit 0 goes.
+    connect(stereoRadios, &CLASS_KIT_CODE_RADIOS::SIGNAL_CodeChanged, this,
+            [this](int) { plainStereoBitKept = false; });
+    connect(stereoRadios->Group(), &QButtonGroup::buttonClicked, this,
+            [this](QAbstractButton*) { plainStereoBitKept = false; });
     boxLayout->addWidget(stereoGroup);
 
     syncGroup = new QGroupBox(QStringLiteral("Sync Signal Definition"));
@@ -266,9 +272,10 @@ void CLASS_DETAILED_TIMING_WIDGET::SetDetailedTiming(const T_DETAILED_TIMING& ti
     keptVImageSize->SetValue(timing.vImageSize);
     keptHBorder->SetValue(timing.hBorder);
     keptVBorder->SetValue(timing.vBorder);
-    // Bit 0 alone (code 1) is a plain display as well and shows, and reads
-    // back, as "No Stereo".
+    // Bit 0 alone (code 1) is a plain display as well and shows as "No
+    // Stereo"; the bit is kept until the user picks a stereo radio.
     stereoRadios->SetCode(timing.stereoMode == 1 ? 0 : timing.stereoMode);
+    plainStereoBitKept = timing.stereoMode == 1;
     syncRadios->SetCode(timing.syncType);
     vSyncPositiveCheck->setChecked(f.vSyncPositive != 0);
     hSyncPositiveCheck->setChecked(f.hSyncPositive != 0);
@@ -299,6 +306,10 @@ T_DETAILED_TIMING CLASS_DETAILED_TIMING_WIDGET::GetDetailedTiming() const
     f.hBackPorch = static_cast<Word>(timing.hBlanking - f.hSync - f.hFrontPorch);
     f.vBackPorch = static_cast<Word>(timing.vBlanking - f.vSync - f.vFrontPorch);
     timing.stereoMode = stereoRadios->GetCode(0);
+    if (plainStereoBitKept && timing.stereoMode == 0)
+    {
+        timing.stereoMode = 1;
+    }
     timing.syncType = syncRadios->GetCode(SYNC_DIGITAL_SEPARATE);
     f.vSyncPositive = vSyncPositiveCheck->isChecked() ? 1 : 0;
     f.hSyncPositive = hSyncPositiveCheck->isChecked() ? 1 : 0;

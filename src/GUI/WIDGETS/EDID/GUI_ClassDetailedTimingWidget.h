@@ -41,7 +41,8 @@ public:
     void InitWidget() override;
 
     // Shows a record: clock, interlace, sizes, stereo code (1 shows as
-    // "No Stereo"), sync type and the two sync flags.
+    // "No Stereo" and is given back as 1 until the user picks a stereo
+    // radio), sync type and the two sync flags.
     void SetDetailedTiming(const T_DETAILED_TIMING& timing);
     // The record the controls describe; back porches are blank - sync - front
     // porch in 16 bits, so the encoder gives back the entered blank.
@@ -93,6 +94,9 @@ private:
     QCheckBox* hSyncPositiveCheck;
     CLASS_KIT_CODE_RADIOS* stereoRadios;
     CLASS_KIT_CODE_RADIOS* syncRadios;
+    // A loaded stereo code 1 (byte 17 bit 0 alone, a plain display): shown
+    // as "No Stereo" and written back as 1 until the user picks a radio.
+    bool plainStereoBitKept;
     // A Qt child shown as a window of its own, so it goes with the editor.
     CLASS_CVT_FORMAT_WIZARD* cvtWizard;
 

@@ -1,6 +1,7 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassStandardTimingParametersWidget.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -36,6 +37,13 @@ bool HActiveAccepted(int value)
 bool RefreshAccepted(int value)
 {
     return value >= MIN_REFRESH && value <= MAX_REFRESH;
+}
+
+// 256 pixels at 61 Hz give the code 01 01 (01 41, 01 81, 01 C1 by the
+// aspect), which every reader takes for an unused entry.
+bool ReadsAsUnused(int hActive, int refresh)
+{
+    return hActive == MIN_H_ACTIVE && refresh == MIN_REFRESH + 1;
 }
 } // namespace
 
@@ -110,7 +118,10 @@ void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::InitWidget()
 
 bool CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut)
+    // Opening the field's context menu (to paste, say) takes the focus for a
+    // moment; the field is not left, so nothing is checked then.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
     {
         if (watched == hActiveEdit && hActiveEdit->text().isEmpty())
         {
@@ -136,10 +147,25 @@ void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::SetControlsEnabled(bool enabled)
     }
 }
 
+void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckUnusedCode()
+{
+    if (!ReadsAsUnused(Decimal(hActiveEdit->text()), Decimal(refreshEdit->text())))
+    {
+        return;
+    }
+    DialogsTell(
+        this, QMessageBox::Information, QStringLiteral("Standard Timing Error"),
+        QStringLiteral("256 pixels at 61 Hz cannot be written: the code of this timing (01 01, 01 41, "
+                       "01 81 or 01 C1) is read as an unused standard timing. The refresh rate is set "
+                       "back to 60 Hz."));
+    refreshEdit->setText(REFRESH_RESET);
+}
+
 void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckHActivePixels()
 {
     if (HActiveAccepted(Decimal(hActiveEdit->text())))
     {
+        CheckUnusedCode();
         return;
     }
     DialogsTell(
@@ -147,12 +173,15 @@ void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckHActivePixels()
         QStringLiteral(
             "H. active pixels must be in the range of 256 to 2288 pixels, in increment of 8 pixels."));
     hActiveEdit->setText(H_ACTIVE_RESET);
+    // The reset value itself may meet a refresh rate of 61 Hz.
+    CheckUnusedCode();
 }
 
 void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckRefreshRate()
 {
     if (RefreshAccepted(Decimal(refreshEdit->text())))
     {
+        CheckUnusedCode();
         return;
     }
     DialogsTell(this, QMessageBox::Information, QStringLiteral("Refresh Rate Error"),
@@ -160,8 +189,45 @@ void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckRefreshRate()
     refreshEdit->setText(REFRESH_RESET);
 }
 
+T_ASPECT_RATIO CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckedAspect() const
+{
+    if (aspect16x10Radio->isChecked())
+    {
+        return ASPECT_16_10;
+    }
+    if (aspect4x3Radio->isChecked())
+    {
+        return ASPECT_4_3;
+    }
+    if (aspect5x4Radio->isChecked())
+    {
+        return ASPECT_5_4;
+    }
+    if (aspect16x9Radio->isChecked())
+    {
+        return ASPECT_16_9;
+    }
+    return ASPECT_UNDEFINED;
+}
+
+CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::T_SHOWN CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::Shown() const
+{
+    T_SHOWN shown;
+    shown.used = enableCheck->isChecked();
+    shown.hActive = hActiveEdit->text();
+    shown.refresh = refreshEdit->text();
+    shown.aspect = CheckedAspect();
+    return shown;
+}
+
 CLASS_EDID::T_STANDARD_TIMING CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::GetStandardTiming() const
 {
+    // Untouched since it was set: the record as it came, so that an entry
+    // the controls show in their own way (00 00, 01 41) keeps its bytes.
+    if (loaded.has_value() && Shown() == loadedShown)
+    {
+        return *loaded;
+    }
     CLASS_EDID::T_STANDARD_TIMING timing;
     timing.used = enableCheck->isChecked();
     int hActive = Decimal(hActiveEdit->text());
@@ -172,28 +238,13 @@ CLASS_EDID::T_STANDARD_TIMING CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::GetStanda
     {
         hActive = MIN_H_ACTIVE;
     }
-    if (timing.used && !RefreshAccepted(refresh))
+    if (timing.used && (!RefreshAccepted(refresh) || ReadsAsUnused(hActive, refresh)))
     {
         refresh = MIN_REFRESH;
     }
     timing.hActive = static_cast<DWord>(hActive);
     timing.refreshRate = static_cast<DWord>(refresh);
-    if (aspect16x10Radio->isChecked())
-    {
-        timing.aspectRatio = ASPECT_16_10;
-    }
-    else if (aspect4x3Radio->isChecked())
-    {
-        timing.aspectRatio = ASPECT_4_3;
-    }
-    else if (aspect5x4Radio->isChecked())
-    {
-        timing.aspectRatio = ASPECT_5_4;
-    }
-    else if (aspect16x9Radio->isChecked())
-    {
-        timing.aspectRatio = ASPECT_16_9;
-    }
+    timing.aspectRatio = CheckedAspect();
     return timing;
 }
 
@@ -220,6 +271,17 @@ void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::SetStandardTiming(const CLASS_EDID
     default:
         // Any other code leaves the radios as they are.
         break;
+    }
+    // A record decoded from its bytes is kept with them; any other record
+    // is read back from the controls.
+    if (timing.hasCode)
+    {
+        loaded = timing;
+        loadedShown = Shown();
+    }
+    else
+    {
+        loaded.reset();
     }
 }
 

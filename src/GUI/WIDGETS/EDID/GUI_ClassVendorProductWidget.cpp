@@ -216,25 +216,25 @@ void CLASS_VENDOR_PRODUCT_WIDGET::SLOT_ModelYearChanged()
 
 bool CLASS_VENDOR_PRODUCT_WIDGET::CheckManufacturerId()
 {
-    return KitRunFieldCheck(manufacturerIdEdit, ManufacturerIdCheck());
+    return KitRunFieldCheck(this, manufacturerIdEdit, ManufacturerIdCheck());
 }
 
 bool CLASS_VENDOR_PRODUCT_WIDGET::CheckProductId()
 {
-    return KitRunFieldCheck(productIdEdit, ProductIdCheck());
+    return KitRunFieldCheck(this, productIdEdit, ProductIdCheck());
 }
 
 bool CLASS_VENDOR_PRODUCT_WIDGET::CheckSerialNumber()
 {
-    return KitRunFieldCheck(serialNumberEdit, SerialNumberCheck());
+    return KitRunFieldCheck(this, serialNumberEdit, SerialNumberCheck());
 }
 
 bool CLASS_VENDOR_PRODUCT_WIDGET::CheckYear()
 {
-    return KitRunFieldCheck(yearEdit, YearCheck());
+    return KitRunFieldCheck(this, yearEdit, YearCheck());
 }
 
 bool CLASS_VENDOR_PRODUCT_WIDGET::CheckWeek()
 {
-    return KitRunFieldCheck(weekEdit, WeekCheck());
+    return KitRunFieldCheck(this, weekEdit, WeekCheck());
 }

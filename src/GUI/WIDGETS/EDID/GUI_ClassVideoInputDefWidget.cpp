@@ -29,7 +29,7 @@ CLASS_VIDEO_INPUT_DEF_WIDGET::CLASS_VIDEO_INPUT_DEF_WIDGET(const QString& title,
       bitDepthCaption(new QLabel(QStringLiteral("Color Bit Depth (1.4)"))),
       interfaceCaption(new QLabel(QStringLiteral("Interface (1.4)"))), dfpCheck(new QCheckBox()),
       dfpCaption(new QLabel(QStringLiteral("VESA DFP 1.x compatible (1.3)"))), signalLevelCodes(nullptr),
-      bitDepthCodes(nullptr), interfaceCodes(nullptr)
+      bitDepthCodes(nullptr), interfaceCodes(nullptr), reservedBits13(0)
 {
     CLASS_VIDEO_INPUT_DEF_WIDGET::InitWidget();
 }
@@ -94,6 +94,9 @@ void CLASS_VIDEO_INPUT_DEF_WIDGET::InitWidget()
     UpdateDisplayMode();
 
     KitQueued(analogRadio, &QRadioButton::clicked, this, &CLASS_VIDEO_INPUT_DEF_WIDGET::UpdateDisplayMode);
+    // The user's choice of an analog input gives byte 20 another meaning:
+    // the reserved bits of the digital input loaded before go.
+    connect(analogRadio, &QRadioButton::clicked, this, [this]() { reservedBits13 = 0; });
     KitQueued(digitalRadio, &QRadioButton::clicked, this, &CLASS_VIDEO_INPUT_DEF_WIDGET::UpdateDisplayMode);
 }
 
@@ -111,6 +114,7 @@ void CLASS_VIDEO_INPUT_DEF_WIDGET::GetVideoInputDefinition(bool& isDigital,
     digital.colorBitDepth = bitDepthCodes->GetCode();
     digital.interfaceType = interfaceCodes->GetCode();
     digital.dfpCompatible = dfpCheck->isChecked();
+    digital.reservedBits13 = reservedBits13;
 }
 
 void CLASS_VIDEO_INPUT_DEF_WIDGET::SetVideoInputDefinition(bool isDigital,
@@ -126,9 +130,11 @@ void CLASS_VIDEO_INPUT_DEF_WIDGET::SetVideoInputDefinition(bool isDigital,
         bitDepthCodes->SetCode(digital.colorBitDepth);
         interfaceCodes->SetCode(digital.interfaceType);
         dfpCheck->setChecked(digital.dfpCompatible);
+        reservedBits13 = digital.reservedBits13;
     }
     else
     {
+        reservedBits13 = 0;
         signalLevelCodes->SetCode(analog.signalLevel);
         blankSetupCheck->setChecked(analog.blankToBlackSetup != 0);
         separateSyncCheck->setChecked(analog.separateSync);

@@ -6,7 +6,8 @@
 // input with its colour bit depth and interface (EDID 1.4) or the DFP 1.x
 // flag (EDID 1.3). The controls of the kind not chosen are disabled; those
 // of the other revision are hidden. Hidden and disabled controls are still
-// read by the getter.
+// read by the getter. The reserved bits of a loaded EDID 1.3 digital input
+// come back as they were.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +68,9 @@ private:
     CLASS_KIT_CODE_COMBO* signalLevelCodes;
     CLASS_KIT_CODE_COMBO* bitDepthCodes;
     CLASS_KIT_CODE_COMBO* interfaceCodes;
+    // Bits 6-1 of a loaded EDID 1.3 digital input (reserved there, no
+    // control shows them): given back until the user picks the analog kind.
+    Byte reservedBits13;
 };
 
 #endif // GUI_CLASSVIDEOINPUTDEFWIDGET_H

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QSignalBlocker>
+
 // ---------------------------------------------------------------------------
 // Code combo
 
@@ -52,6 +54,17 @@ bool CLASS_KIT_CODE_COMBO::SetCode(int code)
         combo->setItemData(index, true, Qt::UserRole + 1);
     }
     combo->setCurrentIndex(index);
+    // An item added for an earlier code is gone once a code no longer needs
+    // it. The current item stays the same, only its row may move: that is
+    // not a change of the user's choice, so no signal is sent for it.
+    const QSignalBlocker blocker(combo);
+    for (int i = combo->count() - 1; i >= 0; --i)
+    {
+        if (i != combo->currentIndex() && combo->itemData(i, Qt::UserRole + 1).toBool())
+        {
+            combo->removeItem(i);
+        }
+    }
     return regular;
 }
 

@@ -44,7 +44,8 @@ public:
     // The code of the current item; fallback when there is none.
     int GetCode(int fallback = 0) const;
     // Makes the item of the code current, adding the reserved item when none
-    // carries it. Returns true when a regular item carries the code.
+    // carries it; a reserved item added for an earlier code is removed.
+    // Returns true when a regular item carries the code.
     bool SetCode(int code);
     // The text of the extra item for a code no item carries.
     void SetReservedText(const std::function<QString(int)>& reservedText);

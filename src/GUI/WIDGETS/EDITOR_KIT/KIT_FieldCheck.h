@@ -3,7 +3,8 @@
 
 // A check on a line edit: when the user leaves the field (editingFinished,
 // queued), a text the predicate refuses gets a message box through the
-// program's dialog functions, then the field is reset.
+// program's dialog functions, with the field's editor as its parent, then
+// the field is reset.
 
 #include <functional>
 
@@ -25,10 +26,13 @@ typedef struct _KIT_FIELD_CHECK
 } T_KIT_FIELD_CHECK;
 
 // Installs the check on the edit; the connection lives as long as the edit.
-QMetaObject::Connection KitInstallFieldCheck(QLineEdit* edit, const T_KIT_FIELD_CHECK& check);
+// The message box takes the editor that holds the field as its parent.
+QMetaObject::Connection KitInstallFieldCheck(QWidget* editor, QLineEdit* edit,
+                                             const T_KIT_FIELD_CHECK& check);
 
 // Runs the check at once (what leaving the field does); true when the text
-// was accepted, false when the message was shown and the field reset.
-bool KitRunFieldCheck(QLineEdit* edit, const T_KIT_FIELD_CHECK& check);
+// was accepted, false when the message was shown (parent: the editor) and
+// the field reset.
+bool KitRunFieldCheck(QWidget* editor, QLineEdit* edit, const T_KIT_FIELD_CHECK& check);
 
 #endif // KIT_FIELDCHECK_H

@@ -25,10 +25,13 @@ void CLASS_KIT_STEP_SPIN_BOX::fixup(QString& input) const
         QSpinBox::fixup(input);
         return;
     }
-    // The nearest multiple of the step within the range.
-    int rounded = ((value + step / 2) / step) * step;
-    const int lowest = ((minimum() + step - 1) / step) * step;
-    const int highest = (maximum() / step) * step;
+    // The nearest multiple of the step within the range; the range may reach
+    // below 0, so the divisions round toward minus infinity.
+    const auto floorDivision = [](int value, int divisor)
+    { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); };
+    int rounded = floorDivision(value + step / 2, step) * step;
+    const int lowest = -floorDivision(-minimum(), step) * step;
+    const int highest = floorDivision(maximum(), step) * step;
     rounded = qBound(lowest, rounded, highest);
     input = textFromValue(rounded);
 }

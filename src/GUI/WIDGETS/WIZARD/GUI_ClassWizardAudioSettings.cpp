@@ -16,7 +16,7 @@ Bool IsDefaultRate(int index)
 } // namespace
 
 CLASS_WIZARD_AUDIO_SETTINGS::CLASS_WIZARD_AUDIO_SETTINGS(QWidget* parent)
-    : QWidget(parent), grid(new QGridLayout()), channels(new QSpinBox())
+    : QWidget(parent), grid(new QGridLayout()), channels(new QSpinBox()), hintLabel(new QLabel())
 {
     InitWidget();
 }
@@ -72,6 +72,9 @@ void CLASS_WIZARD_AUDIO_SETTINGS::InitWidget()
         grid->addWidget(sampleSizeBoxes.at(i), row, column + 1);
     }
     grid->addItem(WizardGap(), 9, 0, 1, 8);
+    hintLabel->setStyleSheet(WIZARD_INFORMATION_STYLE);
+    hintLabel->hide();
+    grid->addWidget(hintLabel, 9, 0, 1, 8, Qt::AlignCenter);
     auto* informationText = new QLabel(QStringLiteral(
         "For more audio features, please select the advanced configuration mode in the next Screen."));
     grid->addLayout(WizardInformationRow(new QLabel(), informationText), 10, 0, 1, 8, Qt::AlignCenter);
@@ -101,6 +104,12 @@ T_WIZARD_AUDIO_SETTINGS CLASS_WIZARD_AUDIO_SETTINGS::GetAudioSettings()
         }
     }
     return record;
+}
+
+void CLASS_WIZARD_AUDIO_SETTINGS::SetInformationText(const QString& text)
+{
+    hintLabel->setText(text);
+    hintLabel->setVisible(!text.isEmpty());
 }
 
 void CLASS_WIZARD_AUDIO_SETTINGS::ResetPage()

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QList>
 #include <QSpinBox>
 #include <QWidget>
@@ -24,6 +25,10 @@ public:
     T_WIZARD_AUDIO_SETTINGS GetAudioSettings();
     // 2 channels, 44.1 and 48 kHz, 16, 20 and 24 bits.
     void ResetPage();
+    // The back-end's hint about the page's choices, shown above the fixed
+    // information row while it is not empty.
+    void SetInformationText(const QString& text);
+    QString GetInformationText() const { return hintLabel->text(); }
 
 signals:
     void SIGNAL_ChangeInConfiguration(DWord pageType);
@@ -33,6 +38,7 @@ private:
     QSpinBox* channels;
     QList<QCheckBox*> sampleRateBoxes;
     QList<QCheckBox*> sampleSizeBoxes;
+    QLabel* hintLabel;
 };
 
 #endif // GUI_CLASSWIZARDAUDIOSETTINGS_H

@@ -1,6 +1,7 @@
 #include "GUI/WIDGETS/WIZARD/GUI_ClassWizardVideoSettings.h"
 
 #include <QHBoxLayout>
+#include <QStandardItemModel>
 
 #include "GUI/WIDGETS/WIZARD/GUI_WizardPageLook.h"
 
@@ -8,6 +9,7 @@ namespace
 {
 constexpr DWord PAGE_TYPE = 2;
 constexpr int DEFAULT_ENCODING = 2; // "RGB 10-Bit"
+constexpr int FIRST_YCC_420_ENCODING = 18;
 } // namespace
 
 CLASS_WIZARD_VIDEO_SETTINGS::CLASS_WIZARD_VIDEO_SETTINGS(QWidget* parent)
@@ -93,6 +95,25 @@ void CLASS_WIZARD_VIDEO_SETTINGS::ResetPage()
     SLOT_ColorSpaceChanged(0);
     hdrCheckBox->setChecked(false);
     threeDCheckBox->setChecked(false);
+}
+
+void CLASS_WIZARD_VIDEO_SETTINGS::OfferCeaFormatChoices(Bool offered)
+{
+    if (!offered)
+    {
+        threeDCheckBox->setChecked(false);
+    }
+    threeDCheckBox->setEnabled(offered);
+    if (auto* model = qobject_cast<QStandardItemModel*>(encodingCombo->model()))
+    {
+        for (int row = FIRST_YCC_420_ENCODING; row < model->rowCount(); ++row)
+        {
+            if (QStandardItem* item = model->item(row))
+            {
+                item->setEnabled(offered);
+            }
+        }
+    }
 }
 
 void CLASS_WIZARD_VIDEO_SETTINGS::SLOT_ColorSpaceChanged(SDWord buttonId)

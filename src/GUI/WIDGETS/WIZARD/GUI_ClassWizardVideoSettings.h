@@ -29,6 +29,13 @@ public:
     void SetInformationText(QString text);
     // "RGB 10-Bit", BT.709, no HDR, no 3D.
     void ResetPage();
+    // 3D and the YCbCr 4:2:0 encodings are told for the preferred format's
+    // CTA-861 short video descriptor: offered only for a CTA-861 format.
+    // Not offered, the 3D box is unchecked and disabled and the 4:2:0
+    // entries are disabled (a current 4:2:0 entry stays until the user
+    // picks another one).
+    void OfferCeaFormatChoices(Bool offered);
+    QString GetInformationText() const { return informationLabel->text(); }
 
 signals:
     void SIGNAL_ChangeInConfiguration(DWord pageType);

@@ -42,7 +42,7 @@ const QMap<SDWord, SDWord> CLASS_EXTENSION_CEA_861::speakerCodeMap = {
     {0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {7, 7},
     {8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}, {15, 15},
     {16, 16}, {17, 17}, {18, 18}, {19, 19}, {20, 20}, {21, 21}, {22, 22}, {23, 23},
-    {24, 24}, {25, 25}, {26, 26}, {27, 27}, {28, 28}, {29, 28}, {30, 28}, {31, 28}};
+    {24, 24}, {25, 25}, {26, 26}, {27, 27}, {28, 28}, {29, 29}, {30, 30}, {31, 31}};
 
 const QMap<SDWord, SDWord> CLASS_EXTENSION_CEA_861::hdrDynamicMetadataTypeMap = {
     {1, 1}, {2, 2}, {3, 3}, {4, 4}};
@@ -584,6 +584,33 @@ Bool BitAt(const QBitArray& bits, SDWord i)
 {
     return i < bits.size() && bits.testBit(i);
 }
+
+// The bits of a descriptor's three bytes that the record's fields hold for a
+// format; every other bit is kept in reservedBits. Format 0 holds its channel
+// count only, and a reserved extension type (format 24 and above) is read in
+// the L-PCM layout without its code.
+std::array<Byte, 3> AudioHeldBits(DWord format)
+{
+    if (format == 0)
+        return {0x7F, 0x00, 0x00};
+    if (format == 1 || format == 14)
+        return {0x7F, 0x7F, 0x07};
+    if (format <= 13)
+        return {0x7F, 0x7F, 0xFF};
+    if (format <= 17)
+        return {0x7F, 0x1F, 0xFE};
+    if (format == 18)
+        return {0x7F, 0x7F, 0xF8};
+    if (format <= 20)
+        return {0x7F, 0x1F, 0xFF};
+    if (format == 21)
+        return {0x78, 0x7F, 0xFF};
+    if (format == 22)
+        return {0x78, 0x56, 0xFF};
+    if (format == 23)
+        return {0xFF, 0xFF, 0xFF};
+    return {0x07, 0x7F, 0x07};
+}
 } // namespace
 
 QList<CLASS_EXTENSION_CEA_861::T_AUDIO_DESCRIPTOR> CLASS_EXTENSION_CEA_861::GetAudioData(SDWord index) const
@@ -604,24 +631,24 @@ QList<CLASS_EXTENSION_CEA_861::T_AUDIO_DESCRIPTOR> CLASS_EXTENSION_CEA_861::GetA
         if (code == 0)
         {
             sad.format = 0;
-            sad.channels = channels;
+            sad.maxChannels = channels;
         }
         else if (code == 1)
         {
             sad.format = 1;
-            sad.channels = channels;
+            sad.maxChannels = channels;
             SetBitsFromByte(sad.sampleRates, b1, 7);
             SetBitsFromByte(sad.bitDepths, b2, 3);
         }
         else if (code < AUDIO_CODE_EXTENDED)
         {
             sad.format = static_cast<DWord>(MapValue(audioFormatCodeMap, code, AUDIO_FORMAT_UNKNOWN));
-            sad.channels = channels;
+            sad.maxChannels = channels;
             SetBitsFromByte(sad.sampleRates, b1, 7);
             if (code <= 8)
                 sad.maxBitRate = b2 * 8;
             else if (code <= 13)
-                sad.value = b2;
+                sad.formatDependentValue = b2;
             else
                 sad.profile = b2 & 0x07;
         }
@@ -636,37 +663,45 @@ QList<CLASS_EXTENSION_CEA_861::T_AUDIO_DESCRIPTOR> CLASS_EXTENSION_CEA_861::GetA
             case 6:
             case 8:
             case 10:
-                sad.channels = channels;
+                sad.maxChannels = channels;
                 SetBitsFromByte(sad.sampleRates, b1 & 0x1F, 7);
-                sad.aacFlags.setBit(0, (b2 & 0x02) != 0);
-                sad.aacFlags.setBit(1, (b2 & 0x04) != 0);
+                sad.aacFrameLengths.setBit(0, (b2 & 0x02) != 0);
+                sad.aacFrameLengths.setBit(1, (b2 & 0x04) != 0);
                 if (extension == 8 || extension == 10)
                     sad.mpegSurround = (b2 & 0x01) != 0;
                 break;
             case 7:
                 // DRA: channel count and sample rates like the other formats.
-                sad.channels = channels;
+                sad.maxChannels = channels;
                 SetBitsFromByte(sad.sampleRates, b1, 7);
                 break;
             case 11:
                 SetBitsFromByte(sad.sampleRates, b1, 7);
-                sad.value = b2 & 0x07;
+                sad.formatDependentValue = b2 & 0x07;
                 break;
             case 12:
                 // AC-4 names the 44.1, 48, 96 and 192 kHz rates only.
                 SetBitsFromByte(sad.sampleRates, b1 & 0x56, 7);
-                sad.value = b2 & 0x07;
+                sad.formatDependentValue = b2 & 0x07;
                 break;
             case 13:
-                sad.channels = (b0 & 0x07) + 8 * (b0 >> 7) + 16 * (b1 >> 7) + 1;
+                sad.maxChannels = (b0 & 0x07) + 8 * (b0 >> 7) + 16 * (b1 >> 7) + 1;
                 SetBitsFromByte(sad.sampleRates, b1, 7);
                 SetBitsFromByte(sad.bitDepths, b2, 3);
                 break;
             default:
+                // A reserved extension type: the descriptor is kept, read in
+                // the L-PCM layout; its code and type stay in reservedBits.
                 TRACE_ERROR(QStringLiteral("Unkwown extension audio type code"));
-                continue;
+                sad.maxChannels = channels;
+                SetBitsFromByte(sad.sampleRates, b1, 7);
+                SetBitsFromByte(sad.bitDepths, b2, 3);
+                break;
             }
         }
+        const std::array<Byte, 3> held = AudioHeldBits(sad.format);
+        sad.reservedBits = {static_cast<Byte>(b0 & ~held[0]), static_cast<Byte>(b1 & ~held[1]),
+                            static_cast<Byte>(b2 & ~held[2])};
         descriptors.append(sad);
     }
     return descriptors;
@@ -679,12 +714,12 @@ Bool CLASS_EXTENSION_CEA_861::AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>&
     for (const T_AUDIO_DESCRIPTOR& sad : descriptors)
     {
         // Unsigned, so that any channel count (INT_MIN included) keeps its low bits.
-        const DWord channelCode = static_cast<DWord>(sad.channels) - 1u;
+        const DWord channelCode = static_cast<DWord>(sad.maxChannels) - 1u;
         const Byte channelBits = static_cast<Byte>(channelCode & 0x07);
         const Byte rates = ByteFromBits(sad.sampleRates, 7);
         const Byte depths = ByteFromBits(sad.bitDepths, 3);
-        const Byte aacBits =
-            static_cast<Byte>((BitAt(sad.aacFlags, 1) ? 0x04 : 0) | (BitAt(sad.aacFlags, 0) ? 0x02 : 0));
+        const Byte aacBits = static_cast<Byte>((BitAt(sad.aacFrameLengths, 1) ? 0x04 : 0) |
+                                               (BitAt(sad.aacFrameLengths, 0) ? 0x02 : 0));
         const Byte extended = static_cast<Byte>(AUDIO_CODE_EXTENDED << 3);
         const SDWord extension = MapKey(audioExtensionTypeMap, static_cast<SDWord>(sad.format), 0);
         Byte b0 = 0;
@@ -699,7 +734,7 @@ Bool CLASS_EXTENSION_CEA_861::AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>&
             if (format <= 8)
                 b2 = static_cast<Byte>((sad.maxBitRate / 8) & 0xFF);
             else if (format <= 13)
-                b2 = static_cast<Byte>(sad.value & 0xFF);
+                b2 = static_cast<Byte>(sad.formatDependentValue & 0xFF);
             else
                 b2 = static_cast<Byte>(sad.profile & 0x07);
         }
@@ -721,13 +756,13 @@ Bool CLASS_EXTENSION_CEA_861::AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>&
         {
             b0 = extended;
             b1 = rates;
-            b2 = static_cast<Byte>((extension << 3) | (sad.value & 0x07));
+            b2 = static_cast<Byte>((extension << 3) | (sad.formatDependentValue & 0x07));
         }
         else if (format == 22)
         {
             b0 = extended;
             b1 = static_cast<Byte>(rates & 0x56);
-            b2 = static_cast<Byte>((extension << 3) | (sad.value & 0x07));
+            b2 = static_cast<Byte>((extension << 3) | (sad.formatDependentValue & 0x07));
         }
         else if (format == 23)
         {
@@ -744,6 +779,11 @@ Bool CLASS_EXTENSION_CEA_861::AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>&
             b1 = rates;
             b2 = depths;
         }
+        // The bits no field holds for this format come back as they were read.
+        const std::array<Byte, 3> held = AudioHeldBits(format);
+        b0 = static_cast<Byte>(b0 | (sad.reservedBits[0] & ~held[0]));
+        b1 = static_cast<Byte>(b1 | (sad.reservedBits[1] & ~held[1]));
+        b2 = static_cast<Byte>(b2 | (sad.reservedBits[2] & ~held[2]));
         payload.append(static_cast<char>(b0));
         payload.append(static_cast<char>(b1));
         payload.append(static_cast<char>(b2));
@@ -751,13 +791,13 @@ Bool CLASS_EXTENSION_CEA_861::AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>&
     return InsertDataBlock(CEA_TAG_AUDIO, payload, __func__);
 }
 
-Bool CLASS_EXTENSION_CEA_861::GetSpeakerAllocation(Bool out[20], SDWord index) const
+Bool CLASS_EXTENSION_CEA_861::GetSpeakerAllocation(Bool out[24], SDWord index) const
 {
     QByteArray payload;
     if (!FindBlockPayload(CEA_TAG_SPEAKER_ALLOCATION, -1, index, payload))
         return false;
     // Flags whose byte the block lacks keep the caller's values.
-    for (SDWord flag = 0; flag < 20; ++flag)
+    for (SDWord flag = 0; flag < 24; ++flag)
     {
         const SDWord at = flag / 8;
         if (at < payload.size())
@@ -766,10 +806,10 @@ Bool CLASS_EXTENSION_CEA_861::GetSpeakerAllocation(Bool out[20], SDWord index) c
     return true;
 }
 
-Bool CLASS_EXTENSION_CEA_861::AddSpeakerAllocationDataBlock(const Bool flags[20])
+Bool CLASS_EXTENSION_CEA_861::AddSpeakerAllocationDataBlock(const Bool flags[24])
 {
     QByteArray payload(3, '\0');
-    for (SDWord flag = 0; flag < 20; ++flag)
+    for (SDWord flag = 0; flag < 24; ++flag)
     {
         if (flags[flag])
             payload[flag / 8] =
@@ -892,6 +932,51 @@ Bool CLASS_EXTENSION_CEA_861::GetDetailedTimingDescriptor(QList<T_DETAILED_TIMIN
     return !out.isEmpty();
 }
 
+QByteArray CLASS_EXTENSION_CEA_861::GetDescriptorsAfterDetailedTimings() const
+{
+    if (!valid || block[2] < COLLECTION_START)
+    {
+        return QByteArray();
+    }
+    const SDWord first = block[2] + DTD_SIZE * dtdCount;
+    SDWord end = first;
+    for (SDWord start = first; start <= LAST_DTD_START; start += DTD_SIZE)
+    {
+        for (SDWord i = start; i < start + DTD_SIZE; ++i)
+        {
+            if (block[i] != 0)
+            {
+                end = start + DTD_SIZE;
+                break;
+            }
+        }
+    }
+    return QByteArray(reinterpret_cast<const char*>(block + first), end - first);
+}
+
+Bool CLASS_EXTENSION_CEA_861::AddDescriptorsAfterDetailedTimings(const QByteArray& descriptors)
+{
+    if (descriptors.isEmpty())
+    {
+        return true;
+    }
+    const SDWord slotCount = (static_cast<SDWord>(descriptors.size()) + DTD_SIZE - 1) / DTD_SIZE;
+    runningSize += DTD_SIZE * slotCount;
+    const SDWord d = GetDtdOffset();
+    if (d < COLLECTION_START)
+    {
+        return false;
+    }
+    const SDWord position = d + DTD_SIZE * dtdCount;
+    if (position + DTD_SIZE * slotCount > LAST_DTD_START + DTD_SIZE)
+    {
+        return false;
+    }
+    std::memcpy(block + position, descriptors.constData(), static_cast<size_t>(descriptors.size()));
+    UpdateChecksum();
+    return true;
+}
+
 // ----- Video blocks --------------------------------------------------------------------------
 
 namespace
@@ -947,11 +1032,16 @@ CLASS_EXTENSION_CEA_861::ComputeVideoDescriptorFromRawData(const QByteArray& svd
     for (const char raw : svdBytes)
     {
         const Byte svd = static_cast<Byte>(raw);
-        if (svd == 0 || svd == 128)
-            continue;
         T_VIDEO_DESCRIPTOR descriptor;
         descriptor.isNative = svd >= 129 && svd <= 192;
         descriptor.vic = descriptor.isNative ? svd - 128u : svd;
+        // The reserved codes 0 and 128 name no format; their records keep
+        // the byte in place (VIC 0 or 128) and are not traced.
+        if (svd == 0 || svd == 128)
+        {
+            descriptors.append(descriptor);
+            continue;
+        }
         Bool found = false;
         descriptor.format = FindCeaFormatByVicAlternate(static_cast<Word>(descriptor.vic), &found);
         if (!found)

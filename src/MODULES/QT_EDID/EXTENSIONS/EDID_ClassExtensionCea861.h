@@ -11,6 +11,8 @@
 // index counted per kind from 0; adders insert their block in front of the
 // detailed timings and renew byte 127.
 
+#include <array>
+
 #include <QBitArray>
 #include <QByteArray>
 #include <QList>
@@ -102,14 +104,18 @@ public:
     struct T_AUDIO_DESCRIPTOR
     {
         DWord format = 0;
-        SDWord channels = 0;
-        QBitArray sampleRates = QBitArray(7); // 32, 44.1, 48, 88.2, 96, 176.4, 192 kHz
-        QBitArray bitDepths = QBitArray(3);   // 16, 20, 24 bits
-        SDWord maxBitRate = 0;                // kbit/s
-        SDWord value = 0;                     // format-dependent value
-        SDWord profile = 0;                   // WMA Pro profile
-        QBitArray aacFlags = QBitArray(2);    // 960, 1024 samples frame length
+        SDWord maxChannels = 0;
+        QBitArray sampleRates = QBitArray(7);     // 32, 44.1, 48, 88.2, 96, 176.4, 192 kHz
+        QBitArray bitDepths = QBitArray(3);       // 16, 20, 24 bits
+        SDWord maxBitRate = 0;                    // kbit/s
+        SDWord formatDependentValue = 0;          // format-dependent value
+        SDWord profile = 0;                       // WMA Pro profile
+        QBitArray aacFrameLengths = QBitArray(2); // 960, 1024 samples frame length
         Bool mpegSurround = false;
+        // The bits of the descriptor's three bytes that no field above holds
+        // for its format (reserved bits, the whole bytes of a reserved code),
+        // as read; the writer puts them back beside the fields' bits.
+        std::array<Byte, 3> reservedBits = {};
     };
 
     // ----- Vendor-specific blocks ---------------------------------------------
@@ -123,9 +129,10 @@ public:
     // One 3D entry of the HDMI 1.4b video part.
     struct T_HDMI_3D_STRUCTURE
     {
-        SDWord vicOrder = 0;  // 2D_VIC_order
-        SDWord structure = 0; // 3D_Structure
-        SDWord detail = 0;    // 3D_Detail; 0 without a detail byte
+        SDWord vicOrder = 0;       // 2D_VIC_order
+        SDWord structure = 0;      // 3D_Structure
+        SDWord detail = 0;         // 3D_Detail; 0 without a detail byte
+        SDWord detailReserved = 0; // bits 3-0 of the detail byte (reserved)
     };
 
     // HDMI 1.4b vendor-specific block. threeDMultiPresent and imageSize are
@@ -156,10 +163,21 @@ public:
         QBitArray threeDStructureAll;
         QBitArray threeDMask;
         QList<T_HDMI_3D_STRUCTURE> threeDStructures;
+        // Reserved bits, in place: byte 6 bits 2-1, byte 8 bit 4 and bits 2-0
+        // of the HDMI video flags byte. The writer gives them back.
+        Byte capabilityReservedBits = 0;
+        Byte presenceReservedBits = 0;
+        Byte videoReservedBits = 0;
+        // Bytes at the block's end that no field takes (a latency-flags byte of
+        // 00, zero padding after the last field): the writer appends them, so
+        // the block keeps its length.
+        QByteArray trailingBytes;
     };
 
     // HDMI Forum vendor-specific block. dscTotalChunkKBytes is read as the
-    // buffer size in bytes and written as the 6-bit code.
+    // buffer size in bytes and written as the 6-bit code. byte8Flags and
+    // dscFlags carry all eight bits of their byte, the reserved ones (byte 8
+    // bits 7-6, byte 11 bits 5-4) included, so that they come back.
     struct T_HDMI_FORUM_VSDB
     {
         SDWord oui = OUI_HDMI_FORUM;
@@ -178,6 +196,7 @@ public:
         SDWord dscMaxSlices = 0;
         SDWord dscMaxFrlRate = 0;
         SDWord dscTotalChunkKBytes = 0;
+        Byte chunkReservedBits = 0; // byte 13 bits 7-6, in place
     };
 
     // ----- Video capability, colorimetry, HDR -----------------------------------
@@ -201,12 +220,15 @@ public:
         float maxFrameAverageLuminance = 0.0f; // cd/m2
         Bool minLuminancePresent = false;
         float minLuminance = 0.0f; // cd/m2
+        // Bits 1-7 of the static metadata descriptor byte (descriptor types
+        // besides Type 1, reserved), as read; written back as they are.
+        Byte reservedDescriptorBits = 0;
     };
 
     // One entry of an HDR dynamic metadata block.
     struct T_HDR_DYNAMIC_METADATA
     {
-        SDWord type = 0; // 1-4, 0 for any other code
+        SDWord type = 0; // the type code: 1-4, any other code kept as itself
         Byte versionFlags = 0;
         SDWord length = 0; // the entry's length byte
         QByteArray optionalFields;
@@ -218,7 +240,7 @@ public:
     {
         Bool speaker = false;
         SDWord speakerCount = 0;
-        QBitArray speakerPresence = QBitArray(20);
+        QBitArray speakerPresence = QBitArray(24); // bits 20-23 (byte 5 bits 7-4) are reserved
         Bool sld = false;
         SDWord xMax = 0;
         SDWord yMax = 0;
@@ -238,6 +260,10 @@ public:
         float x = 0.0f;
         float y = 0.0f;
         float z = 0.0f;
+        // Reserved bits, in place and kept as read: byte 0 bit 7 and byte 1
+        // bits 7-5.
+        Byte reservedByte0 = 0;
+        Byte reservedByte1 = 0;
     };
 
     // The four lists run in parallel, one entry per short InfoFrame descriptor.
@@ -245,6 +271,9 @@ public:
     {
         SDWord additionalVsifCount = 0;
         QByteArray processingPayload;
+        // Bits 4-0 of the processing descriptor's header byte: reserved, kept
+        // as read.
+        SDWord processingReserved = 0;
         QList<SDWord> sidTypes;
         QList<SDWord> payloadLengths;
         QList<QByteArray> ouis; // type 1: the OUI, most significant byte first; else empty
@@ -433,12 +462,23 @@ public:
     // Appends every counted descriptor, decoded, with an empty name; true
     // when out then holds at least one.
     Bool GetDetailedTimingDescriptor(QList<T_DETAILED_TIMING>& out) const;
+    // The 18-byte slots behind the counted detailed timings, up to the last
+    // one that holds a byte other than 0: display descriptors (serial
+    // number, dummy, ...) and whatever follows them. Empty when there are
+    // none or the extension is invalid.
+    QByteArray GetDescriptorsAfterDetailedTimings() const;
+    // Writes such slots, as they are, behind the detailed timings written so
+    // far (so it comes after the last AddDetailedTimingDescriptor) and renews
+    // byte 127; the running size grows by 18 per slot in every case. False
+    // (nothing written) when they do not fit before byte 127.
+    Bool AddDescriptorsAfterDetailedTimings(const QByteArray& descriptors);
 
     // ----- Video blocks ----------------------------------------------------------
 
     QList<T_VIDEO_DESCRIPTOR> GetVideoData(SDWord index) const;
     QList<T_VIDEO_DESCRIPTOR> GetYcc420VideoData(SDWord index) const;
-    // One record per SVD byte that is not 0 or 128.
+    // One record per SVD byte. The reserved bytes 0 and 128 give records of
+    // VIC 0 and 128 (not native, no format), which are written back as they were.
     QList<T_VIDEO_DESCRIPTOR> ComputeVideoDescriptorFromRawData(const QByteArray& svdBytes) const;
     Bool AddVideoDataBlock(const QList<T_VIDEO_DESCRIPTOR>& descriptors);
     Bool AddYcc420VideoDataBlock(const QList<T_VIDEO_DESCRIPTOR>& descriptors);
@@ -456,8 +496,10 @@ public:
 
     QList<T_AUDIO_DESCRIPTOR> GetAudioData(SDWord index) const;
     Bool AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>& descriptors);
-    Bool GetSpeakerAllocation(Bool out[20], SDWord index) const;
-    Bool AddSpeakerAllocationDataBlock(const Bool flags[20]);
+    // Flags 0-19 are the speakers, bit k of the three payload bytes; flags
+    // 20-23 are the reserved bits 4-7 of byte 3, kept as read.
+    Bool GetSpeakerAllocation(Bool out[24], SDWord index) const;
+    Bool AddSpeakerAllocationDataBlock(const Bool flags[24]);
 
     // ----- Generic vendor-specific blocks ---------------------------------------
 
@@ -487,8 +529,9 @@ public:
     Bool AddVideoCapabilityDataBlock(const T_VIDEO_CAPABILITY& capability);
     // 0 xvYCC601, 1 xvYCC709, 2 AdobeYCC601, 3 AdobeRGB, 4 sYCC601,
     // 5 BT2020RGB, 6 BT2020YCC, 7 BT2020cYCC, 8 DCI-P3, 9-12 MD0-MD3.
-    Bool GetColorimetry(Bool out[13], SDWord index) const;
-    Bool AddColorimetryDataBlock(const Bool flags[13]);
+    // reservedBits: bits 4-6 of the metadata byte (reserved), in place.
+    Bool GetColorimetry(Bool out[13], SDWord index, Byte* reservedBits = nullptr) const;
+    Bool AddColorimetryDataBlock(const Bool flags[13], Byte reservedBits = 0);
     Bool GetHdrStaticMetadata(T_HDR_STATIC_METADATA& out, SDWord index) const;
     Bool AddHdrStaticMetadataDataBlock(const T_HDR_STATIC_METADATA& metadata);
     Bool GetHdrDynamicMetadata(QList<T_HDR_DYNAMIC_METADATA>& out, SDWord index) const;
@@ -542,7 +585,7 @@ protected:
     static const QMap<SDWord, SDWord> audioFormatCodeMap;            // SAD code -> audio format
     static const QMap<SDWord, SDWord> audioExtensionTypeMap;         // extension type -> audio format
     static const QMap<SDWord, SDWord> videoCapabilityOverscanMap;    // 0-3 same
-    static const QMap<SDWord, SDWord> speakerCodeMap;                // 0-28 same, 29-31 -> 28
+    static const QMap<SDWord, SDWord> speakerCodeMap;                // 0-31 same (29-31 reserved)
     static const QMap<SDWord, SDWord> hdrDynamicMetadataTypeMap;     // 1-4 same
     static const QMap<SDWord, SDWord> vesaTransferCharacteristicMap; // 0-3 same
     static const QMap<SDWord, SDWord> vesaDisplayDeviceMapA;         // 0-12 same (interface type)

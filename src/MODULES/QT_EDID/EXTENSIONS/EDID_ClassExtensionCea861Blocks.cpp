@@ -151,6 +151,8 @@ const SDWord colorimetryByte2Index[8] = {0, 1, 4, 2, 3, 7, 6, 5};
 // Bits 0-3 of byte 3 are MD0-MD3, bit 7 DCI-P3.
 const SDWord colorimetryMetadataIndex = 9;
 const SDWord colorimetryDciP3Index = 8;
+// Bits 4-6 of byte 3 are reserved; they are carried as read.
+const Byte colorimetryReservedMask = 0x70;
 
 // A running size of 129 or more tells the caller's space check that the
 // blocks do not fit: a refused record must not pass for a saved one.
@@ -184,6 +186,13 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     // Block byte k (the header is byte 0). Decoding stops at the first field
     // whose bytes the block does not hold; such fields keep the caller's values.
     const BLOCK_BYTES b(payload, 1);
+    // The block's bytes from `end` on, which no field takes, are kept as
+    // they are (zero padding after the last field).
+    const auto keepFrom = [&out, &payload](SDWord end)
+    {
+        out.trailingBytes = payload.mid(end - 1);
+        return true;
+    };
 
     out.oui = static_cast<SDWord>(b.At(1) | (b.At(2) << 8) | (b.At(3) << 16));
     if (b.Has(4))
@@ -208,9 +217,11 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     out.flags[3] = IsBitSet(capabilities, 4); // DC_30bit
     out.flags[4] = IsBitSet(capabilities, 3); // DC_Y444
     out.flags[5] = IsBitSet(capabilities, 0); // DVI_Dual
+    out.capabilityReservedBits = capabilities & 0x06;
     if (!b.Has(7))
     {
-        return true;
+        // The writer leaves out a byte 6 of 00.
+        return keepFrom(capabilities != 0 ? 7 : 6);
     }
 
     out.maxTmdsClock = b.At(7) * 5;
@@ -220,7 +231,8 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     }
     if (!b.Has(8))
     {
-        return true;
+        // The writer leaves out bytes 6-7 of 00 at the end.
+        return keepFrom(b.At(7) != 0 ? 8 : (capabilities != 0 ? 7 : 6));
     }
 
     // From byte 8 on the flags say which bytes follow.
@@ -235,6 +247,13 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     out.latencyFieldsPresent = IsBitSet(presence, 7);
     out.interlacedLatencyFieldsPresent = IsBitSet(presence, 6);
     out.hdmiVideoPresent = IsBitSet(presence, 5);
+    out.presenceReservedBits = presence & 0x10;
+    if (presence == 0)
+    {
+        // No latency, no video part: the writer ends with the last of bytes
+        // 6-8 that is not 00.
+        return keepFrom(b.At(7) != 0 ? 8 : (capabilities != 0 ? 7 : 6));
+    }
 
     // A latency byte v stands for 2 x (v - 1) ms.
     SDWord p = 9;
@@ -266,7 +285,11 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
             p = 13;
         }
     }
-    if (!out.hdmiVideoPresent || !b.Has(p))
+    if (!out.hdmiVideoPresent)
+    {
+        return keepFrom(p);
+    }
+    if (!b.Has(p))
     {
         return true;
     }
@@ -276,6 +299,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     out.threeDPresent = IsBitSet(videoFlags, 7);
     out.threeDMultiPresent = videoFlags & 0x60; // bits left in place
     out.imageSize = videoFlags & 0x18;          // bits left in place
+    out.videoReservedBits = videoFlags & 0x07;
     if (!b.Has(p + 1))
     {
         return true;
@@ -294,7 +318,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     }
     if (out.hdmi3dLength == 0)
     {
-        return true;
+        return keepFrom(p);
     }
 
     // The 3D part: HDMI_3D_LEN bytes, as far as the block holds them.
@@ -346,6 +370,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
                 break;
             }
             entry.detail = b.At(p + 1) >> 4;
+            entry.detailReserved = b.At(p + 1) & 0x0F;
             p += 2;
         }
         else
@@ -354,7 +379,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
         }
         out.threeDStructures.append(entry);
     }
-    return true;
+    return keepFrom(p);
 }
 
 Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_VSDB& block)
@@ -369,10 +394,12 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
         static_cast<char>(ShiftedLowByte(block.physicalAddress[2], 4) | (block.physicalAddress[3] & 0x0F)));
 
     const Byte capabilities = Bit(block.flags[0], 7) | Bit(block.flags[1], 6) | Bit(block.flags[2], 5) |
-                              Bit(block.flags[3], 4) | Bit(block.flags[4], 3) | Bit(block.flags[5], 0);
+                              Bit(block.flags[3], 4) | Bit(block.flags[4], 3) | Bit(block.flags[5], 0) |
+                              (block.capabilityReservedBits & 0x06);
     const Byte presence = Bit(block.latencyFieldsPresent, 7) | Bit(block.interlacedLatencyFieldsPresent, 6) |
                           Bit(block.hdmiVideoPresent, 5) | Bit(block.flags[9], 3) | Bit(block.flags[8], 2) |
-                          Bit(block.flags[7], 1) | Bit(block.flags[6], 0);
+                          Bit(block.flags[7], 1) | Bit(block.flags[6], 0) |
+                          (block.presenceReservedBits & 0x10);
     const Byte tmds = LowByte(block.maxTmdsClock / 5);
     // Bytes 6-8 are written only as far as their content needs.
     if (presence != 0)
@@ -442,7 +469,8 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
                 threeD.append(static_cast<char>(ShiftedLowByte(entry.vicOrder, 4) | structure));
                 if (structure >= 8)
                 {
-                    threeD.append(static_cast<char>(ShiftedLowByte(entry.detail, 4)));
+                    threeD.append(static_cast<char>(ShiftedLowByte(entry.detail, 4) |
+                                                    (LowByte(entry.detailReserved) & 0x0F)));
                 }
             }
         }
@@ -457,7 +485,8 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
         const Byte videoFlags =
             Bit(block.threeDPresent, 7) |
             static_cast<Byte>((static_cast<DWord>(block.threeDMultiPresent) & 0x03) << 5) |
-            static_cast<Byte>((static_cast<DWord>(block.imageSize) & 0x03) << 3);
+            static_cast<Byte>((static_cast<DWord>(block.imageSize) & 0x03) << 3) |
+            (block.videoReservedBits & 0x07);
         payload.append(static_cast<char>(videoFlags));
         payload.append(static_cast<char>((block.hdmiVicLength << 5) | threeD.size()));
         for (SDWord vic = 0; vic < block.hdmiVicLength; ++vic)
@@ -466,6 +495,7 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
         }
         payload.append(threeD);
     }
+    payload.append(block.trailingBytes);
 
     return InsertDataBlock(CEA_TAG_VENDOR_SPECIFIC, payload, __func__);
 }
@@ -548,7 +578,8 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmiForumVendorSpecific(T_HDMI_FORUM_VSDB& out,
 
     out.byte8Present = true;
     out.byte8Flags = QBitArray(8);
-    for (int bit = 0; bit < 6; ++bit)
+    // Bits 7-6 are reserved; they are kept with the others.
+    for (int bit = 0; bit < 8; ++bit)
     {
         out.byte8Flags.setBit(bit, IsBitSet(b.At(8), bit));
     }
@@ -579,7 +610,8 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmiForumVendorSpecific(T_HDMI_FORUM_VSDB& out,
 
     out.dscPresent = true;
     out.dscFlags = QBitArray(8);
-    for (int bit : {0, 1, 2, 3, 6, 7})
+    // Bits 5-4 are reserved; they are kept with the others.
+    for (int bit = 0; bit < 8; ++bit)
     {
         out.dscFlags.setBit(bit, IsBitSet(b.At(11), bit));
     }
@@ -595,6 +627,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmiForumVendorSpecific(T_HDMI_FORUM_VSDB& out,
     }
     // The sink buffers 1024 x (1 + code) bytes.
     out.dscTotalChunkKBytes = ((b.At(13) & 0x3F) + 1) * 1024;
+    out.chunkReservedBits = b.At(13) & 0xC0;
     return true;
 }
 
@@ -626,7 +659,8 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmiForumVendorSpecific(const T_HDMI_FORUM_VSDB
                 payload.append(
                     static_cast<char>(ShiftedLowByte(block.dscMaxFrlRate, 4) | LowByte(block.dscMaxSlices)));
                 // Written as the 6-bit code, not the byte count that the reader gives.
-                payload.append(static_cast<char>(LowByte(block.dscTotalChunkKBytes)));
+                payload.append(
+                    static_cast<char>(LowByte(block.dscTotalChunkKBytes) | (block.chunkReservedBits & 0xC0)));
             }
         }
     }
@@ -670,7 +704,7 @@ Bool CLASS_EXTENSION_CEA_861::AddVideoCapabilityDataBlock(const T_VIDEO_CAPABILI
 
 // ----- Colorimetry ------------------------------------------------------------
 
-Bool CLASS_EXTENSION_CEA_861::GetColorimetry(Bool out[13], SDWord index) const
+Bool CLASS_EXTENSION_CEA_861::GetColorimetry(Bool out[13], SDWord index, Byte* reservedBits) const
 {
     QByteArray body;
     if (!FindExtendedBlockPayload(CEA_EXT_COLORIMETRY, index, body))
@@ -694,18 +728,27 @@ Bool CLASS_EXTENSION_CEA_861::GetColorimetry(Bool out[13], SDWord index) const
             out[colorimetryMetadataIndex + bit] = IsBitSet(metadata, bit);
         }
         out[colorimetryDciP3Index] = IsBitSet(metadata, 7);
+        if (reservedBits != nullptr)
+        {
+            *reservedBits = static_cast<Byte>(metadata & colorimetryReservedMask);
+        }
+    }
+    else if (reservedBits != nullptr)
+    {
+        *reservedBits = 0;
     }
     return true;
 }
 
-Bool CLASS_EXTENSION_CEA_861::AddColorimetryDataBlock(const Bool flags[13])
+Bool CLASS_EXTENSION_CEA_861::AddColorimetryDataBlock(const Bool flags[13], Byte reservedBits)
 {
     Byte colorimetry = 0;
     for (int bit = 0; bit < 8; ++bit)
     {
         colorimetry |= Bit(flags[colorimetryByte2Index[bit]], bit);
     }
-    Byte metadata = Bit(flags[colorimetryDciP3Index], 7);
+    Byte metadata =
+        static_cast<Byte>(Bit(flags[colorimetryDciP3Index], 7) | (reservedBits & colorimetryReservedMask));
     for (int bit = 0; bit < 4; ++bit)
     {
         metadata |= Bit(flags[colorimetryMetadataIndex + bit], bit);
@@ -728,15 +771,16 @@ Bool CLASS_EXTENSION_CEA_861::GetHdrStaticMetadata(T_HDR_STATIC_METADATA& out, S
     const BLOCK_BYTES b(body, 2);
     const SDWord length = b.Last();
 
-    // Entries 0-3 of the EOTF array are written in place; the others keep
-    // the caller's values.
+    // Entry i of the EOTF array is bit i of byte 2: the four transfer
+    // functions in bits 0-3 and the reserved bits 4-7, which are written back
+    // as they were read. Entries past 7 keep the caller's values.
     if (b.Has(2))
     {
-        if (out.eotf.size() < 4)
+        if (out.eotf.size() < 8)
         {
-            out.eotf.resize(4);
+            out.eotf.resize(8);
         }
-        for (int bit = 0; bit < 4; ++bit)
+        for (int bit = 0; bit < 8; ++bit)
         {
             out.eotf.setBit(bit, IsBitSet(b.At(2), bit));
         }
@@ -744,6 +788,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdrStaticMetadata(T_HDR_STATIC_METADATA& out, S
     if (b.Has(3))
     {
         out.staticMetadataType1 = IsBitSet(b.At(3), 0);
+        out.reservedDescriptorBits = static_cast<Byte>(b.At(3) & 0xFE);
     }
 
     out.maxLuminancePresent = length >= 4;
@@ -769,7 +814,8 @@ Bool CLASS_EXTENSION_CEA_861::AddHdrStaticMetadataDataBlock(const T_HDR_STATIC_M
     QByteArray body;
     // Byte 2: entries 0-7 of the EOTF array, entry i in bit i.
     body.append(PackBits(metadata.eotf, 8).at(0));
-    body.append(static_cast<char>(Bit(metadata.staticMetadataType1, 0)));
+    body.append(
+        static_cast<char>(Bit(metadata.staticMetadataType1, 0) | (metadata.reservedDescriptorBits & 0xFE)));
 
     // Codes are held to 0-255. The minimum's code is written whenever the
     // maximum and the frame-average are; a frame-average without a maximum
@@ -813,7 +859,8 @@ Bool CLASS_EXTENSION_CEA_861::GetHdrDynamicMetadata(QList<T_HDR_DYNAMIC_METADATA
 
         T_HDR_DYNAMIC_METADATA entry;
         const SDWord code = entryByte(1) | (entryByte(2) << 8);
-        entry.type = MapValue(hdrDynamicMetadataTypeMap, code, 0);
+        // A code the map does not name (0, 5-65535) is kept as itself.
+        entry.type = MapValue(hdrDynamicMetadataTypeMap, code, code);
         entry.length = n;
         // Type 3 has no version byte.
         const SDWord optionalStart = position + (code == 3 ? 3 : 4);
@@ -837,10 +884,10 @@ Bool CLASS_EXTENSION_CEA_861::AddHdrDynamicMetadataDataBlock(const QList<T_HDR_D
         // byte unless type 3, optional fields): a record whose length differs,
         // such as an entry loaded with a length below 3, would otherwise shift
         // the next entries on every save.
-        const SDWord code = MapKey(hdrDynamicMetadataTypeMap, entry.type, 0);
+        const SDWord code = MapKey(hdrDynamicMetadataTypeMap, entry.type, entry.type);
         const qsizetype lengthAt = body.size();
         body.append(char(0));
-        body.append(static_cast<char>(static_cast<DWord>(code) & 0x0Fu));
+        body.append(static_cast<char>(LowByte(code)));
         body.append(static_cast<char>(LowByte(code >> 8)));
         if (entry.type != 3)
         {
@@ -889,12 +936,13 @@ Bool CLASS_EXTENSION_CEA_861::GetRoomConfiguration(T_ROOM_CONFIGURATION& out, SD
     out.displayY = display ? static_cast<float>(ComputeCoordinateValue(b.At(10))) : 0.0f;
     out.displayZ = display ? static_cast<float>(ComputeCoordinateValue(b.At(11))) : 0.0f;
 
-    // Speaker presence mask bits 0-19 in bytes 3-5, written in place.
-    if (out.speakerPresence.size() < 20)
+    // Speaker presence mask bits 0-19 in bytes 3-5, written in place; bits
+    // 20-23 are reserved and kept as read.
+    if (out.speakerPresence.size() < 24)
     {
-        out.speakerPresence.resize(20);
+        out.speakerPresence.resize(24);
     }
-    for (int bit = 0; bit < 20; ++bit)
+    for (int bit = 0; bit < 24; ++bit)
     {
         out.speakerPresence.setBit(bit, IsBitSet(b.At(3 + bit / 8), bit % 8));
     }
@@ -907,7 +955,7 @@ Bool CLASS_EXTENSION_CEA_861::AddRoomConfigurationDataBlock(const T_ROOM_CONFIGU
     QByteArray body(10, '\0');
     body[0] = static_cast<char>(Bit(configuration.display, 7) | Bit(configuration.speaker, 6) |
                                 Bit(configuration.sld, 5) | (LowByte(configuration.speakerCount) & 0x1F));
-    const QByteArray mask = PackBits(configuration.speakerPresence, 20);
+    const QByteArray mask = PackBits(configuration.speakerPresence, 24);
     body[1] = mask.at(0);
     body[2] = mask.at(1);
     body[3] = mask.at(2);
@@ -943,6 +991,8 @@ CLASS_EXTENSION_CEA_861::GetSpeakerLocation(SDWord index) const
         location.speakerIndex = MapValue(speakerCodeMap, static_cast<Byte>(body.at(position + 1)) & 0x1F, 0);
         location.coordinatesPresent = IsBitSet(first, 6);
         location.active = IsBitSet(first, 5);
+        location.reservedByte0 = static_cast<Byte>(first & 0x80);
+        location.reservedByte1 = static_cast<Byte>(static_cast<Byte>(body.at(position + 1)) & 0xE0);
         if (location.coordinatesPresent)
         {
             if (position + 4 >= size)
@@ -968,9 +1018,10 @@ Bool CLASS_EXTENSION_CEA_861::AddSpeakerLocationDataBlock(const QList<T_SPEAKER_
     QByteArray body;
     for (const T_SPEAKER_LOCATION& location : locations)
     {
-        body.append(static_cast<char>(Bit(location.coordinatesPresent, 6) | Bit(location.active, 5) |
-                                      LowByte(location.channelIndex)));
-        body.append(static_cast<char>(LowByte(MapKey(speakerCodeMap, location.speakerIndex, 0))));
+        body.append(static_cast<char>((location.reservedByte0 & 0x80) | Bit(location.coordinatesPresent, 6) |
+                                      Bit(location.active, 5) | LowByte(location.channelIndex)));
+        body.append(static_cast<char>((location.reservedByte1 & 0xE0) |
+                                      LowByte(MapKey(speakerCodeMap, location.speakerIndex, 0))));
         if (location.coordinatesPresent)
         {
             body.append(static_cast<char>(LowByte(ComputeCoordinateCode(location.x))));
@@ -1000,6 +1051,7 @@ Bool CLASS_EXTENSION_CEA_861::GetInfoFrame(T_INFOFRAME& out, SDWord index) const
     // InfoFrame Processing Descriptor: header (payload length in bits 7-5),
     // the VSIF count, then its payload.
     const SDWord processingLength = b.At(2) >> 5;
+    out.processingReserved = b.At(2) & 0x1F;
     if (b.Has(3))
     {
         out.additionalVsifCount = b.At(3);
@@ -1101,7 +1153,8 @@ Bool CLASS_EXTENSION_CEA_861::AddInfoFrameDataBlock(const T_INFOFRAME& infoFrame
     }
 
     QByteArray body;
-    body.append(static_cast<char>(infoFrame.processingPayload.size() << 5));
+    body.append(static_cast<char>((infoFrame.processingPayload.size() << 5) |
+                                  (LowByte(infoFrame.processingReserved) & 0x1F)));
     body.append(static_cast<char>(LowByte(infoFrame.additionalVsifCount)));
     body.append(infoFrame.processingPayload);
     for (qsizetype i = 0; i < count; ++i)

@@ -42,6 +42,8 @@ private slots:
     void ceaPaneEveryKind();
     void ceaPaneRowsAndDelete();
     void ceaPaneRelays();
+    void ceaPaneRelaysSizeChanges_data();
+    void ceaPaneRelaysSizeChanges();
     void displayIdPaneEveryKind();
     void displayIdPaneRowsDeleteAndBlocks();
     void displayIdPaneRelays();
@@ -371,7 +373,8 @@ void TestAdvancedPanes::ceaPaneRelays()
     for (int kind = 1; kind < GUI_CEA_BLOCK_COUNT; ++kind)
         pane.CreateBlock(T_GUI_CEA_BLOCKS(kind));
     Pump();
-    const QSet<int> relayed = {1, 2, 5, 7, 8, 9, 10, 12, 14, 15, 16, 17};
+    // Every data block kind; the header (0) is not a block.
+    const QSet<int> relayed = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     QSignalSpy spy(&pane, &CLASS_ADVANCED_CEA_WIDGET::SIGNAL_ConfigurationChanged);
     for (int kind = 0; kind < GUI_CEA_BLOCK_COUNT; ++kind)
     {
@@ -388,6 +391,36 @@ void TestAdvancedPanes::ceaPaneRelays()
     emit video->SIGNAL_ConfigurationChanged();
     Pump();
     QCOMPARE(spy.count(), 0);
+}
+
+// An edit that changes a block's size reaches the pane's signal (and so the
+// space check) at once, whatever the kind.
+void TestAdvancedPanes::ceaPaneRelaysSizeChanges_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("check");
+    QTest::newRow("HDMI Forum additional fields")
+        << int(GUI_CEA_HDMI_FORUM_VENDOR_SPECIFIC) << QStringLiteral("Enable Additional Fields");
+    QTest::newRow("HDR static metadata luminance")
+        << int(GUI_CEA_HDR_STATIC_METADATA) << QStringLiteral("Enable");
+    QTest::newRow("HDMI 1.4b latency")
+        << int(GUI_CEA_HDMI_14B_VENDOR_SPECIFIC) << QStringLiteral("Latency field is present");
+}
+
+void TestAdvancedPanes::ceaPaneRelaysSizeChanges()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, check);
+    CLASS_ADVANCED_CEA_WIDGET pane;
+    pane.CreateBlock(GUI_CEA_HEADER);
+    QVERIFY(pane.CreateBlock(T_GUI_CEA_BLOCKS(kind)));
+    Pump();
+    QSignalSpy spy(&pane, &CLASS_ADVANCED_CEA_WIDGET::SIGNAL_ConfigurationChanged);
+    QCheckBox* box = FindByText<QCheckBox>(pane.GetWidgets().at(1), check);
+    QVERIFY(box != nullptr);
+    box->click();
+    Pump();
+    QVERIFY(spy.count() >= 1);
 }
 
 void TestAdvancedPanes::displayIdPaneEveryKind()
@@ -446,7 +479,8 @@ void TestAdvancedPanes::displayIdPaneRelays()
     for (int kind = 1; kind < GUI_DISPLAY_ID_BLOCK_COUNT; ++kind)
         pane.CreateBlock(T_GUI_DISPLAY_ID_BLOCKS(kind));
     Pump();
-    const QSet<int> relayed = {1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 15, 17, 18, 20, 21, 22};
+    // Every data block kind; the header (0) is not a block.
+    const QSet<int> relayed = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
     QSignalSpy spy(&pane, &CLASS_ADVANCED_DISPLAYID_WIDGET::SIGNAL_ConfigurationChanged);
     for (int kind = 0; kind < GUI_DISPLAY_ID_BLOCK_COUNT; ++kind)
     {

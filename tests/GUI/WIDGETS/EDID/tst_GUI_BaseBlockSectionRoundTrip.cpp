@@ -9,8 +9,6 @@
 //   E1 An EDID revision other than 3 or 4: the editors hold EDID 1.3 and 1.4
 //      only, so it is saved as 1.4; bytes 18-19 change, and bytes 20 and 24,
 //      whose meaning follows the revision, are not compared.
-//   E2 EDID 1.3 digital input: byte 20 bits 6-1 are reserved; only the DFP
-//      flag (bit 0) is kept.
 
 #include <QComboBox>
 #include <QMap>
@@ -177,12 +175,6 @@ QByteArray Expected(const QByteArray& original, QStringList& exceptions)
         exceptions.append(QStringLiteral("E1 revision other than 3 or 4"));
         return expected;
     }
-    if (revision == 3 && (At(original, 20) & 0x80) != 0)
-    {
-        expected[20] = char(0x80 | ((At(original, 20) & 0x0F) != 0 ? 1 : 0));
-        if (expected.at(20) != original.at(20))
-            exceptions.append(QStringLiteral("E2 EDID 1.3 digital input bits 6-1"));
-    }
     return expected;
 }
 
@@ -246,6 +238,19 @@ void TestBaseBlockSectionRoundTrip::roundTrip_data()
     QTest::newRow("1.3 analog") << Crafted("19=03 20=6F 24=F0") << false;
     QTest::newRow("1.3 digital, colour type 2") << Crafted("19=03 20=81 24=F7") << false;
     QTest::newRow("1.3 digital, colour type 3") << Crafted("19=03 20=80 24=1A") << false;
+    // EDID 1.3 digital input: bits 6-1 are reserved, one at a time, with and
+    // without the DFP flag; all of them.
+    for (int bit = 1; bit <= 6; ++bit)
+    {
+        const QString byte20 = QString::number(0x80 | (1 << bit), 16).toUpper();
+        const QString withDfp = QString::number(0x81 | (1 << bit), 16).toUpper();
+        QTest::newRow(qPrintable(QStringLiteral("1.3 digital, byte 20 = %1").arg(byte20)))
+            << Crafted(QStringLiteral("19=03 20=%1").arg(byte20)) << false;
+        QTest::newRow(qPrintable(QStringLiteral("1.3 digital, byte 20 = %1").arg(withDfp)))
+            << Crafted(QStringLiteral("19=03 20=%1").arg(withDfp)) << false;
+    }
+    QTest::newRow("1.3 digital, byte 20 = FE") << Crafted("19=03 20=FE") << false;
+    QTest::newRow("1.3 digital, byte 20 = FF") << Crafted("19=03 20=FF") << false;
     for (const QString& path : CorpusFiles())
     {
         QTest::newRow(qPrintable(QFileInfo(path).fileName())) << ReadFileBytes(path) << true;

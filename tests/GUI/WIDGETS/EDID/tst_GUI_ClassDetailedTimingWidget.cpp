@@ -77,17 +77,6 @@ QList<QByteArray> DescriptorsOf(const QByteArray& edid)
     return descriptors;
 }
 
-// Descriptor code 1 (byte 17 bit 0 with bits 6-5 clear) is a plain display
-// and reads back as code 0: the only bit the editor does not carry.
-QByteArray AsReadBack(QByteArray bytes)
-{
-    if ((Byte(bytes.at(17)) & 0x61u) == 0x01u)
-    {
-        bytes[17] = char(Byte(bytes.at(17)) & 0xFEu);
-    }
-    return bytes;
-}
-
 QString CheckedText(QWidget* root, const QStringList& texts)
 {
     for (const QString& text : texts)
@@ -126,6 +115,8 @@ private slots:
     void clockReadOuts();
     void stereoMapping_data();
     void stereoMapping();
+    void plainStereoBitKept_data();
+    void plainStereoBitKept();
     void syncMapping_data();
     void syncMapping();
     void backPorchWraps();
@@ -217,6 +208,13 @@ void TestDetailedTimingWidget::setGetDescriptors_data()
         d[17] = char(1u << bit);
         QTest::newRow(qPrintable(QStringLiteral("byte 17 bit %1").arg(bit))) << d;
     }
+    // Bits 6-5 clear with bit 0 set (a plain display) come back as loaded.
+    QTest::newRow("byte 17 1B plain display, bit 0 set")
+        << Hex("02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1B");
+    QTest::newRow("byte 17 1F plain display, bit 0 set")
+        << Hex("02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1F");
+    QTest::newRow("byte 17 81 interlaced, bit 0 set")
+        << Hex("01 1D 80 18 71 1C 16 20 58 2C 25 00 C4 8E 21 08 04 81");
     QTest::newRow("1080p60 digital separate +/+") << base;
     QTest::newRow("all fields at their maximum")
         << Hex("FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FE");
@@ -238,13 +236,13 @@ void TestDetailedTimingWidget::setGetDescriptors()
     CLASS_DETAILED_TIMING_WIDGET editor(QStringLiteral("Detailed Timing"), nullptr);
     editor.SetDetailedTiming(Decode(bytes));
     Pump();
-    QCOMPARE(ToHex(Encode(editor.GetDetailedTiming())), ToHex(AsReadBack(bytes)));
+    QCOMPARE(ToHex(Encode(editor.GetDetailedTiming())), ToHex(bytes));
 }
 
 void TestDetailedTimingWidget::corpusDescriptors()
 {
     // Every descriptor of the corpus: model decoder -> editor -> model
-    // encoder gives the same 18 bytes (stereo code 1 reads back as 0).
+    // encoder gives the same 18 bytes, stereo code 1 included.
     CLASS_DETAILED_TIMING_WIDGET editor(QStringLiteral("Detailed Timing Descriptor"), nullptr);
     int total = 0;
     int interlaced = 0;
@@ -263,7 +261,7 @@ void TestDetailedTimingWidget::corpusDescriptors()
             code1 += (flags & 0x61u) == 0x01u ? 1 : 0;
             editor.SetDetailedTiming(Decode(bytes));
             const QByteArray back = Encode(editor.GetDetailedTiming());
-            if (back != AsReadBack(bytes))
+            if (back != bytes)
             {
                 QFAIL(qPrintable(path + QStringLiteral(": ") + ToHex(bytes) +
                                  QStringLiteral(" came back as ") + ToHex(back)));
@@ -327,14 +325,17 @@ void TestDetailedTimingWidget::stereoMapping_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("radio");
     QTest::addColumn<int>("readBack");
-    QTest::newRow("0") << 0 << "No Stereo" << 0;
-    QTest::newRow("1 plain display") << 1 << "No Stereo" << 0;
-    QTest::newRow("2") << 2 << "FS. R On Sync" << 2;
-    QTest::newRow("3") << 3 << "Two-Way, R On Even" << 3;
-    QTest::newRow("4") << 4 << "FS. L On Sync" << 4;
-    QTest::newRow("5") << 5 << "Two-Way, L On Even" << 5;
-    QTest::newRow("6") << 6 << "Four-Way" << 6;
-    QTest::newRow("7") << 7 << "Side-By-Side" << 7;
+    QTest::addColumn<int>("picked");
+    QTest::newRow("0") << 0 << "No Stereo" << 0 << 0;
+    // Code 1 is a plain display: loaded, it is given back as 1; the user's
+    // pick of "No Stereo" gives 0.
+    QTest::newRow("1 plain display") << 1 << "No Stereo" << 1 << 0;
+    QTest::newRow("2") << 2 << "FS. R On Sync" << 2 << 2;
+    QTest::newRow("3") << 3 << "Two-Way, R On Even" << 3 << 3;
+    QTest::newRow("4") << 4 << "FS. L On Sync" << 4 << 4;
+    QTest::newRow("5") << 5 << "Two-Way, L On Even" << 5 << 5;
+    QTest::newRow("6") << 6 << "Four-Way" << 6 << 6;
+    QTest::newRow("7") << 7 << "Side-By-Side" << 7 << 7;
 }
 
 void TestDetailedTimingWidget::stereoMapping()
@@ -342,6 +343,7 @@ void TestDetailedTimingWidget::stereoMapping()
     QFETCH(int, code);
     QFETCH(QString, radio);
     QFETCH(int, readBack);
+    QFETCH(int, picked);
     CLASS_DETAILED_TIMING_WIDGET editor(QStringLiteral("Detailed Timing"), nullptr);
     // Start from another radio so the setter has to move it.
     FindByText<QRadioButton>(&editor, code == 3 ? "Four-Way" : "Two-Way, R On Even")->setChecked(true);
@@ -353,7 +355,59 @@ void TestDetailedTimingWidget::stereoMapping()
     // And the user's choice of that radio gives the code.
     FindByText<QRadioButton>(&editor, "No Stereo")->setChecked(true);
     FindByText<QRadioButton>(&editor, radio)->click();
-    QCOMPARE(editor.GetDetailedTiming().stereoMode, readBack);
+    QCOMPARE(editor.GetDetailedTiming().stereoMode, picked);
+}
+
+void TestDetailedTimingWidget::plainStereoBitKept_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("byte17");
+    // Loaded 1B (digital separate -/+, bit 0 set); then one user action.
+    QTest::newRow("nothing touched") << "none"
+                                     << "1B";
+    QTest::newRow("H active changed") << "hActive"
+                                      << "1B";
+    QTest::newRow("sync radio clicked") << "Digital Composite"
+                                        << "13";
+    QTest::newRow("V polarity checked") << "vPolarity"
+                                        << "1F";
+    QTest::newRow("No Stereo clicked") << "No Stereo"
+                                       << "1A";
+    QTest::newRow("Four-Way clicked") << "Four-Way"
+                                      << "7A";
+    QTest::newRow("Four-Way then No Stereo") << "Four-Way,No Stereo"
+                                             << "1A";
+    QTest::newRow("predefined format chosen") << "predefined"
+                                              << "1E";
+    QTest::newRow("a load of code 0") << "reload"
+                                      << "1A";
+}
+
+void TestDetailedTimingWidget::plainStereoBitKept()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, byte17);
+    DialogResponder dialogs;
+    CLASS_DETAILED_TIMING_WIDGET editor(QStringLiteral("Detailed Timing"), nullptr);
+    const QByteArray loaded = Hex("02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1B");
+    editor.SetDetailedTiming(Decode(loaded));
+    Pump();
+    for (const QString& step : action.split(QLatin1Char(',')))
+    {
+        if (step == QStringLiteral("hActive"))
+            FindByCaption<QSpinBox>(&editor, "H. Active Pixels: ")->setValue(1280);
+        else if (step == QStringLiteral("vPolarity"))
+            FindByText<QCheckBox>(&editor, "V. Sync Polarity (+)")->click();
+        else if (step == QStringLiteral("predefined"))
+            editor.findChild<QComboBox*>()->setCurrentIndex(1);
+        else if (step == QStringLiteral("reload"))
+            editor.SetDetailedTiming(Decode(Hex("02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1A")));
+        else if (step != QStringLiteral("none"))
+            FindByText<QRadioButton>(&editor, step)->click();
+        Pump();
+    }
+    const QByteArray back = Encode(editor.GetDetailedTiming());
+    QCOMPARE(ToHex(back.mid(17, 1)), byte17);
 }
 
 void TestDetailedTimingWidget::syncMapping_data()

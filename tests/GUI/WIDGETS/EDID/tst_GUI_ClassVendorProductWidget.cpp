@@ -276,7 +276,10 @@ void TestVendorProductWidget::fieldChecks()
     QFETCH(QString, text);
     QFETCH(QString, after);
     DialogResponder dialogs;
-    CLASS_VENDOR_PRODUCT_WIDGET editor(QStringLiteral("Vendor & Product ID"));
+    // The editor stands in a window, as in the program: the message belongs
+    // to the editor.
+    QWidget window;
+    CLASS_VENDOR_PRODUCT_WIDGET editor(QStringLiteral("Vendor & Product ID"), &window);
     editor.SetManufactureDate(CLASS_EDID::T_MANUFACTURE_DATE{1, 10, 2000});
     QLineEdit* edit = FindByCaption<QLineEdit>(&editor, caption);
     QVERIFY(edit != nullptr);
@@ -296,6 +299,7 @@ void TestVendorProductWidget::fieldChecks()
         QCOMPARE(dialogs.messages.at(0).text, text);
         QCOMPARE(dialogs.messages.at(0).icon, QMessageBox::Information);
         QCOMPARE(dialogs.messages.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(dialogs.messages.at(0).parent, static_cast<QWidget*>(&editor));
     }
     QCOMPARE(edit->text(), after);
     // The other fields keep their state.

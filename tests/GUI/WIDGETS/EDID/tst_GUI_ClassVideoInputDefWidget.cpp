@@ -9,6 +9,7 @@
 
 #include "EditorTestSupport.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassVideoInputDefWidget.h"
+#include "TestData.h"
 
 // Analog: signal level, blank setup, separate, composite, sync on green,
 // serration. Digital: bit depth, interface, DFP.
@@ -82,6 +83,8 @@ private slots:
     void otherSideKept();
     void displayModeSignal();
     void revisionRows();
+    void reservedBitsOfEdid13_data();
+    void reservedBitsOfEdid13();
 };
 
 void TestVideoInputDefWidget::newEditor()
@@ -251,6 +254,62 @@ void TestVideoInputDefWidget::revisionRows()
         editor.GetVideoInputDefinition(digital, analog, digitalInput);
         QCOMPARE(Fields(digitalInput), (T_DIGITAL{4, 3, 1}));
     }
+}
+
+void TestVideoInputDefWidget::reservedBitsOfEdid13_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("byte20");
+    // Loaded EDID 1.3 byte 20 = C3 (digital, reserved bits 6 and 1, DFP);
+    // then one user action; byte 20 as the data model writes it.
+    QTest::newRow("nothing touched") << "none" << 0xC3;
+    QTest::newRow("DFP unchecked") << "dfp" << 0xC2;
+    QTest::newRow("analog then digital picked") << "analog,digital" << 0x81;
+}
+
+void TestVideoInputDefWidget::reservedBitsOfEdid13()
+{
+    QFETCH(QString, action);
+    QFETCH(int, byte20);
+    QByteArray block(128, '\0');
+    block.replace(0, 20, Hex("00 FF FF FF FF FF FF 00 46 D2 00 00 00 00 00 00 00 00 01 03"));
+    block[20] = char(0xC3);
+    const CLASS_EDID loaded(WithChecksum(block));
+    CLASS_EDID::T_DIGITAL_VIDEO_INPUT digital;
+    QVERIFY(loaded.GetDigitalVideoInputDefinition(digital));
+    CLASS_VIDEO_INPUT_DEF_WIDGET editor(QStringLiteral("Video Input Definition"));
+    editor.SetEdid14(false);
+    editor.SetVideoInputDefinition(true, CLASS_EDID::T_ANALOG_VIDEO_INPUT(), digital);
+    Pump();
+    for (const QString& step : action.split(QLatin1Char(',')))
+    {
+        if (step == QStringLiteral("dfp"))
+        {
+            // With a digital input the DFP box is the only enabled check box.
+            QCheckBox* dfp = nullptr;
+            for (QCheckBox* check : editor.findChildren<QCheckBox*>())
+                if (check->isEnabled())
+                    dfp = check;
+            QVERIFY(dfp != nullptr && dfp->isChecked());
+            dfp->click();
+        }
+        else if (step == QStringLiteral("analog"))
+            FindByCaption<QRadioButton>(&editor, "Analog")->click();
+        else if (step == QStringLiteral("digital"))
+            FindByCaption<QRadioButton>(&editor, "Digital")->click();
+        Pump();
+    }
+    bool isDigital = false;
+    CLASS_EDID::T_ANALOG_VIDEO_INPUT analogBack;
+    CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalBack;
+    editor.GetVideoInputDefinition(isDigital, analogBack, digitalBack);
+    QVERIFY(isDigital);
+    block[20] = char(0x80);
+    CLASS_EDID saved(WithChecksum(block));
+    saved.SetDigitalVideoInputDefinition(digitalBack);
+    QByteArray bytes;
+    saved.GetRawData(bytes);
+    QCOMPARE(Byte(bytes.at(20)), Byte(byte20));
 }
 
 QTEST_MAIN(TestVideoInputDefWidget)

@@ -119,6 +119,7 @@ private slots:
     void chromaticityEveryCode();
     void chromaticityChecks_data();
     void chromaticityChecks();
+    void chromaticityTabOrder();
     // Standard timings
     void standardTimingTitleAndNew();
     void standardTimingSetGet_data();
@@ -135,6 +136,8 @@ private slots:
     void rangeLimitsSetGet_data();
     void rangeLimitsSetGet();
     void rangeLimitsKeptValues();
+    void rangeLimitsLoadedForm_data();
+    void rangeLimitsLoadedForm();
     // Text and dummy descriptors
     void textEditors_data();
     void textEditors();
@@ -242,6 +245,24 @@ void TestDescriptorEditors::chromaticityChecks()
 
 // ---------------------------------------------------------------------------
 // Standard timings
+
+void TestDescriptorEditors::chromaticityTabOrder()
+{
+    // Tab goes down the x column, then down the y column.
+    CLASS_CHROMACITY_WIDGET editor(QStringLiteral("Display x, y Chromaticity"), nullptr);
+    QStringList order;
+    for (QWidget* w = editor.nextInFocusChain(); w != &editor; w = w->nextInFocusChain())
+    {
+        for (const char* caption : {"Red x: ", "Red y: ", "Green x: ", "Green y: ", "Blue x: ", "Blue y: ",
+                                    "White x: ", "White y: "})
+        {
+            if (w == FindByCaption<QLineEdit>(&editor, QString::fromLatin1(caption)))
+                order << QString::fromLatin1(caption);
+        }
+    }
+    QCOMPARE(order, QStringList({"Red x: ", "Green x: ", "Blue x: ", "White x: ", "Red y: ", "Green y: ",
+                                 "Blue y: ", "White y: "}));
+}
 
 void TestDescriptorEditors::standardTimingTitleAndNew()
 {
@@ -616,6 +637,45 @@ void TestDescriptorEditors::rangeLimitsKeptValues()
     QCOMPARE(editor.GetRangeLimits().preferredAspectRatio, ASPECT_16_10);
 }
 
+void TestDescriptorEditors::rangeLimitsLoadedForm_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("given");
+    const QByteArray loaded = QByteArray::fromHex("0100000000000000");
+    // Bytes 10-17 as loaded (byte 10 01 in an EDID 1.3 reads as default
+    // GTF), then one user action.
+    QTest::newRow("nothing touched") << "none" << loaded;
+    QTest::newRow("clock changed") << "clock" << loaded;
+    QTest::newRow("same support picked") << "0" << loaded;
+    QTest::newRow("secondary GTF picked") << "1" << QByteArray();
+    QTest::newRow("secondary GTF, then default GTF picked") << "1,0" << QByteArray();
+}
+
+void TestDescriptorEditors::rangeLimitsLoadedForm()
+{
+    QFETCH(QString, action);
+    QFETCH(QByteArray, given);
+    CLASS_RANGE_LIMITS_WIDGET editor(QStringLiteral("Range Limits"), nullptr);
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    limits.maxPixelClock = 170;
+    limits.timingSupportBytes = QByteArray::fromHex("0100000000000000");
+    editor.SetRangeLimits(limits);
+    Pump();
+    QComboBox* support = FindByCaption<QComboBox>(&editor, "Video Timing Support: ");
+    for (const QString& step : action.split(QLatin1Char(',')))
+    {
+        if (step == QStringLiteral("clock"))
+            FindByCaption<QSpinBox>(&editor, "Max Pixel Clk (MHz): ")->setValue(200);
+        else if (step != QStringLiteral("none"))
+        {
+            support->setCurrentIndex(step.toInt());
+            emit support->activated(step.toInt());
+        }
+        Pump();
+    }
+    QCOMPARE(editor.GetRangeLimits().timingSupportBytes.toHex(), given.toHex());
+}
+
 // ---------------------------------------------------------------------------
 // Text and dummy descriptors
 
@@ -741,7 +801,8 @@ void TestDescriptorEditors::colorPointLists_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("indexes");
-    // The data model lists the points in use only.
+    // Lists shorter than two fill the first editors; the others show an
+    // unused point.
     QTest::newRow("none in use") << 0 << QList<int>({0, 0});
     QTest::newRow("one in use") << 1 << QList<int>({7, 0});
     QTest::newRow("two in use") << 2 << QList<int>({7, 8});

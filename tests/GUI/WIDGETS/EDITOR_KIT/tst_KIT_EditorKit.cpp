@@ -109,7 +109,11 @@ void TestEditorKit::fieldCheck()
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     DialogResponder dialogs;
-    QLineEdit edit;
+    // The field stands in an editor inside a window; the message belongs to
+    // the editor, not to the window.
+    QWidget window;
+    QWidget* editor = new QWidget(&window);
+    QLineEdit& edit = *new QLineEdit(editor);
     T_KIT_FIELD_CHECK check;
     check.accept = [](const QString& text)
     {
@@ -120,7 +124,7 @@ void TestEditorKit::fieldCheck()
     check.title = QStringLiteral("Week");
     check.text = QStringLiteral("Week must be between 1 and 54.");
     check.resetText = QStringLiteral("1");
-    KitInstallFieldCheck(&edit, check);
+    KitInstallFieldCheck(editor, &edit, check);
     edit.setText(typed);
     emit edit.editingFinished();
     // Queued: nothing happens before the event loop runs.
@@ -138,6 +142,7 @@ void TestEditorKit::fieldCheck()
         QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Week"));
         QCOMPARE(dialogs.messages.at(0).text, QStringLiteral("Week must be between 1 and 54."));
         QCOMPARE(dialogs.messages.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(dialogs.messages.at(0).parent, editor);
         QCOMPARE(edit.text(), QStringLiteral("1"));
     }
 }
@@ -163,8 +168,17 @@ void TestEditorKit::codeCombo()
     codes.SetReservedText([](int code) { return QStringLiteral("Code %1").arg(code); });
     codes.SetCode(12);
     QCOMPARE(combo.currentText(), QStringLiteral("Code 12"));
-    QCOMPARE(codes.IndexOfCode(12), 3);
+    // The item added for 9 went when 12 needed one of its own.
+    QCOMPARE(codes.IndexOfCode(12), 2);
+    QCOMPARE(codes.IndexOfCode(9), -1);
+    QCOMPARE(combo.count(), 3);
     QCOMPARE(codes.IndexOfCode(5), -1);
+    // A later load of a code an item carries leaves only the regular items.
+    QVERIFY(codes.SetCode(3));
+    QCOMPARE(combo.count(), 2);
+    QCOMPARE(combo.currentText(), QStringLiteral("Three"));
+    QCOMPARE(codes.IndexOfCode(12), -1);
+    QCOMPARE(codes.GetCode(), 3);
     QComboBox empty;
     CLASS_KIT_CODE_COMBO none(&empty, {});
     QCOMPARE(none.GetCode(-1), -1);

@@ -19,6 +19,7 @@ private slots:
     void channelRange();
     void changesSignal();
     void resetPage();
+    void hint();
 };
 
 void tst_GUI_ClassWizardAudioSettings::record_data()
@@ -118,6 +119,27 @@ void tst_GUI_ClassWizardAudioSettings::resetPage()
     Pump();
     QCOMPARE(changes.size(), 1);
     QCOMPARE(page.GetAudioSettings().channels, DWord(2));
+}
+
+// The back-end's hint shows above the fixed information text while it is not
+// empty.
+void tst_GUI_ClassWizardAudioSettings::hint()
+{
+    CLASS_WIZARD_AUDIO_SETTINGS page;
+    page.show();
+    Pump();
+    const QString text = QStringLiteral("Check at least one audio frequency and one bit sampling.");
+    QVERIFY(FindByText<QLabel>(&page, text) == nullptr);
+    page.SetInformationText(text);
+    QLabel* label = FindByText<QLabel>(&page, text);
+    QVERIFY(label != nullptr);
+    QVERIFY(label->isVisible());
+    QCOMPARE(page.GetInformationText(), text);
+    QVERIFY(FindByText<QLabel>(&page, QStringLiteral("For more audio features, please select the advanced "
+                                                     "configuration mode in the next Screen.")) != nullptr);
+    page.SetInformationText(QString());
+    QVERIFY(!label->isVisible());
+    QCOMPARE(page.GetInformationText(), QString());
 }
 
 QTEST_MAIN(tst_GUI_ClassWizardAudioSettings)

@@ -2,6 +2,7 @@
 // and 3D, the information text and the bandwidth check by plug.
 
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include "DEZA_Startup.h"
@@ -30,6 +31,7 @@ private slots:
     void bandwidthCheck_data();
     void bandwidthCheck();
     void resetPage();
+    void ceaFormatChoices();
 };
 
 void tst_GUI_ClassWizardVideoSettings::encodingList_data()
@@ -203,6 +205,39 @@ void tst_GUI_ClassWizardVideoSettings::resetPage()
     QCOMPARE(record.colorSpace, DWord(0));
     QVERIFY(!record.hdr);
     QVERIFY(!record.threeD);
+}
+
+// 3D and the six YCbCr 4:2:0 entries (18-23) are offered for a CTA-861
+// format only: taken away, the 3D box is unchecked and disabled (without a
+// change signal, the check that took it away has run) and the 4:2:0 entries
+// are disabled; a current 4:2:0 entry stays current.
+void tst_GUI_ClassWizardVideoSettings::ceaFormatChoices()
+{
+    CLASS_WIZARD_VIDEO_SETTINGS page;
+    SetVideo(&page, 21, false, false, true);
+    QCheckBox* threeD = FindByCaption<QCheckBox>(&page, QStringLiteral("3D"));
+    auto* model = qobject_cast<QStandardItemModel*>(page.findChild<QComboBox*>()->model());
+    QVERIFY(model != nullptr);
+    QSignalSpy changes(&page, &CLASS_WIZARD_VIDEO_SETTINGS::SIGNAL_ChangeInConfiguration);
+
+    page.OfferCeaFormatChoices(false);
+    Pump();
+    QVERIFY(!threeD->isChecked());
+    QVERIFY(!threeD->isEnabled());
+    for (int index = 0; index < 24; ++index)
+        QVERIFY2(model->item(index)->isEnabled() == (index < 18), qPrintable(QString::number(index)));
+    QCOMPARE(page.GetVideoSettings().pixelEncoding, DWord(21));
+    QVERIFY(!page.GetVideoSettings().threeD);
+    QCOMPARE(changes.size(), 0);
+
+    page.OfferCeaFormatChoices(true);
+    QVERIFY(threeD->isEnabled());
+    QVERIFY(!threeD->isChecked());
+    for (int index = 0; index < 24; ++index)
+        QVERIFY(model->item(index)->isEnabled());
+    threeD->click();
+    Pump();
+    QVERIFY(page.GetVideoSettings().threeD);
 }
 
 QTEST_MAIN(tst_GUI_ClassWizardVideoSettings)

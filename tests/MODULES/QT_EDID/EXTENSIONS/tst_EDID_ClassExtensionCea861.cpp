@@ -90,6 +90,9 @@ private slots:
     void DetailedTimingCount();
     void DetailedTimingsAdded();
     void DetailedTimingsDecoded();
+    void DescriptorsAfterDetailedTimings_data();
+    void DescriptorsAfterDetailedTimings();
+    void DescriptorsAfterDetailedTimingsAdded();
 };
 
 void TST_EDID_CLASS_EXTENSION_CEA_861::Validity_data()
@@ -621,6 +624,60 @@ void TST_EDID_CLASS_EXTENSION_CEA_861::DetailedTimingsDecoded()
     QList<T_DETAILED_TIMING> none;
     QVERIFY(!empty.GetDetailedTimingDescriptor(none));
     QVERIFY(none.isEmpty());
+}
+
+// The slots behind the detailed timings that are not detailed timings, up
+// to the last one that is not all 0.
+void TST_EDID_CLASS_EXTENSION_CEA_861::DescriptorsAfterDetailedTimings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kept");
+    const QByteArray dtd = Hex(DTD_1080P);
+    const QByteArray serial = Hex("00 00 00 FF 00 41 42 43 31 32 33 0A 20 20 20 20 20 20");
+    const QByteArray dummy = Hex("00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 01");
+    QTest::newRow("none") << CeaBlock(Hex("41 10"), dtd + dtd) << QString();
+    QTest::newRow("serial after a timing") << CeaBlock(Hex("41 10"), dtd + serial) << ToHex(serial);
+    QTest::newRow("serial, then a timing")
+        << CeaBlock(Hex("41 10"), dtd + serial + dtd) << ToHex(serial + dtd);
+    QTest::newRow("serial alone") << CeaBlock(QByteArray(), serial) << ToHex(serial);
+    QTest::newRow("zero slot, then a dummy")
+        << CeaBlock(Hex("41 10"), dtd + QByteArray(18, '\0') + dummy) << ToHex(QByteArray(18, '\0') + dummy);
+    QTest::newRow("bytes after the last whole slot are not a slot")
+        << CeaBlock(QByteArray(105, char(0x40)), dtd + Hex("01")) << QString();
+    QTest::newRow("d = 0: no descriptor area") << CeaBlock(QByteArray(), serial, 0) << QString();
+}
+
+void TST_EDID_CLASS_EXTENSION_CEA_861::DescriptorsAfterDetailedTimings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kept);
+    CEA cea(bytes);
+    QCOMPARE(ToHex(cea.GetDescriptorsAfterDetailedTimings()), kept);
+}
+
+// Written behind the timings, as they are; refused whole when they do not
+// fit, with the running size telling the space check.
+void TST_EDID_CLASS_EXTENSION_CEA_861::DescriptorsAfterDetailedTimingsAdded()
+{
+    const QByteArray dtd = Hex(DTD_1080P);
+    const QByteArray serial = Hex("00 00 00 FF 00 41 42 43 31 32 33 0A 20 20 20 20 20 20");
+    CEA cea(Template());
+    QVERIFY(cea.AddDetailedTimingDescriptor(Timing1080p()));
+    QVERIFY(cea.AddDescriptorsAfterDetailedTimings(serial));
+    QCOMPARE(Raw(cea), CeaBlock(QByteArray(), dtd + serial));
+    QCOMPARE(cea.GetCurrentSize(), 5 + 2 * 18);
+    QVERIFY(cea.AddDescriptorsAfterDetailedTimings(QByteArray()));
+    QCOMPARE(cea.GetCurrentSize(), 5 + 2 * 18);
+
+    CEA full(Template());
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(full.AddDetailedTimingDescriptor(Timing1080p()));
+    const QByteArray before = Raw(full);
+    QVERIFY(!full.AddDescriptorsAfterDetailedTimings(serial + serial));
+    QCOMPARE(Raw(full), before);
+    QCOMPARE(full.GetCurrentSize(), 5 + 7 * 18);
+    QVERIFY(full.AddDescriptorsAfterDetailedTimings(serial));
+    QCOMPARE(Raw(full), CeaBlock(QByteArray(), dtd.repeated(5) + serial));
 }
 
 QTEST_GUILESS_MAIN(TST_EDID_CLASS_EXTENSION_CEA_861)

@@ -346,10 +346,11 @@ bool CopyBlock(Kind kind, const CEA& source, SDWord index, CEA& target, bool* fo
     case COLORIMETRY:
     {
         Bool flags[13] = {};
-        if (!source.GetColorimetry(flags, index))
+        Byte reserved = 0;
+        if (!source.GetColorimetry(flags, index, &reserved))
             return false;
         *found = true;
-        return target.AddColorimetryDataBlock(flags);
+        return target.AddColorimetryDataBlock(flags, reserved);
     }
     case HDR_STATIC:
     {
@@ -444,11 +445,8 @@ QByteArray ExpectedAfterRoundTrip(Kind kind, QByteArray bytes)
         clear(13, 0xC0); // reserved bits 7-6 of DSC_TotalChunkKBytes
         break;
     case COLORIMETRY:
-        clear(3, 0x70); // reserved bits 6-4
-        break;
     case HDR_STATIC:
-        clear(2, 0xF0); // reserved EOTF bits 7-4 are not read (the record keeps the caller's entries 4-7)
-        clear(3, 0xFE); // static metadata types other than 1 are not read
+        // Every reserved bit is carried.
         break;
     case ROOM_CONFIGURATION:
         clear(5, 0xF0); // reserved bits 7-4 of the presence mask byte
@@ -925,9 +923,9 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdmiForumDecode_data()
         << Hex("67 D8 5D C4 01 78 00 70")
         << QStringLiteral("oui=12869080 v=1 tmds=600 b6=00000000 b7=0000 frl=7 ") + tail8
         << QStringList{QStringLiteral("Unknown Max FRL rate : 7")};
-    QTest::newRow("length 8: byte 8 only, bits 7-6 not read")
+    QTest::newRow("length 8: byte 8 only, reserved bits 7-6 kept")
         << Hex("68 D8 5D C4 01 78 00 30 FF")
-        << QStringLiteral("oui=12869080 v=1 tmds=600 b6=00000000 b7=0000 frl=3 b8=1:11111100 vrr=0:0-0 "
+        << QStringLiteral("oui=12869080 v=1 tmds=600 b6=00000000 b7=0000 frl=3 b8=1:11111111 vrr=0:0-0 "
                           "dsc=0:00000000 slices=0 dscfrl=0 chunk=0")
         << QStringList();
     QTest::newRow("length 9: VRR group not whole, not read")
@@ -955,10 +953,10 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdmiForumDecode_data()
         << QStringLiteral("oui=12869080 v=1 tmds=600 b6=00000000 b7=0000 frl=3 b8=1:00000000 vrr=1:0-0 "
                           "dsc=0:00000000 slices=0 dscfrl=0 chunk=0")
         << QStringList();
-    QTest::newRow("DSC, chunk code 0 gives 1024")
+    QTest::newRow("DSC, chunk code 0 gives 1024, reserved DSC bits 5-4 kept")
         << Hex("6D D8 5D C4 01 78 00 30 00 00 00 FF 67 C0")
         << QStringLiteral("oui=12869080 v=1 tmds=600 b6=00000000 b7=0000 frl=3 b8=1:00000000 vrr=1:0-0 "
-                          "dsc=1:11110011 slices=7 dscfrl=6 chunk=1024")
+                          "dsc=1:11111111 slices=7 dscfrl=6 chunk=1024")
         << QStringList();
     QTest::newRow("DSC, chunk 3F, slices 8, DSC FRL 7")
         << Hex("6D D8 5D C4 01 78 00 30 00 00 00 00 78 3F")
@@ -1065,6 +1063,11 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Colorimetry_data()
     QTest::newRow("byte 2 bit order") << Hex("E3 05 29 00") << QStringLiteral("1010000100000");
     QTest::newRow("BT2020RGB, BT2020YCC, MD0 and MD3")
         << Hex("E3 05 C0 09") << QStringLiteral("0000011001001");
+    // The reserved bits 4-6 of the metadata byte, one at a time.
+    QTest::newRow("reserved bit 4") << Hex("E3 05 00 10") << QStringLiteral("0000000000000");
+    QTest::newRow("reserved bit 5") << Hex("E3 05 00 20") << QStringLiteral("0000000000000");
+    QTest::newRow("reserved bit 6") << Hex("E3 05 00 40") << QStringLiteral("0000000000000");
+    QTest::newRow("every bit") << Hex("E3 05 FF FF") << QStringLiteral("1111111111111");
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Colorimetry()
@@ -1081,10 +1084,17 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Colorimetry()
         text += Flag(flag);
     }
     QCOMPARE(text, flags);
+    Byte reserved = 0xFF;
+    QVERIFY(extension.GetColorimetry(decoded, 0, &reserved));
+    QCOMPARE(int(reserved), int(static_cast<Byte>(block.at(3)) & 0x70));
 
     CEA built(TemplateBytes());
-    QVERIFY(built.AddColorimetryDataBlock(decoded));
+    QVERIFY(built.AddColorimetryDataBlock(decoded, reserved));
     QCOMPARE(ToHex(Collection(built)), ToHex(block));
+    // Only bits 4-6 are taken from the reserved bits.
+    CEA masked(TemplateBytes());
+    QVERIFY(masked.AddColorimetryDataBlock(decoded, Byte(0xFF)));
+    QCOMPARE(ToHex(Collection(masked)), ToHex(block.left(3) + QByteArray(1, char(block.at(3) | 0x70))));
 }
 
 // ----- HDR static metadata ---------------------------------------------------------
@@ -1099,9 +1109,16 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticDecode_data()
     QTest::addColumn<double>("frameAverage");
     QTest::addColumn<double>("minLuminance");
 
-    // The caller's entries 4-7 of the EOTF array are kept (here all set).
     QTest::newRow("length 3: no luminance") << Hex("E3 06 05 01") << QStringLiteral("10100000") << true
                                             << QStringLiteral("000") << 0.0 << 0.0 << 0.0;
+    // The reserved EOTF bits 4-7 are read into entries 4-7.
+    QTest::newRow("EOTF bit 4") << Hex("E3 06 11 01") << QStringLiteral("10001000") << true
+                                << QStringLiteral("000") << 0.0 << 0.0 << 0.0;
+    QTest::newRow("EOTF bit 7") << Hex("E3 06 80 00") << QStringLiteral("00000001") << false
+                                << QStringLiteral("000") << 0.0 << 0.0 << 0.0;
+    QTest::newRow("EOTF bits 3-7, descriptor bits 1-7")
+        << Hex("E3 06 F8 FE") << QStringLiteral("00011111") << false << QStringLiteral("000") << 0.0 << 0.0
+        << 0.0;
     QTest::newRow("maximum 96: 400 cd/m2") << Hex("E4 06 0F 00 60") << QStringLiteral("11110000") << false
                                            << QStringLiteral("100") << 400.0 << 0.0 << 0.0;
     QTest::newRow("all three; minimum 255 of 400 gives 4")
@@ -1135,15 +1152,23 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticDecode()
     QVERIFY2(std::fabs(record.minLuminance - minLuminance) < 1e-5,
              qPrintable(QString::number(record.minLuminance)));
 
-    // Entries 4-7 keep the caller's values; a shorter array grows to 4.
+    // Bits 1-7 of the descriptor byte are kept in place.
+    QCOMPARE(int(record.reservedDescriptorBits), int(static_cast<Byte>(block.at(3)) & 0xFE));
+
+    // Entries past 7 keep the caller's values; a shorter array grows to 8.
     CEA::T_HDR_STATIC_METADATA preset;
-    preset.eotf.fill(true);
+    preset.eotf = QBitArray(10, true);
     QVERIFY(extension.GetHdrStaticMetadata(preset, 0));
-    QCOMPARE(Bits(preset.eotf), eotf.left(4) + QStringLiteral("1111"));
+    QCOMPARE(Bits(preset.eotf), eotf + QStringLiteral("11"));
     CEA::T_HDR_STATIC_METADATA empty;
     empty.eotf = QBitArray();
     QVERIFY(extension.GetHdrStaticMetadata(empty, 0));
-    QCOMPARE(Bits(empty.eotf), eotf.left(4));
+    QCOMPARE(Bits(empty.eotf), eotf);
+
+    // Written back, every bit of bytes 2 and 3 is as it was read.
+    CEA built(TemplateBytes());
+    QVERIFY(built.AddHdrStaticMetadataDataBlock(record));
+    QCOMPARE(ToHex(Collection(built).mid(2, 2)), ToHex(block.mid(2, 2)));
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticEncode_data()
@@ -1155,6 +1180,22 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticEncode_data()
     base.eotf = BitsFrom(QStringLiteral("10100001"));
     base.staticMetadataType1 = true;
     QTest::newRow("no luminance") << base << Hex("E3 06 85 01");
+
+    // Bits 1-7 of the descriptor byte come from the reserved bits, one at a
+    // time; their bit 0 is Type 1's and is not taken from them.
+    const char* descriptorBytes[] = {"E3 06 85 03", "E3 06 85 05", "E3 06 85 09", "E3 06 85 11",
+                                     "E3 06 85 21", "E3 06 85 41", "E3 06 85 81"};
+    for (int bit = 1; bit <= 7; ++bit)
+    {
+        CEA::T_HDR_STATIC_METADATA reserved = base;
+        reserved.reservedDescriptorBits = static_cast<Byte>(1u << bit);
+        QTest::newRow(qPrintable(QStringLiteral("descriptor bit %1").arg(bit)))
+            << reserved << Hex(descriptorBytes[bit - 1]);
+    }
+    CEA::T_HDR_STATIC_METADATA noType1 = base;
+    noType1.staticMetadataType1 = false;
+    noType1.reservedDescriptorBits = 0x01;
+    QTest::newRow("reserved bit 0 is not Type 1") << noType1 << Hex("E3 06 85 00");
 
     CEA::T_HDR_STATIC_METADATA maximum = base;
     maximum.maxLuminancePresent = true;
@@ -1218,8 +1259,10 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrDynamicDecode_data()
         << Hex("E5 07 03 03 00 AA") << QStringLiteral("[t3 v0 n3 (AA)]");
     QTest::newRow("type 1 and type 4")
         << Hex("EB 07 04 01 00 11 22 04 04 00 33 44") << QStringLiteral("[t1 v17 n4 (22)] [t4 v51 n4 (44)]");
-    QTest::newRow("unknown code 0x0005 keeps its bytes")
-        << Hex("E6 07 04 05 00 07 BB") << QStringLiteral("[t0 v7 n4 (BB)]");
+    QTest::newRow("unknown code 0x0005 keeps its code and bytes")
+        << Hex("E6 07 04 05 00 07 BB") << QStringLiteral("[t5 v7 n4 (BB)]");
+    QTest::newRow("unknown code 0x0110 keeps its code")
+        << Hex("E5 07 03 10 01 07") << QStringLiteral("[t272 v7 n3 ()]");
     QTest::newRow("entry longer than the block: cut at the block's end")
         << Hex("E5 07 09 02 00 01 E2 00 B6") << QStringLiteral("[t2 v1 n9 ()]");
     QTest::newRow("length byte 1: only the type's low byte belongs to the entry")
@@ -1257,6 +1300,13 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrDynamicEncode_data()
     CEA::T_HDR_DYNAMIC_METADATA unknown{0, 0x07, 3, QByteArray()};
     QTest::newRow("type 0 as code 0000")
         << QList<CEA::T_HDR_DYNAMIC_METADATA>{unknown} << Hex("E5 07 03 00 00 07") << true;
+    // A code no type names is written as itself, low byte then high byte.
+    CEA::T_HDR_DYNAMIC_METADATA lowCode{0x0080, 0x07, 3, QByteArray()};
+    CEA::T_HDR_DYNAMIC_METADATA highCode{0x0100, 0x07, 3, QByteArray()};
+    QTest::newRow("reserved code 0x0080")
+        << QList<CEA::T_HDR_DYNAMIC_METADATA>{lowCode} << Hex("E5 07 03 80 00 07") << true;
+    QTest::newRow("reserved code 0x0100")
+        << QList<CEA::T_HDR_DYNAMIC_METADATA>{highCode} << Hex("E5 07 03 00 01 07") << true;
     // The length byte counts the bytes written, whatever the record says.
     CEA::T_HDR_DYNAMIC_METADATA shortLength{2, 0x00, 1, QByteArray()};
     CEA::T_HDR_DYNAMIC_METADATA longLength{3, 0x00, 9, Hex("BB")};
@@ -1330,22 +1380,25 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::RoomConfigurationDecode_data()
     QTest::addColumn<QString>("expected");
 
     const QString untouched =
-        QStringLiteral("speaker=1:9 mask=11111111111111111111 sld=1:9,9,9 display=1:9,9,9");
+        QStringLiteral("speaker=1:9 mask=111111111111111111111111 sld=1:9,9,9 display=1:9,9,9");
     QTest::newRow("Display without SLD refused")
         << Hex("EB 13 80 FF FF 0F 01 02 03 40 40 40") << false << untouched;
     QTest::newRow("Display with SLD")
         << Hex("EB 13 A0 01 80 08 10 20 30 C0 40 7F") << true
-        << QStringLiteral("speaker=0:0 mask=10000000000000010001 sld=1:16,32,48 display=1:-1,1,1.98438");
+        << QStringLiteral("speaker=0:0 mask=100000000000000100010000 sld=1:16,32,48 display=1:-1,1,1.98438");
     QTest::newRow("count without the Speaker flag reads 0, no SLD: maxima 0")
         << Hex("EB 13 45 00 00 00 10 20 30 C0 40 7F") << true
-        << QStringLiteral("speaker=1:5 mask=00000000000000000000 sld=0:0,0,0 display=0:0,0,0");
+        << QStringLiteral("speaker=1:5 mask=000000000000000000000000 sld=0:0,0,0 display=0:0,0,0");
     QTest::newRow("SLD without the Speaker flag: count 0")
         << Hex("EB 13 25 00 00 00 01 02 03 00 00 00") << true
-        << QStringLiteral("speaker=0:0 mask=00000000000000000000 sld=1:1,2,3 display=0:0,0,0");
+        << QStringLiteral("speaker=0:0 mask=000000000000000000000000 sld=1:1,2,3 display=0:0,0,0");
+    QTest::newRow("reserved mask bits 20-23 kept")
+        << Hex("EB 13 40 00 00 F0 00 00 00 00 00 00") << true
+        << QStringLiteral("speaker=1:0 mask=000000000000000000001111 sld=0:0,0,0 display=0:0,0,0");
     // Bytes that a short block does not hold read as 0.
-    QTest::newRow("short block") << Hex("E4 13 E3 FF 01 E2 00 B6") << true
-                                 << QStringLiteral(
-                                        "speaker=1:3 mask=11111111100000000000 sld=1:0,0,0 display=1:0,0,0");
+    QTest::newRow("short block")
+        << Hex("E4 13 E3 FF 01 E2 00 B6") << true
+        << QStringLiteral("speaker=1:3 mask=111111111000000000000000 sld=1:0,0,0 display=1:0,0,0");
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::RoomConfigurationDecode()
@@ -1399,6 +1452,19 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::RoomConfigurationEncode()
     QVERIFY(extension.AddRoomConfigurationDataBlock(record));
     QCOMPARE(ToHex(Collection(extension)), QStringLiteral("EB 13 C1 01 00 08 10 20 30 C0 3F 7F"));
     QVERIFY(SumIsZero(Raw(extension)));
+
+    // The reserved mask bits 20-23 are written in place (byte 5 bits 4-7),
+    // one at a time.
+    const QStringList byte5 = {"10", "20", "40", "80"};
+    for (int bit = 20; bit < 24; ++bit)
+    {
+        CEA::T_ROOM_CONFIGURATION reserved;
+        reserved.speakerPresence.setBit(bit);
+        CEA one(TemplateBytes());
+        QVERIFY(one.AddRoomConfigurationDataBlock(reserved));
+        QCOMPARE(ToHex(Collection(one)),
+                 QStringLiteral("EB 13 00 00 00 %1 00 00 00 00 00 00").arg(byte5.at(bit - 20)));
+    }
 }
 
 // ----- Speaker location ----------------------------------------------------------------
@@ -1410,8 +1476,8 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::SpeakerLocationDecode_data()
     QTest::newRow("no descriptor") << Hex("E1 14") << QString();
     QTest::newRow("with coordinates")
         << Hex("E6 14 60 02 40 C0 00") << QStringLiteral("[s2 c0 a1 xyz1 1,-1,0]");
-    QTest::newRow("speaker ID 31 reads as 28; reserved bits not read")
-        << Hex("E5 14 85 FF 21 03") << QStringLiteral("[s28 c5 a0 xyz0 0,0,0] [s3 c1 a1 xyz0 0,0,0]");
+    QTest::newRow("reserved speaker ID 31 reads as itself")
+        << Hex("E5 14 85 FF 21 03") << QStringLiteral("[s31 c5 a0 xyz0 0,0,0] [s3 c1 a1 xyz0 0,0,0]");
     // A descriptor that the block does not hold whole ends the list.
     QTest::newRow("coordinates cut by the block's end")
         << Hex("E5 14 01 02 40 03 E2 00 B6") << QStringLiteral("[s2 c1 a0 xyz0 0,0,0]");
@@ -1441,6 +1507,25 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::SpeakerLocationEncode_data()
         << QList<CEA::T_SPEAKER_LOCATION>{located, plain} << Hex("E8 14 60 02 40 C0 00 05 1C") << true;
     QTest::newRow("speaker without a code written 0")
         << QList<CEA::T_SPEAKER_LOCATION>{unknownSpeaker} << Hex("E3 14 21 00") << true;
+    // Reserved speaker codes 29-31 and the reserved bits (byte 0 bit 7,
+    // byte 1 bits 7-5) are written as the record holds them.
+    CEA::T_SPEAKER_LOCATION reservedCode{29, 1, false, false, 0.0f, 0.0f, 0.0f};
+    QTest::newRow("reserved speaker code 29")
+        << QList<CEA::T_SPEAKER_LOCATION>{reservedCode} << Hex("E3 14 01 1D") << true;
+    CEA::T_SPEAKER_LOCATION reservedBits = reservedCode;
+    reservedBits.reservedByte0 = 0x80;
+    QTest::newRow("reserved byte 0 bit 7")
+        << QList<CEA::T_SPEAKER_LOCATION>{reservedBits} << Hex("E3 14 81 1D") << true;
+    reservedBits.reservedByte0 = 0;
+    reservedBits.reservedByte1 = 0x20;
+    QTest::newRow("reserved byte 1 bit 5")
+        << QList<CEA::T_SPEAKER_LOCATION>{reservedBits} << Hex("E3 14 01 3D") << true;
+    reservedBits.reservedByte1 = 0x40;
+    QTest::newRow("reserved byte 1 bit 6")
+        << QList<CEA::T_SPEAKER_LOCATION>{reservedBits} << Hex("E3 14 01 5D") << true;
+    reservedBits.reservedByte1 = 0x80;
+    QTest::newRow("reserved byte 1 bit 7")
+        << QList<CEA::T_SPEAKER_LOCATION>{reservedBits} << Hex("E3 14 01 9D") << true;
     QList<CEA::T_SPEAKER_LOCATION> six;
     for (int i = 0; i < 6; ++i)
     {
@@ -1525,6 +1610,16 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::InfoFrameEncode_data()
     CEA::T_INFOFRAME empty;
     empty.additionalVsifCount = 5;
     QTest::newRow("no descriptor") << empty << Hex("E3 20 00 05") << QString();
+    // The reserved bits 4-0 of the processing descriptor header, one at a time.
+    const char* const reservedHeaders[5] = {"E3 20 01 05", "E3 20 02 05", "E3 20 04 05", "E3 20 08 05",
+                                            "E3 20 10 05"};
+    for (int bit = 0; bit < 5; ++bit)
+    {
+        CEA::T_INFOFRAME reserved = empty;
+        reserved.processingReserved = 1 << bit;
+        QTest::newRow(qPrintable(QStringLiteral("reserved header bit %1").arg(bit)))
+            << reserved << Hex(reservedHeaders[bit]) << QString();
+    }
 
     CEA::T_INFOFRAME full;
     full.additionalVsifCount = 2;
@@ -1896,7 +1991,49 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::RoundTrip_data()
         << Hex("79 03 0C 00 12 34 F9 3C EF 0B 1F 21 33 D8 49 01 04 81 41 80 01 10 28 10 3F 50");
     QTest::newRow("HDMI 1.4b structure 15 keeps its detail")
         << int(HDMI_14B) << Hex("6D 03 0C 00 10 00 00 3C 20 80 03 10 FF 50");
+    // Reserved bits and bytes that no field takes come back, one at a time.
+    const QList<QPair<const char*, const char*>> hdmi14bReserved = {
+        {"byte 6 bit 1", "66 03 0C 00 10 00 02"},
+        {"byte 6 bit 2", "66 03 0C 00 10 00 04"},
+        {"byte 6 82", "66 03 0C 00 10 00 82"},
+        {"byte 8 bit 4", "68 03 0C 00 10 00 00 3C 10"},
+        {"video byte bit 0", "6A 03 0C 00 10 00 00 3C 20 01 00"},
+        {"video byte bit 1", "6A 03 0C 00 10 00 00 3C 20 02 00"},
+        {"video byte bit 2", "6A 03 0C 00 10 00 00 3C 20 04 00"},
+        {"detail byte bit 0", "6C 03 0C 00 10 00 00 3C 20 80 02 18 11"},
+        {"detail byte bit 1", "6C 03 0C 00 10 00 00 3C 20 80 02 18 12"},
+        {"detail byte bit 2", "6C 03 0C 00 10 00 00 3C 20 80 02 18 14"},
+        {"detail byte bit 3", "6C 03 0C 00 10 00 00 3C 20 80 02 18 18"},
+        // 3D_Structure_ALL_15..8 at byte 11, _7..0 at byte 12.
+        {"3D_Structure_ALL bit 7", "6C 03 0C 00 10 00 00 3C 20 A0 02 00 80"},
+        {"3D_Structure_ALL bit 9", "6C 03 0C 00 10 00 00 3C 20 A0 02 02 00"},
+        {"3D_Structure_ALL bit 10", "6C 03 0C 00 10 00 00 3C 20 A0 02 04 00"},
+        {"3D_Structure_ALL bit 11", "6C 03 0C 00 10 00 00 3C 20 A0 02 08 00"},
+        {"3D_Structure_ALL bit 12", "6C 03 0C 00 10 00 00 3C 20 A0 02 10 00"},
+        {"3D_Structure_ALL bit 13", "6C 03 0C 00 10 00 00 3C 20 A0 02 20 00"},
+        {"3D_Structure_ALL bit 14", "6C 03 0C 00 10 00 00 3C 20 A0 02 40 00"},
+        {"byte 6 of 00 at the end", "66 03 0C 00 10 00 00"},
+        {"byte 7 of 00 at the end", "67 03 0C 00 10 00 80 00"},
+        {"latency flags byte of 00", "68 03 0C 00 10 00 00 3C 00"},
+        {"zero bytes after byte 8", "6A 03 0C 00 10 00 00 3C 00 00 00"},
+        {"zero byte after the latencies", "6B 03 0C 00 10 00 00 3C 80 01 01 00"},
+        {"zero bytes after the VICs", "6D 03 0C 00 10 00 00 3C 20 00 20 01 00 00"},
+        {"zero byte after the 3D entries", "6C 03 0C 00 10 00 00 3C 20 80 01 10 00"}};
+    for (const auto& row : hdmi14bReserved)
+        QTest::newRow(qPrintable(QStringLiteral("HDMI 1.4b ") + QLatin1String(row.first)))
+            << int(HDMI_14B) << Hex(row.second);
     QTest::newRow("HDMI Forum full") << int(HDMI_FORUM) << Hex("6D D8 5D C4 01 78 FF 3F 3F F0 FF CF 67 3F");
+    const QList<QPair<const char*, const char*>> hdmiForumReserved = {
+        {"byte 8 bit 6", "68 D8 5D C4 01 78 00 30 40"},
+        {"byte 8 bit 7", "68 D8 5D C4 01 78 00 30 80"},
+        {"byte 8 C0, no rate", "68 D8 5D C4 01 00 00 00 C0"},
+        {"DSC byte bit 4", "6D D8 5D C4 01 78 00 30 00 00 00 10 00 00"},
+        {"DSC byte bit 5", "6D D8 5D C4 01 78 00 30 00 00 00 20 00 00"},
+        {"byte 13 bit 6", "6D D8 5D C4 01 78 00 30 00 00 00 00 00 40"},
+        {"byte 13 bit 7", "6D D8 5D C4 01 78 00 30 00 00 00 00 00 80"}};
+    for (const auto& row : hdmiForumReserved)
+        QTest::newRow(qPrintable(QStringLiteral("HDMI Forum ") + QLatin1String(row.first)))
+            << int(HDMI_FORUM) << Hex(row.second);
     QTest::newRow("HDMI Forum VRR") << int(HDMI_FORUM) << Hex("6A D8 5D C4 01 78 80 30 00 30 78");
     QTest::newRow("video capability") << int(VIDEO_CAPABILITY) << Hex("E2 00 4F");
     QTest::newRow("colorimetry") << int(COLORIMETRY) << Hex("E3 05 FF 8F");

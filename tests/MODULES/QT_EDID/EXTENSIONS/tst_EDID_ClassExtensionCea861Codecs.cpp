@@ -66,12 +66,12 @@ QString Describe(const CEA::T_AUDIO_DESCRIPTOR& sad)
 {
     return QStringLiteral("f=%1 ch=%2 sr=%3 bd=%4 br=%5 v=%6 p=%7 aac=%8 ms=%9")
         .arg(sad.format)
-        .arg(sad.channels)
+        .arg(sad.maxChannels)
         .arg(Bits(sad.sampleRates), Bits(sad.bitDepths))
         .arg(sad.maxBitRate)
-        .arg(sad.value)
+        .arg(sad.formatDependentValue)
         .arg(sad.profile)
-        .arg(Bits(sad.aacFlags))
+        .arg(Bits(sad.aacFrameLengths))
         .arg(sad.mpegSurround ? 1 : 0);
 }
 
@@ -143,14 +143,18 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::VideoDescriptorsRead_data()
     QTest::addColumn<bool>("ycc420");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("traces");
-    QTest::newRow("native, plain, skipped, high VIC")
+    // The reserved bytes 0 and 128 give records without a format, not traced.
+    QTest::newRow("native, plain, reserved 0, high VIC")
         << Hex("44 90 04 00 DB") << false
-        << QStringList{"1:16:1920:60000", "0:4:1280:60000", "0:219:4096:120000"} << QStringList();
+        << QStringList{"1:16:1920:60000", "0:4:1280:60000", "0:0:0:0", "0:219:4096:120000"} << QStringList();
     QTest::newRow("native range ends at 192")
         << Hex("43 81 C0 C1") << false
         << QStringList{"1:1:640:60000", "1:64:1920:100000", "0:193:5120:120000"} << QStringList();
-    QTest::newRow("unknown VIC traced, still listed")
-        << Hex("42 FE 80") << false << QStringList{"0:254:0:0"} << QStringList{"Unknown VIC 254"};
+    QTest::newRow("unknown VIC traced, still listed; reserved 128 listed")
+        << Hex("42 FE 80") << false << QStringList{"0:254:0:0", "0:128:0:0"}
+        << QStringList{"Unknown VIC 254"};
+    QTest::newRow("4:2:0 reserved 128 and 0")
+        << Hex("E3 0E 80 00") << true << QStringList{"0:128:0:0", "0:0:0:0"} << QStringList();
     QTest::newRow("4:2:0 video block")
         << Hex("E3 0E 90 61") << true << QStringList{"1:16:1920:60000", "0:97:3840:60000"} << QStringList();
     QTest::newRow("4:2:0 block with its tag only") << Hex("E1 0E") << true << QStringList() << QStringList();
@@ -188,6 +192,14 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::VideoBlocksWritten_data()
     QTest::newRow("4:2:0 empty") << true << QList<CEA::T_VIDEO_DESCRIPTOR>() << Hex("E1 0E");
     QTest::newRow("4:2:0 two") << true << QList<CEA::T_VIDEO_DESCRIPTOR>{Svd(true, 16), Svd(false, 97)}
                                << Hex("E3 0E 90 61");
+    // The reserved SVD bytes come back in their places.
+    for (const char* block : {"44 90 00 04 80", "42 00 80", "43 80 81 00"})
+    {
+        QTest::newRow(qPrintable(QStringLiteral("read back ") + QLatin1String(block)))
+            << false << CEA(CeaBlock(Hex(block))).GetVideoData(0) << Hex(block);
+    }
+    QTest::newRow("4:2:0 read back E4 0E 00 90 80")
+        << true << CEA(CeaBlock(Hex("E4 0E 00 90 80"))).GetYcc420VideoData(0) << Hex("E4 0E 00 90 80");
 }
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::VideoBlocksWritten()
@@ -352,9 +364,13 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::AudioRead_data()
     row("MPEG-H 3D", "78 7F 5D", {"f=21 ch=0 sr=1111111 bd=000 br=0 v=5 p=0 aac=00 ms=0"});
     row("AC-4 rates 1, 2, 4, 6", "78 7F 62", {"f=22 ch=0 sr=0110101 bd=000 br=0 v=2 p=0 aac=00 ms=0"});
     row("L-PCM 3D 25 channels", "F8 FE 69", {"f=23 ch=25 sr=0111111 bd=100 br=0 v=0 p=0 aac=00 ms=0"});
-    row("extension type 9 dropped", "7F 07 48 09 07 07",
-        {"f=1 ch=2 sr=1110000 bd=111 br=0 v=0 p=0 aac=00 ms=0"}, 1);
-    row("extension type 0 dropped", "7F 07 00", {}, 1);
+    // A reserved extension type is traced and kept, read in the L-PCM layout
+    // (format 24); its code and type stay in the reserved bits.
+    row("extension type 9 kept", "7F 07 48 09 07 07",
+        {"f=24 ch=8 sr=1110000 bd=000 br=0 v=0 p=0 aac=00 ms=0",
+         "f=1 ch=2 sr=1110000 bd=111 br=0 v=0 p=0 aac=00 ms=0"},
+        1);
+    row("extension type 0 kept", "7F 07 00", {"f=24 ch=8 sr=1110000 bd=000 br=0 v=0 p=0 aac=00 ms=0"}, 1);
     // A trailing group of one byte: the missing bytes read as 0, not the next block's.
     QTest::newRow("partial group") << Hex("24 09 07 07 15 41 10")
                                    << QStringList{"f=1 ch=2 sr=1110000 bd=111 br=0 v=0 p=0 aac=00 ms=0",
@@ -389,9 +405,41 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::AudioWritten_data()
         CEA source(CeaBlock(Hex("23") + Hex(sad)));
         QTest::newRow(sad) << source.GetAudioData(0) << (Hex("23") + Hex(sad));
     }
+    // The bits no field holds for the format, one at a time, come back as
+    // they were read; so do whole descriptors of format code 0 and of the
+    // reserved extension types.
+    const char* reserved[] = {
+        // L-PCM: byte 0 bit 7, byte 1 bit 7, byte 2 bits 3-7.
+        "89 07 07", "09 87 07", "09 07 0F", "09 07 17", "09 07 27", "09 07 47", "09 07 87",
+        // AC-3, One Bit Audio: byte 0 bit 7, byte 1 bit 7.
+        "95 07 50", "15 87 50", "C9 07 55", "49 87 55",
+        // WMA Pro: byte 0 bit 7, byte 1 bit 7, byte 2 bits 3-7.
+        "F1 07 03", "71 87 03", "71 07 0B", "71 07 13", "71 07 23", "71 07 43", "71 07 83",
+        // HE AAC v2: byte 0 bit 7, byte 1 bits 5-7, byte 2 bit 0.
+        "FF 07 2E", "7F 27 2E", "7F 47 2E", "7F 87 2E", "7F 07 2F",
+        // DRA: byte 0 bit 7, byte 1 bit 7, byte 2 bits 0-2.
+        "FD 07 38", "7D 87 38", "7D 07 39", "7D 07 3A", "7D 07 3C",
+        // HE AAC + MPEG Surround: byte 0 bit 7, byte 1 bits 5-7.
+        "FA 1F 47", "7A 3F 47", "7A 5F 47", "7A 9F 47",
+        // MPEG-H 3D: byte 0 bits 0-2 and 7, byte 1 bit 7.
+        "79 7F 5D", "7A 7F 5D", "7C 7F 5D", "F8 7F 5D", "78 FF 5D",
+        // AC-4: byte 0 bits 0-2 and 7, byte 1 bits 0, 3, 5, 7.
+        "79 56 62", "7A 56 62", "7C 56 62", "F8 56 62", "78 57 62", "78 5E 62", "78 76 62", "78 D6 62",
+        // L-PCM 3D holds every bit.
+        "FF FF 6F",
+        // Format code 0: every byte as read.
+        "87 7F 07", "00 00 01", "00 80 00", "05 12 34", "00 FF FF",
+        // Reserved extension types 0, 3, 9, 14 and 31.
+        "7F 07 00", "7A 15 1B", "7F 07 48", "79 03 70", "FF FF FF"};
+    for (const char* sad : reserved)
+    {
+        CEA source(CeaBlock(Hex("23") + Hex(sad)));
+        QTest::newRow(qPrintable(QStringLiteral("kept ") + QLatin1String(sad)))
+            << source.GetAudioData(0) << (Hex("23") + Hex(sad));
+    }
     CEA::T_AUDIO_DESCRIPTOR ac3;
     ac3.format = 2;
-    ac3.channels = 6;
+    ac3.maxChannels = 6;
     ac3.sampleRates = BitsFrom(QStringLiteral("1110000"));
     ac3.maxBitRate = 647; // truncated to a multiple of 8
     QTest::newRow("AC-3 647 kbit/s") << QList<CEA::T_AUDIO_DESCRIPTOR>{ac3} << Hex("23 15 07 50");
@@ -405,12 +453,12 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::AudioWritten_data()
     QTest::newRow("empty list") << QList<CEA::T_AUDIO_DESCRIPTOR>() << Hex("20");
     // A channel count of INT_MIN: the count - 1 keeps its low bits (all set).
     CEA::T_AUDIO_DESCRIPTOR lowest = ac3;
-    lowest.channels = std::numeric_limits<SDWord>::min();
+    lowest.maxChannels = std::numeric_limits<SDWord>::min();
     QTest::newRow("AC-3 channel count INT_MIN")
         << QList<CEA::T_AUDIO_DESCRIPTOR>{lowest} << Hex("23 17 07 50");
     QList<CEA::T_AUDIO_DESCRIPTOR> fiveBits = CEA(CeaBlock(Hex("23 F8 FE 69"))).GetAudioData(0);
     QVERIFY(!fiveBits.isEmpty());
-    fiveBits[0].channels = std::numeric_limits<SDWord>::min();
+    fiveBits[0].maxChannels = std::numeric_limits<SDWord>::min();
     QTest::newRow("5-bit channel count INT_MIN") << fiveBits << Hex("23 FF FE 69");
 }
 
@@ -426,7 +474,7 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::AudioWritten()
 
 void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::SpeakerAllocation()
 {
-    Bool flags[20] = {};
+    Bool flags[24] = {};
     flags[0] = flags[1] = flags[2] = flags[19] = true;
     CEA cea(Template());
     QVERIFY(cea.AddSpeakerAllocationDataBlock(flags));
@@ -434,22 +482,36 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::SpeakerAllocation()
     QVERIFY(SumsToZero(cea));
 
     CEA two(CeaBlock(Hex("83 07 00 08 83 FF FF FF")));
-    Bool read[20] = {};
+    Bool read[24] = {};
     QVERIFY(two.GetSpeakerAllocation(read, 1));
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 24; ++i)
         QVERIFY(read[i]);
     QVERIFY(two.GetSpeakerAllocation(read, 0));
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 24; ++i)
         QCOMPARE(read[i], i <= 2 || i == 19);
     QVERIFY(!two.GetSpeakerAllocation(read, 2));
 
+    // Byte 3 bits 4-7 are reserved: flags 20-23, read and written in place.
+    const char* const reservedBlocks[4] = {"83 00 00 10", "83 00 00 20", "83 00 00 40", "83 00 00 80"};
+    for (int bit = 0; bit < 4; ++bit)
+    {
+        CEA reserved(CeaBlock(Hex(reservedBlocks[bit])));
+        Bool reservedFlags[24] = {};
+        QVERIFY(reserved.GetSpeakerAllocation(reservedFlags, 0));
+        for (int i = 0; i < 24; ++i)
+            QCOMPARE(reservedFlags[i], i == 20 + bit);
+        CEA written(Template());
+        QVERIFY(written.AddSpeakerAllocationDataBlock(reservedFlags));
+        QCOMPARE(ToHex(Collection(written)), ToHex(Hex(reservedBlocks[bit])));
+    }
+
     // A block of length 1 gives flags 0-7; the others keep the caller's values.
     CEA shortBlock(CeaBlock(Hex("81 05 41 FF")));
-    Bool partial[20];
+    Bool partial[24];
     for (Bool& flag : partial)
         flag = true;
     QVERIFY(shortBlock.GetSpeakerAllocation(partial, 0));
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 24; ++i)
         QCOMPARE(partial[i], i == 0 || i == 2 || i >= 8);
 }
 
@@ -526,7 +588,7 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_CODECS::AbsentBlocksLeaveOutputs()
     QVERIFY(cea.GetVideoFormatPreference(dtdIndexes, isDtd, 0).isEmpty());
     QCOMPARE(dtdIndexes, QList<SDWord>{5});
     QCOMPARE(isDtd.size(), 3);
-    Bool flags[20] = {true};
+    Bool flags[24] = {true};
     QVERIFY(!cea.GetSpeakerAllocation(flags, 0));
     QVERIFY(flags[0]);
     QCOMPARE(traces.Count(), 0);
@@ -548,7 +610,7 @@ QString Decoded(const CEA& cea, int tag, int kind, int index)
         return Describe(cea.GetVideoData(index)).join(QLatin1Char('|'));
     case CEA::CEA_TAG_SPEAKER_ALLOCATION:
     {
-        Bool flags[20] = {};
+        Bool flags[24] = {};
         QString text =
             cea.GetSpeakerAllocation(flags, index) ? QStringLiteral("found ") : QStringLiteral("absent ");
         for (Bool flag : flags)
@@ -607,7 +669,7 @@ bool AddDecoded(const CEA& source, int tag, int kind, int index, CEA& target)
         return target.AddVideoDataBlock(source.GetVideoData(index));
     if (tag == CEA::CEA_TAG_SPEAKER_ALLOCATION)
     {
-        Bool flags[20] = {};
+        Bool flags[24] = {};
         return source.GetSpeakerAllocation(flags, index) && target.AddSpeakerAllocationDataBlock(flags);
     }
     if (tag == CEA::CEA_TAG_VENDOR_SPECIFIC)

@@ -95,10 +95,10 @@ void CLASS_AUDIO_DATA_WIDGETS::GetAudioData(QList<CLASS_EXTENSION_CEA_861::T_AUD
     {
         // Fields the sub-form's format does not hold stay 0 or false.
         CLASS_EXTENSION_CEA_861::T_AUDIO_DESCRIPTOR descriptor;
-        descriptor.channels = 0;
+        descriptor.maxChannels = 0;
         descriptor.sampleRates = QBitArray(7);
         descriptor.bitDepths = QBitArray(3);
-        descriptor.aacFlags = QBitArray(2);
+        descriptor.aacFrameLengths = QBitArray(2);
         subForm->GetAudioDescriptor(descriptor);
         audioDataList.append(descriptor);
     }

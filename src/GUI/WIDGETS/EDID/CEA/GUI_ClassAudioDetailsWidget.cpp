@@ -196,6 +196,20 @@ void CLASS_AUDIO_DETAILS_WIDGET::InitWidget()
 
     KitQueued(formatCombo, &QComboBox::currentIndexChanged, this,
               &CLASS_AUDIO_DETAILS_WIDGET::OnAudioFormatComboBoxCurrentIndexChanged);
+    // Once the user picks another format, the descriptor is the one the form
+    // shows: the loaded channel count the spin could not show (0 for the
+    // formats without a channel field) and the loaded reserved bits are
+    // dropped.
+    connect(formatCombo, &QComboBox::currentIndexChanged, this,
+            [this](int)
+            {
+                if (settingDescriptor)
+                {
+                    return;
+                }
+                channelsValue->SetValue(channelsSpin->value());
+                keptReservedBits = {};
+            });
     OnAudioFormatComboBoxCurrentIndexChanged(formatCombo->currentIndex());
 }
 
@@ -231,7 +245,8 @@ void CLASS_AUDIO_DETAILS_WIDGET::GetAudioDescriptor(
     audioDescriptor.format = static_cast<DWord>(format);
     // Every format keeps its channel count, also format 0 whose descriptor
     // carries one.
-    audioDescriptor.channels = static_cast<SDWord>(channelsValue->GetValue());
+    audioDescriptor.maxChannels = static_cast<SDWord>(channelsValue->GetValue());
+    audioDescriptor.reservedBits = keptReservedBits;
     if (format == FORMAT_REFER_TO_STREAM)
     {
         audioDescriptor.sampleRates = QBitArray(7);
@@ -258,7 +273,7 @@ void CLASS_AUDIO_DETAILS_WIDGET::GetAudioDescriptor(
     }
     if (entry.groups & GROUP_VALUE)
     {
-        audioDescriptor.value = valueSpin->value();
+        audioDescriptor.formatDependentValue = valueSpin->value();
     }
     if (entry.groups & GROUP_PROFILE)
     {
@@ -266,8 +281,8 @@ void CLASS_AUDIO_DETAILS_WIDGET::GetAudioDescriptor(
     }
     if (entry.groups & GROUP_FRAME_LENGTH)
     {
-        SetBitOf(audioDescriptor.aacFlags, 0, frameLengthChecks[0]->isChecked());
-        SetBitOf(audioDescriptor.aacFlags, 1, frameLengthChecks[1]->isChecked());
+        SetBitOf(audioDescriptor.aacFrameLengths, 0, frameLengthChecks[0]->isChecked());
+        SetBitOf(audioDescriptor.aacFrameLengths, 1, frameLengthChecks[1]->isChecked());
         // Only the two MPEG Surround formats carry the flag.
         if (entry.groups & GROUP_MPEG_SURROUND)
         {
@@ -280,10 +295,13 @@ void CLASS_AUDIO_DETAILS_WIDGET::SetAudioDescriptor(
     const CLASS_EXTENSION_CEA_861::T_AUDIO_DESCRIPTOR& audioDescriptor)
 {
     const SDWord format = static_cast<SDWord>(qMin<DWord>(audioDescriptor.format, 0x7FFFFFFFu));
+    settingDescriptor = true;
     formatCode->SetCode(format);
+    settingDescriptor = false;
+    keptReservedBits = audioDescriptor.reservedBits;
     // The range first, so that the count is not held to the previous format's.
     ApplyChannelRange(format);
-    channelsValue->SetValue(audioDescriptor.channels);
+    channelsValue->SetValue(audioDescriptor.maxChannels);
     for (int bit = 0; bit < 7; ++bit)
     {
         rateChecks[bit]->setChecked(BitOf(audioDescriptor.sampleRates, bit));
@@ -293,9 +311,9 @@ void CLASS_AUDIO_DETAILS_WIDGET::SetAudioDescriptor(
         depthChecks[bit]->setChecked(BitOf(audioDescriptor.bitDepths, bit));
     }
     bitRateSpin->setValue(audioDescriptor.maxBitRate);
-    valueSpin->setValue(audioDescriptor.value);
+    valueSpin->setValue(audioDescriptor.formatDependentValue);
     profileSpin->setValue(audioDescriptor.profile);
-    frameLengthChecks[0]->setChecked(BitOf(audioDescriptor.aacFlags, 0));
-    frameLengthChecks[1]->setChecked(BitOf(audioDescriptor.aacFlags, 1));
+    frameLengthChecks[0]->setChecked(BitOf(audioDescriptor.aacFrameLengths, 0));
+    frameLengthChecks[1]->setChecked(BitOf(audioDescriptor.aacFrameLengths, 1));
     mpsCheck->setChecked(audioDescriptor.mpegSurround);
 }

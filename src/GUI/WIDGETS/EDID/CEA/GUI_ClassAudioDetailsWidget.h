@@ -85,6 +85,12 @@ private:
     CLASS_KIT_KEPT_SPIN* channelsValue;
     // The format combo's codes; a format code no entry has is kept.
     CLASS_KIT_CODE_COMBO* formatCode;
+    // The bits of the set record that no control shows (reserved bits, the
+    // bytes of a reserved code), given back until the user picks another
+    // format: the descriptor is then written as the form shows it.
+    std::array<Byte, 3> keptReservedBits = {};
+    // A record is being set: format changes are not the user's.
+    bool settingDescriptor = false;
 };
 
 #endif // GUI_CLASSAUDIODETAILSWIDGET_H

@@ -69,3 +69,13 @@ void CLASS_COLORIMETRY_WIDGET::SetColorimetry(const T_FLAGS& colorimetry)
 {
     checks->SetArray(colorimetry);
 }
+
+void CLASS_COLORIMETRY_WIDGET::SetReservedMetadataBits(Byte bits)
+{
+    reservedMetadataBits = bits;
+}
+
+Byte CLASS_COLORIMETRY_WIDGET::GetReservedMetadataBits() const
+{
+    return reservedMetadataBits;
+}

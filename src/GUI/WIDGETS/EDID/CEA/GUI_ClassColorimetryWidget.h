@@ -33,6 +33,11 @@ public:
     void GetColorimetry(T_FLAGS& colorimetry);
     void SetColorimetry(const T_FLAGS& colorimetry);
 
+    // The reserved bits 4-6 of the block's metadata byte, in place. No
+    // control shows them: the editor gives back the loaded ones.
+    void SetReservedMetadataBits(Byte bits);
+    Byte GetReservedMetadataBits() const;
+
 private:
     QVBoxLayout* column;
     QGroupBox* iecGroup;
@@ -42,6 +47,7 @@ private:
     QGroupBox* metadataGroup;
     QGridLayout* metadataRow;
     CLASS_KIT_CHECK_ARRAY* checks;
+    Byte reservedMetadataBits = 0;
 };
 
 #endif // GUI_CLASSCOLORIMETRYWIDGET_H

@@ -11,6 +11,7 @@
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_CodeControls.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_CtaBlockLimit.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_StepSpin.h"
 
 namespace
 {
@@ -96,6 +97,23 @@ QSpinBox* MakeSpin(int minimum, int maximum, int step)
     return spin;
 }
 
+// A latency byte v stands for 2 x (v - 1) ms: -2 ms (byte 0, no information)
+// to 508 ms (byte 255), so every loaded value is shown. Only even values can
+// be written: a typed odd value is rounded when the edit ends.
+QSpinBox* MakeLatencySpin()
+{
+    QSpinBox* spin = new CLASS_KIT_STEP_SPIN_BOX(2);
+    spin->setRange(-2, 508);
+    return spin;
+}
+
+// The reserved bits of a loaded byte while its controls show what they
+// showed at load; none once the user has changed them.
+template <typename T_KEPT> Byte KeptBits(const T_KEPT& kept, int controls)
+{
+    return kept.controls == controls ? kept.bits : 0;
+}
+
 // A bit array of 16 entries from a record's array (missing entries clear).
 QBitArray Sixteen(const QBitArray& bits)
 {
@@ -114,17 +132,14 @@ CLASS_HDMI_14B_VENDOR_SPECIFIC::CLASS_HDMI_14B_VENDOR_SPECIFIC(QWidget* parent)
       deleteHdmiVicButton(new QPushButton(QStringLiteral("Delete"))),
       latencyCheckBox(new QCheckBox(QStringLiteral("Latency field is present"))),
       interlacedLatencyCheckBox(new QCheckBox(QStringLiteral("Interlaced Latency field is present"))),
-      // A latency byte v stands for 2 x (v - 1) ms: -2 ms (byte 0, no
-      // information) to 508 ms (byte 255), so every loaded value is shown.
-      videoLatencySpinBox(MakeSpin(-2, 508, 2)), audioLatencySpinBox(MakeSpin(-2, 508, 2)),
-      interlacedVideoLatencySpinBox(MakeSpin(-2, 508, 2)),
-      interlacedAudioLatencySpinBox(MakeSpin(-2, 508, 2)),
+      videoLatencySpinBox(MakeLatencySpin()), audioLatencySpinBox(MakeLatencySpin()),
+      interlacedVideoLatencySpinBox(MakeLatencySpin()), interlacedAudioLatencySpinBox(MakeLatencySpin()),
       threeDPresentCheckBox(new QCheckBox(QStringLiteral("3D is Present"))),
       structureAndMaskComboBox(new QComboBox()), structureChecks(new CLASS_KIT_CHECK_ARRAY(16, this)),
       maskChecks(new CLASS_KIT_CHECK_ARRAY(16, this)), threeDLayout(new QVBoxLayout()),
       vicOrderSelector(new QComboBox()), addVicOrderButton(new QPushButton(QStringLiteral("Add"))),
       deleteVicOrderButton(new QPushButton(QStringLiteral("Delete"))), lastPayloadSize(0),
-      lastStructureAndMaskIndex(0)
+      lastStructureAndMaskIndex(0), keptCapability{0, 0}, keptPresence{0, 0}, keptVideo{0, 0}
 {
     for (int i = 0; i < 4; ++i)
         physicalAddressSpin[i] = MakeSpin(0, 15, 1);
@@ -383,8 +398,10 @@ int CLASS_HDMI_14B_VENDOR_SPECIFIC::GetBlockPayloadSize() const
     bool capabilities = false;
     for (int i = 0; i < 6; ++i)
         capabilities = capabilities || flagCheckBoxes[i]->isChecked();
-    bool presence = latencyCheckBox->isChecked() || interlacedLatencyCheckBox->isChecked() ||
-                    hdmiVideoCheckBox->isChecked();
+    capabilities = capabilities || KeptBits(keptCapability, CapabilityControls()) != 0;
+    const bool interlaced = latencyCheckBox->isChecked() && interlacedLatencyCheckBox->isChecked();
+    bool presence = latencyCheckBox->isChecked() || interlaced || hdmiVideoCheckBox->isChecked() ||
+                    KeptBits(keptPresence, PresenceControls()) != 0;
     for (int i = 6; i < 10; ++i)
         presence = presence || flagCheckBoxes[i]->isChecked();
     if (presence)
@@ -410,7 +427,32 @@ int CLASS_HDMI_14B_VENDOR_SPECIFIC::GetBlockPayloadSize() const
         for (const T_SPECIFIC_3D_ROW& row : specific3dRows)
             size += row.structureCodes->GetCode(0) >= firstStructureWithDetail ? 2 : 1;
     }
-    return size;
+    return size + static_cast<int>(trailingBytes.size());
+}
+
+int CLASS_HDMI_14B_VENDOR_SPECIFIC::CapabilityControls() const
+{
+    int shown = 0;
+    for (int i = 0; i < 6; ++i)
+        shown |= flagCheckBoxes[i]->isChecked() ? 1 << i : 0;
+    return shown;
+}
+
+int CLASS_HDMI_14B_VENDOR_SPECIFIC::PresenceControls() const
+{
+    int shown = 0;
+    for (int i = 6; i < 10; ++i)
+        shown |= flagCheckBoxes[i]->isChecked() ? 1 << i : 0;
+    shown |= latencyCheckBox->isChecked() ? 1 : 0;
+    shown |= interlacedLatencyCheckBox->isChecked() ? 2 : 0;
+    shown |= hdmiVideoCheckBox->isChecked() ? 4 : 0;
+    return shown;
+}
+
+int CLASS_HDMI_14B_VENDOR_SPECIFIC::VideoControls() const
+{
+    return (threeDPresentCheckBox->isChecked() ? 1 : 0) | (structureAndMaskComboBox->currentIndex() << 1) |
+           (imageSizeComboBox->currentIndex() << 8);
 }
 
 void CLASS_HDMI_14B_VENDOR_SPECIFIC::SizeMayHaveChanged(const std::function<void()>& undo)
@@ -498,7 +540,8 @@ void CLASS_HDMI_14B_VENDOR_SPECIFIC::Add2dVicOrderRow()
     Append2dVicOrderRow(0, 15, 0);
 }
 
-void CLASS_HDMI_14B_VENDOR_SPECIFIC::Append2dVicOrderRow(int vicOrder, int structure, int detail)
+void CLASS_HDMI_14B_VENDOR_SPECIFIC::Append2dVicOrderRow(int vicOrder, int structure, int detail,
+                                                         int detailReserved)
 {
     const int n = static_cast<int>(specific3dRows.size());
     vicOrderSelector->addItem(QString::number(n + 1));
@@ -528,6 +571,8 @@ void CLASS_HDMI_14B_VENDOR_SPECIFIC::Append2dVicOrderRow(int vicOrder, int struc
     // A structure with a detail byte keeps the loaded detail.
     if (structure >= firstStructureWithDetail)
         row.detailCodes->SetCode(detail);
+    row.loadedDetail = row.detailCodes->GetCode(0);
+    row.detailReservedBits = detailReserved & 0x0F;
     UpdateDetailEnabled(row);
     row.rowWidget->setEnabled(threeDPresentCheckBox->isChecked());
     specific3dRows.append(row);
@@ -622,8 +667,14 @@ void CLASS_HDMI_14B_VENDOR_SPECIFIC::SetHdmi14bVendorSpecific(
     for (int i = 0; i < hdmi14bVsdb.threeDStructures.size() && i < maxVicOrderRows; ++i)
     {
         const CLASS_EXTENSION_CEA_861::T_HDMI_3D_STRUCTURE& entry = hdmi14bVsdb.threeDStructures.at(i);
-        Append2dVicOrderRow(entry.vicOrder, entry.structure, entry.detail);
+        Append2dVicOrderRow(entry.vicOrder, entry.structure, entry.detail, entry.detailReserved);
     }
+
+    // What the form does not show, kept with what the controls show now.
+    keptCapability = {CapabilityControls(), static_cast<Byte>(hdmi14bVsdb.capabilityReservedBits & 0x06)};
+    keptPresence = {PresenceControls(), static_cast<Byte>(hdmi14bVsdb.presenceReservedBits & 0x10)};
+    keptVideo = {VideoControls(), static_cast<Byte>(hdmi14bVsdb.videoReservedBits & 0x07)};
+    trailingBytes = hdmi14bVsdb.trailingBytes;
     // The loaded block's size is the reference for the size checks that the
     // loaded controls queue.
     lastPayloadSize = GetBlockPayloadSize();
@@ -642,7 +693,9 @@ void CLASS_HDMI_14B_VENDOR_SPECIFIC::GetHdmi14bVendorSpecific(
     hdmi14bVsdb.latencyFieldsPresent = latencyCheckBox->isChecked();
     hdmi14bVsdb.videoLatency = videoLatencySpinBox->value();
     hdmi14bVsdb.audioLatency = audioLatencySpinBox->value();
-    hdmi14bVsdb.interlacedLatencyFieldsPresent = interlacedLatencyCheckBox->isChecked();
+    // The interlaced latencies are written only together with the latencies.
+    hdmi14bVsdb.interlacedLatencyFieldsPresent =
+        latencyCheckBox->isChecked() && interlacedLatencyCheckBox->isChecked();
     hdmi14bVsdb.interlacedVideoLatency = interlacedVideoLatencySpinBox->value();
     hdmi14bVsdb.interlacedAudioLatency = interlacedAudioLatencySpinBox->value();
 
@@ -665,6 +718,7 @@ void CLASS_HDMI_14B_VENDOR_SPECIFIC::GetHdmi14bVendorSpecific(
         entry.vicOrder = row.vicOrderCombo->currentIndex();
         entry.structure = row.structureCodes->GetCode(0);
         entry.detail = row.detailCodes->GetCode(0);
+        entry.detailReserved = entry.detail == row.loadedDetail ? row.detailReservedBits : 0;
         threeDLength += entry.structure >= firstStructureWithDetail ? 2 : 1;
         hdmi14bVsdb.threeDStructures.append(entry);
     }
@@ -672,4 +726,9 @@ void CLASS_HDMI_14B_VENDOR_SPECIFIC::GetHdmi14bVendorSpecific(
 
     hdmi14bVsdb.threeDStructureAll = structureChecks->GetBits();
     hdmi14bVsdb.threeDMask = maskChecks->GetBits();
+
+    hdmi14bVsdb.capabilityReservedBits = KeptBits(keptCapability, CapabilityControls());
+    hdmi14bVsdb.presenceReservedBits = KeptBits(keptPresence, PresenceControls());
+    hdmi14bVsdb.videoReservedBits = KeptBits(keptVideo, VideoControls());
+    hdmi14bVsdb.trailingBytes = trailingBytes;
 }

@@ -14,6 +14,11 @@
 // The block carries at most 31 bytes after its header: an Add or a switch
 // that would make it longer is refused with a message. Every change of the
 // block's size emits SIGNAL_ConfigurationChanged.
+//
+// What the form does not show comes back as loaded: the reserved bits of a
+// byte while that byte's controls still show what was loaded, and the bytes
+// at the block's end that no field takes. The latency boxes take only the
+// even values that a latency byte can hold.
 
 #include <functional>
 
@@ -70,7 +75,19 @@ private:
         QComboBox* detailCombo;
         CLASS_KIT_CODE_COMBO* structureCodes;
         CLASS_KIT_CODE_COMBO* detailCodes;
+        // Reserved bits 3-0 of the loaded detail byte, given back while the
+        // detail combo shows the loaded detail.
+        int loadedDetail;
+        int detailReservedBits;
     } T_SPECIFIC_3D_ROW;
+
+    // The reserved bits of a loaded byte and what its controls showed at
+    // load.
+    typedef struct _KEPT_RESERVED
+    {
+        int controls;
+        Byte bits;
+    } T_KEPT_RESERVED;
 
     void OnLatencyCheckBoxStateChanged();
     void OnInterlacedLatencyCheckBoxStateChanged();
@@ -83,7 +100,11 @@ private:
     void Delete2dVicOrderRow();
 
     void AppendHdmiVicRow(int code);
-    void Append2dVicOrderRow(int vicOrder, int structure, int detail);
+    void Append2dVicOrderRow(int vicOrder, int structure, int detail, int detailReserved = 0);
+    // What the controls of byte 6, of byte 8 and of the video flags byte show.
+    int CapabilityControls() const;
+    int PresenceControls() const;
+    int VideoControls() const;
     void RemoveAllRows();
     // Runs after every control that can change the block's size: refuses a
     // change that makes the block too long (undo gives the control back its
@@ -124,6 +145,11 @@ private:
 
     int lastPayloadSize;
     int lastStructureAndMaskIndex;
+
+    T_KEPT_RESERVED keptCapability;
+    T_KEPT_RESERVED keptPresence;
+    T_KEPT_RESERVED keptVideo;
+    QByteArray trailingBytes;
 };
 
 #endif // GUI_CLASSHDMI14BVENDORSPECIFIC_H

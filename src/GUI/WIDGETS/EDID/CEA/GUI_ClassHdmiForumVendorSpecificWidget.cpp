@@ -92,6 +92,19 @@ QBitArray GetChecks(const QList<QCheckBox*>& boxes, const T_FLAG_BOX* table, int
     return bits;
 }
 
+// A flag byte read from its check boxes, with the reserved bits of the
+// loaded byte while the check boxes still show the loaded byte.
+QBitArray WithKeptReserved(const QBitArray& shown, const QBitArray& loaded,
+                           std::initializer_list<int> reserved)
+{
+    if (loaded.size() != shown.size())
+        return shown;
+    QBitArray loadedShown = loaded;
+    for (int bit : reserved)
+        loadedShown.clearBit(bit);
+    return loadedShown == shown ? loaded : shown;
+}
+
 QSpinBox* MakeSpin(int minimum, int maximum, const char* toolTip)
 {
     QSpinBox* spin = new QSpinBox();
@@ -114,7 +127,8 @@ CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET::CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET
       dscFieldsCheckBox(new QCheckBox(QStringLiteral("Enable DSC Fields"))),
       dscMaxFrlRateComboBox(new QComboBox()), dscMaxSlicesComboBox(new QComboBox()),
       dscTotalChunkSpinBox(MakeSpin(0, 63, "0-63 (Bytes = 1024 x (1 + DSC_TotalChunkkBytes))")),
-      maxFrlRateCodes(nullptr), dscMaxFrlRateCodes(nullptr), dscMaxSlicesCodes(nullptr)
+      loadedChunkCode(0), loadedChunkReservedBits(0), maxFrlRateCodes(nullptr), dscMaxFrlRateCodes(nullptr),
+      dscMaxSlicesCodes(nullptr)
 {
     InitWidget();
 }
@@ -235,8 +249,15 @@ void CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET::SetHdmiForumVendorSpecific(
     maxFrlRateCodes->SetCode(hdmiForumVsdb.maxFrlRate);
 
     additionalFieldsCheckBox->setChecked(hdmiForumVsdb.byte8Present);
+    loadedByte8Flags = QBitArray();
+    loadedDscFlags = QBitArray();
+    loadedChunkReservedBits = 0;
     if (hdmiForumVsdb.byte8Present)
+    {
         SetChecks(additionalCheckBoxes, additionalBoxes, 0, 6, hdmiForumVsdb.byte8Flags);
+        loadedByte8Flags = hdmiForumVsdb.byte8Flags;
+        loadedByte8Flags.resize(8);
+    }
     vrrFieldsCheckBox->setChecked(hdmiForumVsdb.vrrPresent);
     if (hdmiForumVsdb.vrrPresent)
     {
@@ -251,6 +272,10 @@ void CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET::SetHdmiForumVendorSpecific(
         dscMaxFrlRateCodes->SetCode(hdmiForumVsdb.dscMaxFrlRate);
         // The reader gives the buffer in bytes, 1024 x (code + 1).
         dscTotalChunkSpinBox->setValue(hdmiForumVsdb.dscTotalChunkKBytes / 1024 - 1);
+        loadedDscFlags = hdmiForumVsdb.dscFlags;
+        loadedDscFlags.resize(8);
+        loadedChunkCode = dscTotalChunkSpinBox->value();
+        loadedChunkReservedBits = hdmiForumVsdb.chunkReservedBits & 0xC0;
     }
 }
 
@@ -264,14 +289,18 @@ void CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET::GetHdmiForumVendorSpecific(
     hdmiForumVsdb.byte7Flags = GetChecks(flagCheckBoxes, flagBoxes + 8, 8, 4);
     hdmiForumVsdb.maxFrlRate = maxFrlRateCodes->GetCode(0);
     hdmiForumVsdb.byte8Present = additionalFieldsCheckBox->isChecked();
-    hdmiForumVsdb.byte8Flags = GetChecks(additionalCheckBoxes, additionalBoxes, 0, 6);
+    hdmiForumVsdb.byte8Flags =
+        WithKeptReserved(GetChecks(additionalCheckBoxes, additionalBoxes, 0, 6), loadedByte8Flags, {6, 7});
     hdmiForumVsdb.vrrPresent = vrrFieldsCheckBox->isChecked();
     hdmiForumVsdb.vrrMin = vrrMinSpinBox->value();
     hdmiForumVsdb.vrrMax = vrrMaxSpinBox->value();
     hdmiForumVsdb.dscPresent = dscFieldsCheckBox->isChecked();
-    hdmiForumVsdb.dscFlags = GetChecks(dscCheckBoxes, dscBoxes, 0, 6);
+    hdmiForumVsdb.dscFlags =
+        WithKeptReserved(GetChecks(dscCheckBoxes, dscBoxes, 0, 6), loadedDscFlags, {4, 5});
     hdmiForumVsdb.dscMaxSlices = dscMaxSlicesCodes->GetCode(0);
     hdmiForumVsdb.dscMaxFrlRate = dscMaxFrlRateCodes->GetCode(0);
     // The writer takes the 6-bit code.
     hdmiForumVsdb.dscTotalChunkKBytes = dscTotalChunkSpinBox->value();
+    hdmiForumVsdb.chunkReservedBits =
+        dscTotalChunkSpinBox->value() == loadedChunkCode ? loadedChunkReservedBits : 0;
 }

@@ -10,8 +10,11 @@
 // delivers it; the getter gives the 6-bit code the model's writer expects.
 // Codes that no combo item carries are kept ("Reserved (n)"). Switching a
 // group on or off changes the block's size and emits
-// SIGNAL_ConfigurationChanged.
+// SIGNAL_ConfigurationChanged. The reserved bits of a loaded byte (byte 8
+// bits 7-6, DSC byte bits 5-4, byte 13 bits 7-6) come back while the
+// controls of that byte still show what was loaded.
 
+#include <QBitArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QList>
@@ -57,6 +60,13 @@ private:
     QComboBox* dscMaxFrlRateComboBox;
     QComboBox* dscMaxSlicesComboBox;
     QSpinBox* dscTotalChunkSpinBox;
+
+    // The loaded additional and DSC flag bytes (reserved bits included) and
+    // the loaded DSC_TotalChunkKBytes code with byte 13's reserved bits.
+    QBitArray loadedByte8Flags;
+    QBitArray loadedDscFlags;
+    int loadedChunkCode;
+    Byte loadedChunkReservedBits;
 
     CLASS_KIT_CODE_COMBO* maxFrlRateCodes;
     CLASS_KIT_CODE_COMBO* dscMaxFrlRateCodes;

@@ -22,6 +22,7 @@ const int FIELDS_DIGITS = 26;
 
 const char* const typeTexts[] = {"Undefined", "Type 1 (Annexe R)", "Type 2 (TS 103 433)", "Type 3 (No flag)",
                                  "Type 4 (Annexe S)"};
+const int TYPE_COUNT = 5;
 
 const QString fullText = QStringLiteral(
     "The HDR dynamic metadata entries would take more than 30 bytes, the most the block holds.");
@@ -253,7 +254,9 @@ void CLASS_HDR_DYNAMIC_METADATA_WIDGET::GetHdrDynamicMetadata(
     {
         CLASS_EXTENSION_CEA_861::T_HDR_DYNAMIC_METADATA entry;
         entry.optionalFields = KitHexToBytes(row.fieldsEdit->text());
-        entry.type = row.typeCombo->currentIndex();
+        // The item after the five types carries a loaded code they do not name.
+        const int index = row.typeCombo->currentIndex();
+        entry.type = index < TYPE_COUNT ? index : row.typeCombo->itemData(index).toInt();
         entry.length =
             2 + (entry.type == TYPE_NO_FLAG ? 0 : 1) + static_cast<SDWord>(entry.optionalFields.size());
         // The flags edit is read even while Type 3 disables it.
@@ -277,7 +280,14 @@ void CLASS_HDR_DYNAMIC_METADATA_WIDGET::SetHdrDynamicMetadata(
     {
         const CLASS_EXTENSION_CEA_861::T_HDR_DYNAMIC_METADATA& entry = list.at(i);
         T_ROW& row = rows[i];
-        const int type = entry.type >= 0 && entry.type < row.typeCombo->count() ? entry.type : 0;
+        int type = entry.type;
+        if (type < 0 || type >= TYPE_COUNT)
+        {
+            // A code no item names is shown as its own item and given back
+            // until the user picks a type.
+            row.typeCombo->addItem(QStringLiteral("Reserved (%1)").arg(entry.type), entry.type);
+            type = TYPE_COUNT;
+        }
         row.typeCombo->setCurrentIndex(type);
         row.acceptedType = type;
         row.flagsEdit->setText(KitByteToShortHex(entry.versionFlags));

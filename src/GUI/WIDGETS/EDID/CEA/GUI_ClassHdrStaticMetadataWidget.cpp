@@ -213,6 +213,18 @@ void CLASS_HDR_STATIC_METADATA_WIDGET::GetHdrStaticMetadata(
     record.eotf.setBit(1, hdrCheck->isChecked());
     record.eotf.setBit(2, st2084Check->isChecked());
     record.eotf.setBit(3, hlgCheck->isChecked());
+    if (recordSet)
+    {
+        if (record.eotf.size() < setEotf.size())
+        {
+            record.eotf.resize(setEotf.size());
+        }
+        for (int bit = 4; bit < setEotf.size(); ++bit)
+        {
+            record.eotf.setBit(bit, setEotf.testBit(bit));
+        }
+        record.reservedDescriptorBits = setDescriptorBits;
+    }
     record.staticMetadataType1 = type1Check->isChecked();
     record.maxLuminancePresent = maxEnableCheck->isChecked();
     record.maxLuminance = LuminanceFromCode(maxSpin->value());
@@ -228,6 +240,9 @@ void CLASS_HDR_STATIC_METADATA_WIDGET::SetHdrStaticMetadata(
     const auto bit = [&record](int index)
     { return index < record.eotf.size() && record.eotf.testBit(index); };
     loading = true;
+    recordSet = true;
+    setEotf = record.eotf;
+    setDescriptorBits = record.reservedDescriptorBits;
     sdrCheck->setChecked(bit(0));
     hdrCheck->setChecked(bit(1));
     st2084Check->setChecked(bit(2));

@@ -7,6 +7,7 @@
 // luminances in cd/m2: maximum and frame-average 50 x 2^(CV/32), minimum
 // maximum x (CV/255)^2 / 100.
 
+#include <QBitArray>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,6 +52,13 @@ private:
 
     int ruleDepth = 0;
     bool loading = false;
+    // What no control shows, from the last record set: its EOTF entries
+    // from 4 on (reserved bits of byte 2) and the reserved bits of the
+    // descriptor byte. They are given back as they were; before any record
+    // is set the caller's values stay.
+    bool recordSet = false;
+    QBitArray setEotf;
+    Byte setDescriptorBits = 0;
 
     QVBoxLayout* contentBox;
     QHBoxLayout* topRow;

@@ -44,7 +44,8 @@ CLASS_INFOFRAME_WIDGET::CLASS_INFOFRAME_WIDGET(QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("InfoFrame"), parent), editorGrid(new QGridLayout()),
       selector(new QComboBox()), addButton(new QPushButton(QStringLiteral("Add"))),
       deleteButton(new QPushButton(QStringLiteral("Delete"))), vsifCountSpinBox(new QSpinBox()),
-      processingPayloadLineEdit(new QLineEdit()), pageList(nullptr), lastPayloadSize(0), loading(false)
+      processingPayloadLineEdit(new QLineEdit()), pageList(nullptr), lastPayloadSize(0), loading(false),
+      processingReserved(0)
 {
     pageList = new CLASS_KIT_PAGE_LIST(selector, addButton, deleteButton, this);
     pageList->maxPages = maxPages;
@@ -224,6 +225,7 @@ void CLASS_INFOFRAME_WIDGET::GetInfoFrame(CLASS_EXTENSION_CEA_861::T_INFOFRAME& 
 {
     infoFrame.additionalVsifCount = vsifCountSpinBox->value();
     infoFrame.processingPayload.append(KitHexToBytes(processingPayloadLineEdit->text()));
+    infoFrame.processingReserved = processingReserved;
     for (const T_SID_PAGE& page : pages)
     {
         const int type = page.typeCodes->GetCode(0);
@@ -241,6 +243,7 @@ void CLASS_INFOFRAME_WIDGET::SetInfoFrame(const CLASS_EXTENSION_CEA_861::T_INFOF
     loading = true;
     vsifCountSpinBox->setValue(infoFrame.additionalVsifCount);
     processingPayloadLineEdit->setText(KitBytesToHex(infoFrame.processingPayload));
+    processingReserved = infoFrame.processingReserved;
     pageList->maxPages = maxLoadedPages;
     for (int i = 0; i < infoFrame.sidTypes.size(); ++i)
     {

@@ -70,6 +70,9 @@ private:
     CLASS_KIT_PAGE_LIST* pageList;
     int lastPayloadSize;
     bool loading;
+    // The reserved bits 4-0 of the loaded processing descriptor header; no
+    // control shows them.
+    int processingReserved;
 };
 
 #endif // GUI_CLASSINFOFRAMEWIDGET_H

@@ -17,6 +17,8 @@ const QList<T_KIT_CHECK_ENTRY> presenceEntries = {
     {16, "TpBL/TpBR", 3, 1}, {17, "BtFC", 3, 2},   {18, "BtFL/BtFR", 3, 3}, {19, "TpLS/TpRS", 3, 4}};
 
 const int PRESENCE_BITS = 20;
+// The mask's bits 20-23 are reserved: no check shows them.
+const int MASK_BITS = 24;
 
 const char* const coordinateTexts[3] = {"Display X: ", "Display Y: ", "Display Z: "};
 const char* const realTexts[3] = {"Display X Real: ", "Display Y Real: ", "Display Z Real: "};
@@ -165,6 +167,7 @@ void CLASS_ROOM_CONFIGURATION_WIDGET::OnSpeakerCheckBoxStateChanged(SDWord state
     sldCheck->setEnabled(false);
     countSpin->setValue(0);
     countSpin->setEnabled(false);
+    reservedPresence.fill(false);
     for (int bit = 0; bit < PRESENCE_BITS; ++bit)
     {
         presenceChecks->Check(bit)->setChecked(false);
@@ -230,14 +233,18 @@ void CLASS_ROOM_CONFIGURATION_WIDGET::GetRoomConfiguration(
     record.displayX = record.display ? KitSpinToCoordinate(coordinateSpins[0]->value()) : 0.0f;
     record.displayY = record.display ? KitSpinToCoordinate(coordinateSpins[1]->value()) : 0.0f;
     record.displayZ = record.display ? KitSpinToCoordinate(coordinateSpins[2]->value()) : 0.0f;
-    if (record.speakerPresence.size() < PRESENCE_BITS)
+    if (record.speakerPresence.size() < MASK_BITS)
     {
-        record.speakerPresence.resize(PRESENCE_BITS);
+        record.speakerPresence.resize(MASK_BITS);
     }
     const QBitArray bits = presenceChecks->GetBits();
     for (int bit = 0; bit < PRESENCE_BITS; ++bit)
     {
         record.speakerPresence.setBit(bit, bits.testBit(bit));
+    }
+    for (int bit = PRESENCE_BITS; bit < MASK_BITS; ++bit)
+    {
+        record.speakerPresence.setBit(bit, reservedPresence.testBit(bit - PRESENCE_BITS));
     }
 }
 
@@ -266,6 +273,11 @@ void CLASS_ROOM_CONFIGURATION_WIDGET::SetRoomConfiguration(
             bits.setBit(bit, record.speakerPresence.testBit(bit));
         }
         presenceChecks->SetBits(bits);
+        reservedPresence = QBitArray(MASK_BITS - PRESENCE_BITS);
+        for (int bit = PRESENCE_BITS; bit < MASK_BITS && bit < record.speakerPresence.size(); ++bit)
+        {
+            reservedPresence.setBit(bit - PRESENCE_BITS, record.speakerPresence.testBit(bit));
+        }
     }
     ApplyEnableStates();
 }

@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include <QBitArray>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -75,6 +77,9 @@ private:
     std::array<QSpinBox*, 3> coordinateSpins;
     std::array<QLabel*, 3> realValueLabels;
     std::array<QLineEdit*, 3> realValueFields;
+    // The loaded mask's reserved bits 20-23, given back until the user
+    // unchecks "Speaker".
+    QBitArray reservedPresence = QBitArray(4);
 };
 
 #endif // GUI_CLASSROOMCONFIGURATIONWIDGET_H

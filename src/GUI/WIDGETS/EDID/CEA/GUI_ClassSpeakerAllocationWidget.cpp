@@ -6,7 +6,7 @@ namespace
 {
 // Label of each element; elements 0-9 stand in the left column, 10-19 in
 // the right one, row = element mod 10.
-const char* const speakerTexts[CLASS_SPEAKER_ALLOCATION_WIDGET::FLAG_COUNT] = {
+const char* const speakerTexts[CLASS_SPEAKER_ALLOCATION_WIDGET::SPEAKER_COUNT] = {
     "Front Left/Front Right(FL/FR)",
     "Low Frequency Effects 1(LFE1)",
     "Front Center(FC)",
@@ -69,16 +69,24 @@ void CLASS_SPEAKER_ALLOCATION_WIDGET::InitWidget()
 
 void CLASS_SPEAKER_ALLOCATION_WIDGET::GetSpeakerAllocation(T_FLAGS& speakerAllocation)
 {
-    for (std::size_t k = 0; k < FLAG_COUNT; ++k)
+    for (std::size_t k = 0; k < SPEAKER_COUNT; ++k)
     {
         speakerAllocation[k] = speakerChecks[k]->isChecked();
+    }
+    for (std::size_t k = SPEAKER_COUNT; k < FLAG_COUNT; ++k)
+    {
+        speakerAllocation[k] = reservedFlags[k - SPEAKER_COUNT];
     }
 }
 
 void CLASS_SPEAKER_ALLOCATION_WIDGET::SetSpeakerAllocation(const T_FLAGS& speakerAllocation)
 {
-    for (std::size_t k = 0; k < FLAG_COUNT; ++k)
+    for (std::size_t k = 0; k < SPEAKER_COUNT; ++k)
     {
         speakerChecks[k]->setChecked(speakerAllocation[k]);
+    }
+    for (std::size_t k = SPEAKER_COUNT; k < FLAG_COUNT; ++k)
+    {
+        reservedFlags[k - SPEAKER_COUNT] = speakerAllocation[k];
     }
 }

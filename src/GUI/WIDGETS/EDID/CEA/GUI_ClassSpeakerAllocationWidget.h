@@ -1,8 +1,9 @@
 #ifndef GUI_CLASSSPEAKERALLOCATIONWIDGET_H
 #define GUI_CLASSSPEAKERALLOCATIONWIDGET_H
 
-// Editor of a Speaker Allocation Data Block: twenty speaker flags exchanged
-// as a fixed array; element k is bit k of the three payload bytes.
+// Editor of a Speaker Allocation Data Block: twenty speaker flags and the
+// four reserved bits after them exchanged as a fixed array; element k is bit
+// k of the three payload bytes.
 
 #include <array>
 
@@ -17,7 +18,8 @@ class CLASS_SPEAKER_ALLOCATION_WIDGET : public CLASS_ABSTRACT_EDID_WIDGET
     Q_OBJECT
 
 public:
-    static constexpr std::size_t FLAG_COUNT = 20;
+    static constexpr std::size_t SPEAKER_COUNT = 20;
+    static constexpr std::size_t FLAG_COUNT = 24;
     typedef std::array<Bool, FLAG_COUNT> T_FLAGS;
 
     explicit CLASS_SPEAKER_ALLOCATION_WIDGET(QWidget* parent);
@@ -30,7 +32,9 @@ public:
 
 private:
     QGridLayout* innerGrid;
-    std::array<QCheckBox*, FLAG_COUNT> speakerChecks;
+    std::array<QCheckBox*, SPEAKER_COUNT> speakerChecks;
+    // Flags 20-23 as loaded: reserved, no check shows them.
+    std::array<Bool, FLAG_COUNT - SPEAKER_COUNT> reservedFlags{};
 };
 
 #endif // GUI_CLASSSPEAKERALLOCATIONWIDGET_H

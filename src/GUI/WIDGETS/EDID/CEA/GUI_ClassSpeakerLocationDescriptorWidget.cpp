@@ -162,6 +162,8 @@ void CLASS_SPEAKER_LOCATION_DESCRIPTOR_WIDGET::GetSpeakerLocationDescriptor(
     record.x = record.coordinatesPresent ? KitSpinToCoordinate(coordinateSpins[0]->value()) : 0.0f;
     record.y = record.coordinatesPresent ? KitSpinToCoordinate(coordinateSpins[1]->value()) : 0.0f;
     record.z = record.coordinatesPresent ? KitSpinToCoordinate(coordinateSpins[2]->value()) : 0.0f;
+    record.reservedByte0 = reservedByte0;
+    record.reservedByte1 = reservedByte1;
 }
 
 void CLASS_SPEAKER_LOCATION_DESCRIPTOR_WIDGET::SetSpeakerLocationDescriptor(
@@ -169,6 +171,8 @@ void CLASS_SPEAKER_LOCATION_DESCRIPTOR_WIDGET::SetSpeakerLocationDescriptor(
 {
     channelSpin->setValue(record.channelIndex);
     speakerCode->SetCode(record.speakerIndex);
+    reservedByte0 = record.reservedByte0;
+    reservedByte1 = record.reservedByte1;
     activeCheck->setChecked(record.active);
     coordinatesCheck->setChecked(record.coordinatesPresent);
     const float values[3] = {record.x, record.y, record.z};

@@ -62,6 +62,9 @@ private:
     std::array<QLineEdit*, 3> realValueFields;
     // Keeps a loaded speaker id the combo has no entry for.
     CLASS_KIT_CODE_COMBO* speakerCode;
+    // The loaded record's reserved bits; no control shows them.
+    Byte reservedByte0 = 0;
+    Byte reservedByte1 = 0;
 };
 
 #endif // GUI_CLASSSPEAKERLOCATIONDESCRIPTORWIDGET_H

@@ -66,6 +66,8 @@ CLASS_GUI_COLOR_CHARACTERISTICS::CLASS_GUI_COLOR_CHARACTERISTICS(CLASS_COLOR_CHA
     InitBlockWidget();
     KitQueued(addPrimaryButton, &QPushButton::clicked, this, [this](bool) { AddPrimaryRow(); });
     KitQueued(addWhitePointButton, &QPushButton::clicked, this, [this](bool) { AddWhitePointRow(); });
+    if (block != nullptr)
+        composedUntouched = ComposeBlock();
 }
 
 CLASS_GUI_COLOR_CHARACTERISTICS::~CLASS_GUI_COLOR_CHARACTERISTICS() = default;
@@ -224,8 +226,8 @@ void CLASS_GUI_COLOR_CHARACTERISTICS::SLOT_UpdateColorCharacteristics(CLASS_COLO
     ClearColorRows();
     colorSpaceCodes->SetCode(data.colorSpace);
 
-    // A block without a white point is still shown whole; while the editor
-    // has no white point row its write leaves the block as it is.
+    // A block without a white point is still shown whole, and written as
+    // shown.
     if (data.numberOfWhitePoints == 0)
         TRACE_ERROR(QStringLiteral("You must have at least one White Point coordinate"));
     for (int i = 0; i < data.numberOfWhitePoints; ++i)
@@ -257,14 +259,11 @@ void CLASS_GUI_COLOR_CHARACTERISTICS::SLOT_UpdateColorCharacteristics(CLASS_COLO
     const Byte flags = block->GetHeaderFlags();
     ccIdSpin->setValue(flags & 0x0F);
     cie1976Check->setChecked((flags & 0x10) != 0);
+    composedUntouched = ComposeBlock();
 }
 
-void CLASS_GUI_COLOR_CHARACTERISTICS::SaveCurrentConfiguration()
+void CLASS_GUI_COLOR_CHARACTERISTICS::WriteInto(CLASS_COLOR_CHARACTERISTICS& block) const
 {
-    CLASS_COLOR_CHARACTERISTICS* block = GetDataBlock();
-    // A block needs a white point: without one the block keeps what it holds.
-    if (block == nullptr || whitePointRows.isEmpty())
-        return;
     T_COLOR_CHARACTERISTICS_DATA data;
     data.primariesPresent = !primaryRows.isEmpty();
     data.numberOfPrimaries = static_cast<SDWord>(primaryRows.size());
@@ -276,9 +275,30 @@ void CLASS_GUI_COLOR_CHARACTERISTICS::SaveCurrentConfiguration()
         data.primaries.append({ReadCoordinate(row.x), ReadCoordinate(row.y)});
     for (const T_COLOR_ROW_WIDGETS& row : whitePointRows)
         data.whitePoints.append({ReadCoordinate(row.x), ReadCoordinate(row.y)});
-    block->SetColorCharacteristicsData(data);
-    WriteHeader();
-    block->SetHeaderFlags(
+    block.SetColorCharacteristicsData(data);
+    block.SetRevision(static_cast<Byte>(revisionSpin->value()));
+    block.SetHeaderFlags(
         static_cast<Byte>((cie1976Check->isChecked() ? 0x10 : 0) | (ccIdSpin->value() & 0x0F)));
-    block->UpdateRawData();
+    block.UpdateRawData();
+}
+
+QByteArray CLASS_GUI_COLOR_CHARACTERISTICS::ComposeBlock() const
+{
+    CLASS_COLOR_CHARACTERISTICS composed;
+    WriteInto(composed);
+    return composed.GetRawData();
+}
+
+void CLASS_GUI_COLOR_CHARACTERISTICS::SaveCurrentConfiguration()
+{
+    CLASS_COLOR_CHARACTERISTICS* block = GetDataBlock();
+    if (block == nullptr)
+        return;
+    // Every row count can be written, none included: the block holds what
+    // the editor shows. Untouched since the editor got it, it keeps its own
+    // bytes.
+    if (!composedUntouched.isEmpty() && ComposeBlock() == composedUntouched)
+        return;
+    composedUntouched.clear();
+    WriteInto(*block);
 }

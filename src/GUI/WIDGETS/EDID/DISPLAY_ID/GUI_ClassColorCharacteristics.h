@@ -64,6 +64,11 @@ public slots:
 
 private:
     QWidget* BuildRow(const QString& caption, T_COLOR_ROW_WIDGETS& row);
+    // The controls into a block's record, revision and header flags, and
+    // its bytes rebuilt.
+    void WriteInto(CLASS_COLOR_CHARACTERISTICS& block) const;
+    // The bytes the controls give, composed in a block of its own.
+    QByteArray ComposeBlock() const;
 
     QVBoxLayout* mainBlockLayout = nullptr;
     QVBoxLayout* primariesColumn = nullptr;
@@ -81,6 +86,11 @@ private:
     QComboBox* colorSpaceCombo;
     QSpinBox* ccIdSpin;
     CLASS_KIT_CODE_COMBO* colorSpaceCodes = nullptr;
+    // What the controls gave when the editor got its block (built with it or
+    // loaded): while they still give that, the block keeps its own bytes (a
+    // loaded block whose lists are shorter than its counts shows fewer rows
+    // than it holds; a new block keeps its defaults).
+    QByteArray composedUntouched;
 };
 
 #endif // GUI_CLASSCOLORCHARACTERISTICS_H

@@ -52,6 +52,7 @@ void CLASS_SHORT_TIMING_TYPE3::ShowTiming(CLASS_TIMING_DATA_WIDGET* page, const 
     page->SetInterlaced(timing.interlaced);
     page->SetReducedBlanking(timing.reducedBlanking);
     page->RefreshRateSpin()->setValue(timing.refreshRate);
+    KeepReservedBits(page, timing);
 }
 
 CLASS_SHORT_TIMING_TYPE3::T_TIMING CLASS_SHORT_TIMING_TYPE3::ReadTiming(const CLASS_TIMING_DATA_WIDGET* page)
@@ -63,5 +64,6 @@ CLASS_SHORT_TIMING_TYPE3::T_TIMING CLASS_SHORT_TIMING_TYPE3::ReadTiming(const CL
     timing.hActive = page->HorizontalActiveSpin()->value();
     timing.interlaced = page->IsInterlaced();
     timing.refreshRate = page->RefreshRateSpin()->value();
+    ReadReservedBits(page, timing);
     return timing;
 }

@@ -54,6 +54,7 @@ void CLASS_SHORT_TIMING_TYPE5::ShowTiming(CLASS_TIMING_DATA_WIDGET* page, const 
     // "Reduced Blanking V2" stands for formula 0; formula 2 is kept.
     page->SetTimingFormula(timing.timingFormula);
     page->RefreshRateSpin()->setValue(timing.refreshRate);
+    KeepReservedBits(page, timing);
 }
 
 CLASS_SHORT_TIMING_TYPE5::T_TIMING CLASS_SHORT_TIMING_TYPE5::ReadTiming(const CLASS_TIMING_DATA_WIDGET* page)
@@ -66,5 +67,6 @@ CLASS_SHORT_TIMING_TYPE5::T_TIMING CLASS_SHORT_TIMING_TYPE5::ReadTiming(const CL
     timing.hActive = page->HorizontalActiveSpin()->value();
     timing.vActive = page->VerticalActiveSpin()->value();
     timing.refreshRate = page->RefreshRateSpin()->value();
+    ReadReservedBits(page, timing);
     return timing;
 }

@@ -8,6 +8,7 @@
 // owning editor fills and reads its controls.
 
 #include <QButtonGroup>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -76,10 +77,16 @@ public:
     QSpinBox* VerticalImageBaseSizeSpin() const { return verticalImageBaseSizeSpin; }
     QSpinBox* SizeMultiplierSpin() const { return sizeMultiplierSpin; }
 
+    // Bytes of the page's timing that no control shows (reserved bits and
+    // codes): the page carries them from the load to the write.
+    QByteArray GetKeptBytes() const { return keptBytes; }
+    void SetKeptBytes(const QByteArray& bytes) { keptBytes = bytes; }
+
 public slots:
     void SLOT_ManageAdditionalType6Widgets(SDWord checkState);
 
 private:
+    QByteArray keptBytes;
     void InitTimingWidget(int type);
     void CreateTimingControls(int layout);
     void CreatePolarityButtons();

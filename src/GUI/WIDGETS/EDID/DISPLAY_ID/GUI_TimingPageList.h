@@ -44,6 +44,20 @@ inline CLASS_TIMING_DATA_WIDGET* TimingPage(const CLASS_KIT_PAGE_LIST* pageList,
     return qobject_cast<CLASS_TIMING_DATA_WIDGET*>(pageList->Page(index));
 }
 
+// The bits and codes of a timing that no control shows, kept by its page.
+template <class TIMING> void KeepReservedBits(CLASS_TIMING_DATA_WIDGET* page, const TIMING& timing)
+{
+    page->SetKeptBytes(
+        QByteArray(reinterpret_cast<const char*>(timing.reserved.bytes), sizeof(timing.reserved.bytes)));
+}
+
+template <class TIMING> void ReadReservedBits(const CLASS_TIMING_DATA_WIDGET* page, TIMING& timing)
+{
+    const QByteArray kept = page->GetKeptBytes();
+    for (int i = 0; i < kept.size() && i < static_cast<int>(sizeof(timing.reserved.bytes)); ++i)
+        timing.reserved.bytes[i] = static_cast<Byte>(kept.at(i));
+}
+
 // A detailed timing (Types I, II and VI) onto a page: the clock in MHz, the
 // blanks as front porch + sync width + back porch.
 template <class TIMING> void ShowDetailedTiming(CLASS_TIMING_DATA_WIDGET* page, const TIMING& timing)
@@ -62,6 +76,7 @@ template <class TIMING> void ShowDetailedTiming(CLASS_TIMING_DATA_WIDGET* page, 
     page->VerticalSyncWidthSpin()->setValue(timing.vSyncWidth);
     page->SetHPolarity(timing.hSyncPositive);
     page->SetVPolarity(timing.vSyncPositive);
+    KeepReservedBits(page, timing);
 }
 
 // A page into a detailed timing: back porch = blank - front porch - sync
@@ -84,6 +99,7 @@ template <class TIMING> void ReadDetailedTiming(const CLASS_TIMING_DATA_WIDGET* 
     timing.vBackPorch = page->VerticalBlankSpin()->value() - timing.vFrontPorch - timing.vSyncWidth;
     timing.hSyncPositive = page->GetHPolarity();
     timing.vSyncPositive = page->GetVPolarity();
+    ReadReservedBits(page, timing);
 }
 
 // The block side of a timing-list editor: its list controls, their layout,

@@ -108,8 +108,10 @@ QByteArray CLASS_DISPLAY_INTERFACE::EncodeDisplayInterfaceData() const
     bytes[6] = static_cast<char>(ByteOfVersion(record.contentProtectionVersion));
     // Nearest tenth of a percent.
     const DWord spread = static_cast<DWord>(RoundToInteger(record.spreadPercentage * 10.0F));
-    bytes[7] =
-        static_cast<char>(((static_cast<DWord>(record.spreadSpectrumType) << 6) | (spread & 0x0F)) & 0xFF);
+    // Bits 5-4 are reserved and stay as they were read.
+    bytes[7] = static_cast<char>(
+        ((static_cast<DWord>(record.spreadSpectrumType) << 6) | (storedBytes[7] & 0x30) | (spread & 0x0F)) &
+        0xFF);
     bytes[8] = static_cast<char>(ByteOfBits(record.firstAttributes));
     bytes[9] = static_cast<char>(ByteOfBits(record.secondAttributes));
     return bytes;

@@ -9,7 +9,7 @@
 //   payload 2-4 RGB, YCbCr 4:4:4 and YCbCr 4:2:2 colour depth bits
 //   payload 5   bits 2-0 content protection, bits 7-3 carried through
 //   payload 6   content protection version, bits 7-4 major, bits 3-0 minor
-//   payload 7   bits 7-6 spread spectrum type, bits 5-4 written as 0,
+//   payload 7   bits 7-6 spread spectrum type, bits 5-4 reserved, given back as read,
 //               bits 3-0 spread percentage in tenths of a percent
 //   payload 8-9 interface attributes
 

@@ -55,11 +55,12 @@ void CLASS_INTERFACE_POWER_SEQUENCING::EncodeInterfacePowerSequencingData()
     // Nearest tenth of a millisecond, so a decoded value writes back its code.
     const DWord t1Minimum = static_cast<DWord>(RoundToInteger(record.t1Minimum * 10.0F));
     b[0] = static_cast<Byte>(((t1Minimum & 0x0F) << 4) | Steps(record.t1Maximum, 2, 0x0F));
-    b[1] = Steps(record.t2, 2, 0x3F);
-    b[2] = Steps(record.t3, 2, 0x3F);
-    b[3] = Steps(record.t4, 10, 0x7F);
-    b[4] = Steps(record.t5, 10, 0x3F);
-    b[5] = Steps(record.t6, 10, 0x3F);
+    // The reserved bits above each field stay as they were read.
+    b[1] = static_cast<Byte>(Steps(record.t2, 2, 0x3F) | (b[1] & 0xC0));
+    b[2] = static_cast<Byte>(Steps(record.t3, 2, 0x3F) | (b[2] & 0xC0));
+    b[3] = static_cast<Byte>(Steps(record.t4, 10, 0x7F) | (b[3] & 0x80));
+    b[4] = static_cast<Byte>(Steps(record.t5, 10, 0x3F) | (b[4] & 0xC0));
+    b[5] = static_cast<Byte>(Steps(record.t6, 10, 0x3F) | (b[5] & 0xC0));
 }
 
 T_INTERFACE_POWER_SEQUENCING_DATA CLASS_INTERFACE_POWER_SEQUENCING::GetInterfacePowerSequencingData() const

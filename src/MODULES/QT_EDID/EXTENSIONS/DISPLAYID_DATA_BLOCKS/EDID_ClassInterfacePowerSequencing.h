@@ -10,8 +10,9 @@
 //   payload 4   bits 5-0 T5 in 10 ms
 //   payload 5   bits 5-0 T6 in 10 ms
 //
-// The bits above each field are written as 0. Whole-millisecond values are
-// written divided by their step with the remainder dropped.
+// The reserved bits above each field are written back as read.
+// Whole-millisecond values are written divided by their step with the
+// remainder dropped.
 
 #include <QByteArray>
 

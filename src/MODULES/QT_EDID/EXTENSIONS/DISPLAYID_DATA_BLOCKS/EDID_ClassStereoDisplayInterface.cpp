@@ -270,6 +270,8 @@ void CLASS_STEREO_DISPlAY_INTERFACE::UpdateRawData()
     }
     SetPayloadLength(payload.size());
     SetTag(TAG);
-    SetHeaderFlags(static_cast<Byte>((static_cast<DWord>(record.timingSupport) & 0x03) << 3));
+    // Header byte 1 bits 5-3 (flags bits 2-0) are reserved and stay.
+    SetHeaderFlags(static_cast<Byte>(((static_cast<DWord>(record.timingSupport) & 0x03) << 3) |
+                                     (GetHeaderFlags() & 0x07)));
     BuildRawData(payload);
 }

@@ -3,7 +3,7 @@
 
 // DisplayID Stereo Display Interface block (tag 0x10).
 //
-//   header byte 1  bits 7-6 stereo timing support, bits 5-3 written as 0,
+//   header byte 1  bits 7-6 stereo timing support, bits 5-3 reserved, given back as read,
 //                  bits 2-0 revision
 //   payload 0      method data length: bytes from the method code to the last
 //                  method parameter

@@ -55,10 +55,11 @@ void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::DecodeTiledDisplayTopologyData()
 void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::EncodeTiledDisplayTopologyData()
 {
     Byte* b = storedBytes;
-    b[0] =
-        static_cast<Byte>((record.singleEnclosure ? 0x80 : 0) | (record.bezelInformationPresent ? 0x40 : 0) |
-                          ((static_cast<DWord>(record.behaviourMoreThanOneTile) & 0x03) << 3) |
-                          (static_cast<DWord>(record.behaviourOneTile) & 0x07));
+    // Bit 5 is reserved and stays as it was read.
+    b[0] = static_cast<Byte>((record.singleEnclosure ? 0x80 : 0) |
+                             (record.bezelInformationPresent ? 0x40 : 0) | (b[0] & 0x20) |
+                             ((static_cast<DWord>(record.behaviourMoreThanOneTile) & 0x03) << 3) |
+                             (static_cast<DWord>(record.behaviourOneTile) & 0x07));
     // Each "- 1" is taken in unsigned arithmetic: same low bits, and no
     // overflow for a value of INT_MIN.
     const DWord horizontalCount = static_cast<DWord>(record.horizontalTileCount) - 1u;

@@ -4,7 +4,7 @@
 // DisplayID Tiled Display Topology block (tag 0x12, 22 payload bytes).
 //
 //   payload 0      bit 7 single enclosure, bit 6 bezel information present,
-//                  bit 5 written as 0, bits 4-3 behaviour with more than one
+//                  bit 5 reserved, given back as read, bits 4-3 behaviour with more than one
 //                  tile, bits 2-0 behaviour with one tile
 //   payload 1      bits 7-4 / 3-0: horizontal / vertical tile count - 1, bits 3-0
 //   payload 2      bits 7-4 / 3-0: horizontal / vertical tile location - 1, bits 3-0

@@ -84,7 +84,9 @@ void CLASS_TRANSFER_CHARACTERISTICS::DecodeTransferCharacteristicsData()
 
 void CLASS_TRANSFER_CHARACTERISTICS::EncodeTransferCharacteristicsData()
 {
-    SetHeaderFlags(static_cast<Byte>((static_cast<DWord>(record.colorCharacteristicsNumber) * 2) & 0xFF));
+    // Header byte 1 bit 3 (flags bit 0) is reserved and stays.
+    SetHeaderFlags(static_cast<Byte>(((static_cast<DWord>(record.colorCharacteristicsNumber) * 2) & 0xFF) |
+                                     (GetHeaderFlags() & 0x01)));
     flags = static_cast<Byte>((record.whiteFirstCurve ? 0x80 : 0) | (record.individualCurves ? 0x40 : 0) |
                               (record.fourParameterModel ? 0x20 : 0) | (flags & 0x1F));
     entryBytes.clear();

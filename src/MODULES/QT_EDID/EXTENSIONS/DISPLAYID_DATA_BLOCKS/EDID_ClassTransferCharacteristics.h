@@ -4,7 +4,7 @@
 // DisplayID Transfer Characteristics block (tag 0x0E).
 //
 //   header byte 1  bits 7-4 number of the colour characteristics block the
-//                  curves belong to, bit 3 written as 0, bits 2-0 revision
+//                  curves belong to, bit 3 reserved, given back as read, bits 2-0 revision
 //   payload 0      bit 7 white first curve, bit 6 individual curves, bit 5
 //                  four-parameter model, bits 4-0 carried through
 //   payload 1..    entries: a four-parameter entry is a count byte 5 and five

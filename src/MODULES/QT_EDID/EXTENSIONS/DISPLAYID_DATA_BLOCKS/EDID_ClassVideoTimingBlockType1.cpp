@@ -100,6 +100,7 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE1::DecodeTimingDescriptor(const T_DESCRIPTOR& descr
     timing.stereo3dSupport = (d[3] >> 5) & 0x03;
     timing.interlaced = (d[3] & 0x10) != 0;
     timing.aspectRatio = AspectRatioOfCode(static_cast<Byte>(d[3] & 0x0F));
+    timing.reserved.bytes[3] = KeptAspectCode(d[3]);
     DecodeDirection(d + 4, timing.hActive, timing.hFrontPorch, timing.hSyncPositive, timing.hSyncWidth,
                     timing.hBackPorch);
     DecodeDirection(d + 12, timing.vActive, timing.vFrontPorch, timing.vSyncPositive, timing.vSyncWidth,
@@ -116,9 +117,9 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE1::EncodeTimingDescriptor(const T_TIMING& timing) c
     // below a step does not lose it.
     const QWord rawClock = (timing.pixelClock + 5000) / 10000 - 1;
     WriteLe24(d, rawClock);
-    d[3] = static_cast<Byte>((timing.preferred ? 0x80 : 0) |
-                             ((static_cast<DWord>(timing.stereo3dSupport) & 0x03) << 5) |
-                             (timing.interlaced ? 0x10 : 0) | CodeOfAspectRatio(timing.aspectRatio));
+    d[3] = static_cast<Byte>(
+        (timing.preferred ? 0x80 : 0) | ((static_cast<DWord>(timing.stereo3dSupport) & 0x03) << 5) |
+        (timing.interlaced ? 0x10 : 0) | AspectCodeToWrite(timing.aspectRatio, timing.reserved.bytes[3]));
     EncodeDirection(d + 4, timing.hActive, HorizontalBlank(timing), timing.hFrontPorch, timing.hSyncPositive,
                     timing.hSyncWidth);
     EncodeDirection(d + 12, timing.vActive, VerticalBlank(timing), timing.vFrontPorch, timing.vSyncPositive,

@@ -49,6 +49,10 @@ public:
         SDWord vBackPorch = 0;
         Bool vSyncPositive = false;
         Bool hSyncPositive = false;
+        // The descriptor's bits that no field holds, in place: byte 3 bits
+        // 3-0 when they hold a reserved aspect code (9-15, read as not
+        // defined). The encoder writes them back.
+        T_DESCRIPTOR reserved;
 
         bool operator==(const T_TIMING& other) const;
         bool operator!=(const T_TIMING& other) const { return !(*this == other); }

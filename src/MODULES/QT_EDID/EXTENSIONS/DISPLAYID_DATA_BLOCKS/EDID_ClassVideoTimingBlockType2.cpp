@@ -95,6 +95,8 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE2::DecodeTimingDescriptor(const T_DESCRIPTOR& descr
     timing.vSyncWidth = static_cast<SDWord>(d[10] & 0x0F) + 1;
     timing.vFrontPorch = static_cast<SDWord>(d[10] >> 4) + 1;
     timing.vBackPorch = vBlank - timing.vFrontPorch - timing.vSyncWidth;
+    timing.reserved.bytes[3] = static_cast<Byte>(d[3] & 0x03);
+    timing.reserved.bytes[8] = static_cast<Byte>(d[8] & 0xF0);
     return timing;
 }
 
@@ -108,7 +110,7 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE2::EncodeTimingDescriptor(const T_TIMING& timing) c
     d[3] = static_cast<Byte>((timing.preferred ? 0x80 : 0) |
                              ((static_cast<DWord>(timing.stereo3dSupport) & 0x03) << 5) |
                              (timing.interlaced ? 0x10 : 0) | (timing.hSyncPositive ? 0x08 : 0) |
-                             (timing.vSyncPositive ? 0x04 : 0));
+                             (timing.vSyncPositive ? 0x04 : 0) | (timing.reserved.bytes[3] & 0x03));
 
     const DWord hActive = NearestEightsLess1(timing.hActive);
     const SDWord hBlankPixels = static_cast<SDWord>(HorizontalBlank(timing));
@@ -120,7 +122,7 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE2::EncodeTimingDescriptor(const T_TIMING& timing) c
     const DWord vActive = FieldLess1(timing.vActive);
     const DWord vBlank = VerticalBlank(timing) - 1U;
     d[7] = static_cast<Byte>(vActive & 0xFF);
-    d[8] = static_cast<Byte>((vActive >> 8) & 0x0F);
+    d[8] = static_cast<Byte>(((vActive >> 8) & 0x0F) | (timing.reserved.bytes[8] & 0xF0));
     d[9] = static_cast<Byte>(vBlank & 0xFF);
     d[10] = static_cast<Byte>((FieldLess1(timing.vSyncWidth) & 0x0F) |
                               ((FieldLess1(timing.vFrontPorch) & 0x0F) << 4));

@@ -49,6 +49,10 @@ public:
         Bool vSyncPositive = false;
         Bool hSyncPositive = false;
 
+        // The descriptor's bits that no field holds, in place: the reserved
+        // byte 3 bits 1-0 and byte 8 bits 7-4. The encoder writes them back.
+        T_DESCRIPTOR reserved;
+
         bool operator==(const T_TIMING& other) const;
         bool operator!=(const T_TIMING& other) const { return !(*this == other); }
     };

@@ -69,6 +69,8 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE3::DecodeTimingDescriptor(const T_DESCRIPTOR& descr
     timing.hActive = (static_cast<SDWord>(d[1]) + 1) * 8;
     timing.interlaced = (d[2] & 0x80) != 0;
     timing.refreshRate = static_cast<SDWord>(d[2] & 0x7F) + 1;
+    const Byte formula = static_cast<Byte>(d[0] & 0x70);
+    timing.reserved.bytes[0] = static_cast<Byte>((formula > 0x10 ? formula : 0) | KeptAspectCode(d[0]));
     return timing;
 }
 
@@ -77,8 +79,12 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE3::EncodeTimingDescriptor(const T_TIMING& timing) c
 {
     T_DESCRIPTOR descriptor;
     Byte* d = descriptor.bytes;
-    d[0] = static_cast<Byte>((timing.preferred ? 0x80 : 0) | (timing.reducedBlanking ? 0x10 : 0) |
-                             CodeOfAspectRatio(timing.aspectRatio));
+    // A reserved formula code reads as reduced blanking and stays while the
+    // timing still uses it.
+    const Byte keptFormula = static_cast<Byte>(timing.reserved.bytes[0] & 0x70);
+    const Byte formula = timing.reducedBlanking ? (keptFormula > 0x10 ? keptFormula : Byte(0x10)) : Byte(0);
+    d[0] = static_cast<Byte>((timing.preferred ? 0x80 : 0) | formula |
+                             AspectCodeToWrite(timing.aspectRatio, timing.reserved.bytes[0]));
     d[1] = static_cast<Byte>(NearestEightsLess1(timing.hActive) & 0xFF);
     d[2] = static_cast<Byte>((timing.interlaced ? 0x80 : 0) | (FieldLess1(timing.refreshRate) & 0x7F));
     return descriptor;

@@ -36,6 +36,12 @@ public:
         Bool interlaced = false;
         SDWord refreshRate = 0; // Hz, 1-128
 
+        // The descriptor's bits that no field holds, in place: byte 0 bits
+        // 6-4 when they hold a reserved formula (2-7, read as reduced
+        // blanking) and bits 3-0 when they hold a reserved aspect code (9-15,
+        // read as not defined). The encoder writes them back.
+        T_DESCRIPTOR reserved;
+
         bool operator==(const T_TIMING& other) const;
         bool operator!=(const T_TIMING& other) const { return !(*this == other); }
     };

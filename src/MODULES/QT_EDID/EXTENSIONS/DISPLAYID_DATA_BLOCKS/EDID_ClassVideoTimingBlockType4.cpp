@@ -58,5 +58,6 @@ void CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetTimingCodes(const QList<SDWord>& codes)
 void CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetCodeType(DWord type)
 {
     codeType = type & 0xFF;
-    SetHeaderFlags(static_cast<Byte>((type & 0x03) << 3));
+    // Header byte 1 bits 5-3 (flags bits 2-0) are reserved and stay.
+    SetHeaderFlags(static_cast<Byte>(((type & 0x03) << 3) | (GetHeaderFlags() & 0x07)));
 }

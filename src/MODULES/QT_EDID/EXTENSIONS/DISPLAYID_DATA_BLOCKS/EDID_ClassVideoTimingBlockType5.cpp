@@ -61,6 +61,8 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE5::DecodeTimingDescriptor(const T_DESCRIPTOR& descr
     timing.hActive = static_cast<SDWord>(ReadLe16(d + 2) + 1);
     timing.vActive = static_cast<SDWord>(ReadLe16(d + 4) + 1);
     timing.refreshRate = static_cast<SDWord>(d[6]) + 1;
+    timing.reserved.bytes[0] = static_cast<Byte>((d[0] & 0x0C) | (formula == 3 ? 0x03 : 0));
+    timing.reserved.bytes[1] = d[1];
     return timing;
 }
 
@@ -69,10 +71,14 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE5::EncodeTimingDescriptor(const T_TIMING& timing) c
 {
     T_DESCRIPTOR descriptor;
     Byte* d = descriptor.bytes;
+    // A stored formula 3 reads as 2 and stays while the timing uses 2.
+    const DWord formula = (timing.timingFormula == 2 && (timing.reserved.bytes[0] & 0x03) == 0x03)
+                              ? DWord(3)
+                              : static_cast<DWord>(timing.timingFormula) & 0x03;
     d[0] = static_cast<Byte>(
         (timing.preferred ? 0x80 : 0) | ((static_cast<DWord>(timing.stereo3dSupport) & 0x03) << 5) |
-        (timing.fractionalRate ? 0x10 : 0) | (static_cast<DWord>(timing.timingFormula) & 0x03));
-    d[1] = 0;
+        (timing.fractionalRate ? 0x10 : 0) | (timing.reserved.bytes[0] & 0x0C) | formula);
+    d[1] = timing.reserved.bytes[1];
     WriteLe16(d + 2, FieldLess1(timing.hActive));
     WriteLe16(d + 4, FieldLess1(timing.vActive));
     d[6] = static_cast<Byte>(FieldLess1(timing.refreshRate) & 0xFF);

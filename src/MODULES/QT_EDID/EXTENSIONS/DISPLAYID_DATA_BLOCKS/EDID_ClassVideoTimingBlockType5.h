@@ -6,7 +6,7 @@
 //
 //   byte 0     bits 1-0 timing formula; bit 4 fractional rate (x 1000/1001);
 //              bits 6-5 3D stereo support; bit 7 preferred
-//   byte 1     written as 0, not read
+//   byte 1     reserved, given back as read
 //   bytes 2-3  H active - 1 (little-endian)
 //   bytes 4-5  V active - 1 (little-endian)
 //   byte 6     refresh rate - 1
@@ -37,6 +37,11 @@ public:
         SDWord hActive = 0;     // pixels, 1-65536
         SDWord vActive = 0;     // lines, 1-65536
         SDWord refreshRate = 0; // Hz, 1-256
+
+        // The descriptor's bits that no field holds, in place: the reserved
+        // byte 0 bits 3-2 and byte 1, and byte 0 bits 1-0 when they hold
+        // formula 3 (read as 2). The encoder writes them back.
+        T_DESCRIPTOR reserved;
 
         bool operator==(const T_TIMING& other) const;
         bool operator!=(const T_TIMING& other) const { return !(*this == other); }

@@ -97,6 +97,9 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE6::DecodeTimingDescriptor(const T_DESCRIPTOR& descr
     timing.vBackPorch = vBlank - timing.vFrontPorch - timing.vSyncWidth;
     timing.stereo3dSupport = (d[13] >> 5) & 0x03;
     timing.interlaced = (d[13] & 0x80) != 0;
+    timing.reserved.bytes[4] = static_cast<Byte>(d[4] & 0x40);
+    timing.reserved.bytes[6] = static_cast<Byte>(d[6] & 0x40);
+    timing.reserved.bytes[13] = static_cast<Byte>(d[13] & 0x10);
 
     if (timing.extraBytesPresent)
     {
@@ -129,10 +132,12 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE6::EncodeTiming(const T_TIMING& timing) const
 
     const DWord hActive = FieldLess1(timing.hActive);
     d[3] = static_cast<Byte>(hActive & 0xFF);
-    d[4] = static_cast<Byte>(((hActive >> 8) & 0x3F) | (timing.hSyncPositive ? 0x80 : 0));
+    d[4] = static_cast<Byte>(((hActive >> 8) & 0x3F) | (timing.reserved.bytes[4] & 0x40) |
+                             (timing.hSyncPositive ? 0x80 : 0));
     const DWord vActive = FieldLess1(timing.vActive);
     d[5] = static_cast<Byte>(vActive & 0xFF);
-    d[6] = static_cast<Byte>(((vActive >> 8) & 0x3F) | (timing.vSyncPositive ? 0x80 : 0));
+    d[6] = static_cast<Byte>(((vActive >> 8) & 0x3F) | (timing.reserved.bytes[6] & 0x40) |
+                             (timing.vSyncPositive ? 0x80 : 0));
 
     const DWord hBlank = HorizontalBlank(timing) - 1U;
     const DWord hFrontPorch = FieldLess1(timing.hFrontPorch);
@@ -144,7 +149,7 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE6::EncodeTiming(const T_TIMING& timing) const
     const DWord vBlank = VerticalBlank(timing) - 1U;
     d[11] = static_cast<Byte>(vBlank & 0xFF);
     d[12] = static_cast<Byte>(FieldLess1(timing.vFrontPorch) & 0xFF);
-    d[13] = static_cast<Byte>((FieldLess1(timing.vSyncWidth) & 0x0F) |
+    d[13] = static_cast<Byte>((FieldLess1(timing.vSyncWidth) & 0x0F) | (timing.reserved.bytes[13] & 0x10) |
                               ((static_cast<DWord>(timing.stereo3dSupport) & 0x03) << 5) |
                               (timing.interlaced ? 0x80 : 0));
 

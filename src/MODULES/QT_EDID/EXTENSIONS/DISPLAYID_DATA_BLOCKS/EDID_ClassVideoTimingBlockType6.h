@@ -66,6 +66,11 @@ public:
         SDWord aspectMultiplier = 0;      // 0-255
         Bool extraBytesPresent = false;
 
+        // The descriptor's bits that no field holds, in place: the reserved
+        // bit 6 of bytes 4 and 6 and bit 4 of byte 13. The encoder writes
+        // them back.
+        T_DESCRIPTOR reserved;
+
         bool operator==(const T_TIMING& other) const;
         bool operator!=(const T_TIMING& other) const { return !(*this == other); }
     };

@@ -73,6 +73,22 @@ Byte DisplayIdCodeOfAspectRatio(T_ASPECT_RATIO ratio)
     return 8;
 }
 
+Byte KeptAspectCode(Byte byte)
+{
+    const Byte code = static_cast<Byte>(byte & 0x0F);
+    return code > 8 ? code : Byte(0);
+}
+
+Byte AspectCodeToWrite(T_ASPECT_RATIO ratio, Byte keptCode)
+{
+    const Byte code = static_cast<Byte>(keptCode & 0x0F);
+    if (ratio == ASPECT_UNDEFINED && code > 8)
+    {
+        return code;
+    }
+    return DisplayIdCodeOfAspectRatio(ratio);
+}
+
 void StoreTimingPayload(CLASS_ABSTRACT_DATA_BLOCK& block, Byte tag, const QByteArray& payload)
 {
     block.SetPayloadLength(static_cast<SDWord>(payload.size()));

@@ -40,6 +40,11 @@ QWord Clock10kHzToHertz(const Byte* bytes);
 // not defined, a ratio without a code (21:9) is written as code 8.
 T_ASPECT_RATIO DisplayIdAspectRatioOfCode(Byte code);
 Byte DisplayIdCodeOfAspectRatio(T_ASPECT_RATIO ratio);
+// The reserved aspect code (9-15) in bits 3-0 of a descriptor byte, else 0.
+Byte KeptAspectCode(Byte byte);
+// The code of a ratio; a kept reserved code while the ratio is still the
+// "not defined" it reads as.
+Byte AspectCodeToWrite(T_ASPECT_RATIO ratio, Byte keptCode);
 
 // ---------------------------------------------------------------------------
 // Descriptor lists

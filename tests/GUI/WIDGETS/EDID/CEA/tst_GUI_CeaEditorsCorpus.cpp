@@ -87,21 +87,19 @@ void TestCeaEditorsCorpus::roundTrip_data()
 {
     QTest::addColumn<QString>("kind");
     // The blocks of the kind in the corpus, and those the data model itself
-    // does not give back byte for byte (getter -> adder):
-    //  video: reserved SVD bytes 0 are skipped by the reader (3 files, 4 blocks);
-    //  audio: an MPEG-H 3D descriptor with channel bits set, a field that
-    //         format does not have (the reader drops them);
-    //  hdr static: a descriptor byte with bits 6-7 set besides Type 1 (the
-    //         record holds Type 1 only).
+    // does not give back byte for byte (getter -> adder): none. Among them
+    // are reserved SVD bytes 0 (3 files, 4 blocks), an MPEG-H 3D descriptor
+    // with bits set in the channel field that format does not have, and an
+    // HDR static metadata descriptor byte with bits 6-7 set besides Type 1.
     // The corpus holds no HDR dynamic metadata, room configuration or speaker
     // location block; the editors' own tests run those kinds over literal blocks.
     QTest::addColumn<int>("expectedBlocks");
     QTest::addColumn<int>("expectedModelExceptions");
-    QTest::newRow("video") << "video" << 193 << 4;
-    QTest::newRow("audio") << "audio" << 175 << 1;
+    QTest::newRow("video") << "video" << 193 << 0;
+    QTest::newRow("audio") << "audio" << 175 << 0;
     QTest::newRow("colorimetry") << "colorimetry" << 75 << 0;
     QTest::newRow("speaker allocation") << "speaker allocation" << 146 << 0;
-    QTest::newRow("hdr static") << "hdr static" << 66 << 1;
+    QTest::newRow("hdr static") << "hdr static" << 66 << 0;
     QTest::newRow("hdr dynamic") << "hdr dynamic" << 0 << 0;
     QTest::newRow("room configuration") << "room configuration" << 0 << 0;
     QTest::newRow("speaker location") << "speaker location" << 0 << 0;
@@ -152,26 +150,30 @@ void TestCeaEditorsCorpus::roundTrip()
                             [](const CEA& l, SDWord i, CEA& f)
                             {
                                 Bool flags[13] = {};
-                                if (!l.GetColorimetry(flags, i))
+                                Byte reserved = 0;
+                                if (!l.GetColorimetry(flags, i, &reserved))
                                     return false;
-                                f.AddColorimetryDataBlock(flags);
+                                f.AddColorimetryDataBlock(flags, reserved);
                                 return true;
                             },
                             [this](const CEA& l, SDWord i, CEA& f)
                             {
                                 CLASS_COLORIMETRY_WIDGET::T_FLAGS flags{};
-                                if (!l.GetColorimetry(flags.data(), i))
+                                Byte reserved = 0;
+                                if (!l.GetColorimetry(flags.data(), i, &reserved))
                                     return false;
                                 colorimetry->SetColorimetry(flags);
+                                colorimetry->SetReservedMetadataBits(reserved);
                                 CLASS_COLORIMETRY_WIDGET::T_FLAGS back{};
                                 colorimetry->GetColorimetry(back);
-                                f.AddColorimetryDataBlock(back.data());
+                                f.AddColorimetryDataBlock(back.data(),
+                                                          colorimetry->GetReservedMetadataBits());
                                 return true;
                             }};
     kinds["speaker allocation"] = {CEA::CEA_TAG_SPEAKER_ALLOCATION, -1,
                                    [](const CEA& l, SDWord i, CEA& f)
                                    {
-                                       Bool flags[20] = {};
+                                       Bool flags[24] = {};
                                        if (!l.GetSpeakerAllocation(flags, i))
                                            return false;
                                        f.AddSpeakerAllocationDataBlock(flags);

@@ -339,7 +339,7 @@ void TestCeaFlagEditors::speakerAllocationFlag()
     QFETCH(int, row);
     QFETCH(int, column);
     CLASS_SPEAKER_ALLOCATION_WIDGET editor(nullptr);
-    editor.SetSpeakerAllocation(FlagsOf<20>(1u << element));
+    editor.SetSpeakerAllocation(FlagsOf<24>(1u << element));
     QCheckBox* check = FindByCaption<QCheckBox>(&editor, label);
     QVERIFY(check != nullptr);
     QVERIFY(check->isChecked());
@@ -372,6 +372,12 @@ void TestCeaFlagEditors::speakerAllocationBytes_data()
     QTest::newRow("element 16") << (1u << 16) << QByteArray::fromHex("000001");
     QTest::newRow("element 19") << (1u << 19) << QByteArray::fromHex("000008");
     QTest::newRow("all") << 0xFFFFFu << QByteArray::fromHex("ffff0f");
+    // Elements 20-23: the reserved bits 4-7 of byte 3, kept though no check
+    // shows them.
+    QTest::newRow("reserved element 20") << (1u << 20) << QByteArray::fromHex("000010");
+    QTest::newRow("reserved element 21") << (1u << 21) << QByteArray::fromHex("000020");
+    QTest::newRow("reserved element 22") << (1u << 22) << QByteArray::fromHex("000040");
+    QTest::newRow("reserved element 23") << (1u << 23) << QByteArray::fromHex("000080");
 }
 
 void TestCeaFlagEditors::speakerAllocationBytes()
@@ -379,10 +385,10 @@ void TestCeaFlagEditors::speakerAllocationBytes()
     QFETCH(quint32, mask);
     QFETCH(QByteArray, payload);
     CLASS_SPEAKER_ALLOCATION_WIDGET editor(nullptr);
-    editor.SetSpeakerAllocation(FlagsOf<20>(mask));
+    editor.SetSpeakerAllocation(FlagsOf<24>(mask));
     CLASS_SPEAKER_ALLOCATION_WIDGET::T_FLAGS flags{};
     editor.GetSpeakerAllocation(flags);
-    QCOMPARE(flags, FlagsOf<20>(mask));
+    QCOMPARE(flags, FlagsOf<24>(mask));
 
     CLASS_EXTENSION_CEA_861 extension(EmptyCeaExtension());
     QVERIFY(extension.AddSpeakerAllocationDataBlock(flags.data()));
@@ -412,7 +418,7 @@ void TestCeaFlagEditors::noConfigurationChange()
     FindByCaption<QSpinBox>(&monitor, "Number of Native DTDs")->setValue(5);
     monitor.SetMonitorSupport(Monitor(true, true, true, true, 3));
     colorimetry.SetColorimetry(FlagsOf<13>(0));
-    speakers.SetSpeakerAllocation(FlagsOf<20>(0));
+    speakers.SetSpeakerAllocation(FlagsOf<24>(0));
     Pump();
     QCOMPARE(monitorSpy.count(), 0);
     QCOMPARE(colorimetrySpy.count(), 0);

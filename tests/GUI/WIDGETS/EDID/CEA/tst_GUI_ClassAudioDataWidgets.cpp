@@ -51,13 +51,13 @@ T_SAD Sad(DWord format, SDWord channels, quint32 rates, quint32 depths = 0, SDWo
 {
     T_SAD sad;
     sad.format = format;
-    sad.channels = channels;
+    sad.maxChannels = channels;
     sad.sampleRates = Bits(7, rates);
     sad.bitDepths = Bits(3, depths);
     sad.maxBitRate = bitRate;
-    sad.value = value;
+    sad.formatDependentValue = value;
     sad.profile = profile;
-    sad.aacFlags = Bits(2, aac);
+    sad.aacFrameLengths = Bits(2, aac);
     sad.mpegSurround = mps;
     return sad;
 }
@@ -66,13 +66,13 @@ QString Describe(const T_SAD& sad)
 {
     return QStringLiteral("format %1 ch %2 rates %3 depths %4 rate %5 value %6 profile %7 aac %8 mps %9")
         .arg(sad.format)
-        .arg(sad.channels)
+        .arg(sad.maxChannels)
         .arg(Mask(sad.sampleRates), 0, 16)
         .arg(Mask(sad.bitDepths))
         .arg(sad.maxBitRate)
-        .arg(sad.value)
+        .arg(sad.formatDependentValue)
         .arg(sad.profile)
-        .arg(Mask(sad.aacFlags))
+        .arg(Mask(sad.aacFrameLengths))
         .arg(sad.mpegSurround);
 }
 
@@ -163,6 +163,8 @@ private slots:
     void getterFields();
     void setThenGet_data();
     void setThenGet();
+    void formatPickedByUser_data();
+    void formatPickedByUser();
 };
 
 void TestAudioDataWidgets::newEditor()
@@ -178,7 +180,7 @@ void TestAudioDataWidgets::newEditor()
     QCOMPARE(Describe(list.at(0)), Describe(Sad(0, 1, 0)));
     QCOMPARE(list.at(0).sampleRates.size(), 7);
     QCOMPARE(list.at(0).bitDepths.size(), 3);
-    QCOMPARE(list.at(0).aacFlags.size(), 2);
+    QCOMPARE(list.at(0).aacFrameLengths.size(), 2);
 }
 
 void TestAudioDataWidgets::subFormControls()
@@ -325,7 +327,7 @@ void TestAudioDataWidgets::setAudioData()
     T_SAD_LIST back;
     editor.GetAudioData(back);
     QCOMPARE(back.size(), 10);
-    QCOMPARE(back.at(9).channels, 2);
+    QCOMPARE(back.at(9).maxChannels, 2);
 }
 
 // Groups enabled per format; format, channels and rates always are.
@@ -379,18 +381,18 @@ void TestAudioDataWidgets::getterFields_data()
     {
         T_SAD sad = s;
         sad.format = format;
-        sad.channels = channels;
+        sad.maxChannels = channels;
         sad.sampleRates = Bits(7, rates);
         if (depths >= 0)
             sad.bitDepths = Bits(3, static_cast<quint32>(depths));
         if (rate >= 0)
             sad.maxBitRate = rate;
         if (value >= 0)
-            sad.value = value;
+            sad.formatDependentValue = value;
         if (profile >= 0)
             sad.profile = profile;
         if (aac >= 0)
-            sad.aacFlags = Bits(2, static_cast<quint32>(aac));
+            sad.aacFrameLengths = Bits(2, static_cast<quint32>(aac));
         if (mps >= 0)
             sad.mpegSurround = mps != 0;
         return sad;
@@ -476,6 +478,62 @@ void TestAudioDataWidgets::setThenGet()
     direct.SetAudioData({record});
     direct.GetAudioData(back);
     QCOMPARE(Describe(back.at(0)), Describe(record));
+}
+
+// A descriptor as the data model reads it from a block, then the user picks
+// another format and touches nothing else: the descriptor is written as the
+// form shows it, with the channel count the spin shows and without the bits
+// the loaded format kept.
+void TestAudioDataWidgets::formatPickedByUser_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("shownChannels");
+    QTest::addColumn<QByteArray>("expected");
+    // MPEG-H 3D and AC-4 have no channel field: the spin shows 1.
+    QTest::newRow("mpeg-h 3d to l-pcm")
+        << QByteArray::fromHex("23 78 7f 5d") << "L-PCM" << 1 << QByteArray::fromHex("08 7f 00");
+    QTest::newRow("ac-4 to ac-3") << QByteArray::fromHex("23 78 56 62") << "AC-3" << 1
+                                  << QByteArray::fromHex("10 56 00");
+    QTest::newRow("mpeg-h 3d with channel bits to dts")
+        << QByteArray::fromHex("23 7b 7f 5d") << "DTS" << 1 << QByteArray::fromHex("38 7f 00");
+    // A reserved extension type, shown in the L-PCM layout.
+    QTest::newRow("reserved extension type 9 to l-pcm")
+        << QByteArray::fromHex("23 7f 07 48") << "L-PCM" << 8 << QByteArray::fromHex("0f 07 00");
+    // Reserved bits of the loaded format are not carried into another one.
+    QTest::newRow("l-pcm reserved bits to ac-3")
+        << QByteArray::fromHex("23 89 87 ff") << "AC-3" << 2 << QByteArray::fromHex("11 07 00");
+}
+
+void TestAudioDataWidgets::formatPickedByUser()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, format);
+    QFETCH(int, shownChannels);
+    QFETCH(QByteArray, expected);
+    QByteArray raw(128, '\0');
+    raw[0] = 0x02;
+    raw[1] = 0x03;
+    raw[2] = static_cast<char>(4 + block.size());
+    raw.replace(4, block.size(), block);
+    const CLASS_EXTENSION_CEA_861 loaded(WithChecksum(raw));
+    CLASS_AUDIO_DATA_WIDGETS editor(nullptr);
+    editor.SetAudioData(loaded.GetAudioData(0));
+    Pump();
+    CLASS_AUDIO_DETAILS_WIDGET* form = editor.findChild<CLASS_AUDIO_DETAILS_WIDGET*>();
+    QVERIFY(form != nullptr);
+    QComboBox* combo = FindByCaption<QComboBox>(form, "Audio Format: ");
+    QSpinBox* channels = FindByCaption<QSpinBox>(form, "Max Number Of Channels: ");
+    QVERIFY(combo != nullptr && channels != nullptr);
+    QCOMPARE(channels->value(), shownChannels);
+    const int index = combo->findText(format);
+    QVERIFY(index >= 0);
+    combo->setCurrentIndex(index);
+    Pump();
+    QCOMPARE(channels->value(), shownChannels);
+    T_SAD_LIST back;
+    editor.GetAudioData(back);
+    QCOMPARE(ToHex(WrittenSads(back)), ToHex(expected));
 }
 
 QTEST_MAIN(TestAudioDataWidgets)

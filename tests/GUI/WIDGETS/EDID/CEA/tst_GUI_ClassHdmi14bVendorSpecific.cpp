@@ -654,6 +654,33 @@ private slots:
         QTest::newRow("latencies 00 and FF") << "6C 03 0C 00 10 00 00 3C C0 00 FF 04 06";
         QTest::newRow("video, VICs") << "6C 03 0C 00 10 00 00 3C 20 00 40 01 02";
         QTest::newRow("3D mask and entries") << "73 03 0C 00 10 00 00 3C 20 C0 09 01 41 81 02 10 28 10 3F 50";
+        // Reserved bits, one at a time, and bytes at the end that no field takes.
+        QTest::newRow("byte 6 bit 1") << "66 03 0C 00 10 00 02";
+        QTest::newRow("byte 6 bit 2") << "66 03 0C 00 10 00 04";
+        QTest::newRow("byte 6 82") << "66 03 0C 00 10 00 82";
+        QTest::newRow("byte 8 bit 4") << "68 03 0C 00 10 00 00 3C 10";
+        QTest::newRow("byte 8 bit 4 with CNC0") << "68 03 0C 00 10 00 00 3C 11";
+        QTest::newRow("video byte bit 0") << "6A 03 0C 00 10 00 00 3C 20 01 00";
+        QTest::newRow("video byte bit 1") << "6A 03 0C 00 10 00 00 3C 20 02 00";
+        QTest::newRow("video byte bit 2") << "6A 03 0C 00 10 00 00 3C 20 04 00";
+        QTest::newRow("detail byte bit 0") << "6C 03 0C 00 10 00 00 3C 20 80 02 18 11";
+        QTest::newRow("detail byte bit 1") << "6C 03 0C 00 10 00 00 3C 20 80 02 18 12";
+        QTest::newRow("detail byte bit 2") << "6C 03 0C 00 10 00 00 3C 20 80 02 18 14";
+        QTest::newRow("detail byte bit 3") << "6C 03 0C 00 10 00 00 3C 20 80 02 18 18";
+        QTest::newRow("3D_Structure_ALL bit 7") << "6C 03 0C 00 10 00 00 3C 20 A0 02 00 80";
+        QTest::newRow("3D_Structure_ALL bit 9") << "6C 03 0C 00 10 00 00 3C 20 A0 02 02 00";
+        QTest::newRow("3D_Structure_ALL bit 10") << "6C 03 0C 00 10 00 00 3C 20 A0 02 04 00";
+        QTest::newRow("3D_Structure_ALL bit 11") << "6C 03 0C 00 10 00 00 3C 20 A0 02 08 00";
+        QTest::newRow("3D_Structure_ALL bit 12") << "6C 03 0C 00 10 00 00 3C 20 A0 02 10 00";
+        QTest::newRow("3D_Structure_ALL bit 13") << "6C 03 0C 00 10 00 00 3C 20 A0 02 20 00";
+        QTest::newRow("3D_Structure_ALL bit 14") << "6C 03 0C 00 10 00 00 3C 20 A0 02 40 00";
+        QTest::newRow("byte 6 of 00 at the end") << "66 03 0C 00 10 00 00";
+        QTest::newRow("byte 7 of 00 at the end") << "67 03 0C 00 10 00 80 00";
+        QTest::newRow("latency flags byte of 00") << "68 03 0C 00 10 00 00 3C 00";
+        QTest::newRow("zero bytes after byte 8") << "6A 03 0C 00 10 00 00 3C 00 00 00";
+        QTest::newRow("zero byte after the latencies") << "6B 03 0C 00 10 00 00 3C 80 01 01 00";
+        QTest::newRow("zero bytes after the VICs") << "6D 03 0C 00 10 00 00 3C 20 00 20 01 00 00";
+        QTest::newRow("zero byte after the 3D entries") << "6C 03 0C 00 10 00 00 3C 20 80 01 10 00";
     }
 
     void modelRoundTrip()
@@ -671,6 +698,142 @@ private slots:
         QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(out); })),
                  ToHex(bytes));
     }
+    // A reserved bit comes back while the controls of its byte show what was
+    // loaded; once the user changes one of them, the byte is what they show.
+    // Bytes at the end that no field takes stay at the end.
+    void reservedBitsFollowTheirByte_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("byte 6 82, another byte changed")
+            << "66 03 0C 00 10 00 82" << QStringList{QStringLiteral("CNC0 - Graphics (text) supported")}
+            << "68 03 0C 00 10 00 82 00 01";
+        QTest::newRow("byte 6 82, 48 bits/pixel checked")
+            << "66 03 0C 00 10 00 82" << QStringList{QStringLiteral("Supports 48 bits/pixel")}
+            << "66 03 0C 00 10 00 C0";
+        QTest::newRow("byte 6 82, 48 bits/pixel checked and unchecked")
+            << "66 03 0C 00 10 00 82"
+            << QStringList{QStringLiteral("Supports 48 bits/pixel"), QStringLiteral("Supports 48 bits/pixel")}
+            << "66 03 0C 00 10 00 82";
+        QTest::newRow("byte 8 bit 4, CNC3 checked")
+            << "68 03 0C 00 10 00 00 3C 10" << QStringList{QStringLiteral("CNC3 - Game supported")}
+            << "68 03 0C 00 10 00 00 3C 08";
+        QTest::newRow("byte 8 bit 4, byte 6 changed")
+            << "68 03 0C 00 10 00 00 3C 10" << QStringList{QStringLiteral("Supports 30 bits/pixel")}
+            << "68 03 0C 00 10 00 10 3C 10";
+        QTest::newRow("video byte bit 2, 3D checked")
+            << "6A 03 0C 00 10 00 00 3C 20 04 00" << QStringList{QStringLiteral("3D is Present")}
+            << "6A 03 0C 00 10 00 00 3C 20 80 00";
+        QTest::newRow("latency flags byte of 00, 30 bits/pixel checked")
+            << "68 03 0C 00 10 00 00 3C 00" << QStringList{QStringLiteral("Supports 30 bits/pixel")}
+            << "68 03 0C 00 10 00 10 3C 00";
+        QTest::newRow("zero byte after the latencies, CNC1 checked")
+            << "6B 03 0C 00 10 00 00 3C 80 01 01 00" << QStringList{QStringLiteral("CNC1 - Photo supported")}
+            << "6B 03 0C 00 10 00 00 3C 82 01 01 00";
+    }
+
+    void reservedBitsFollowTheirByte()
+    {
+        QFETCH(QString, block);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, expected);
+        CEA loaded(CeaEditorTest::ExtensionWith(Hex(block.toLatin1().constData())));
+        CEA::T_HDMI_14B_VSDB record;
+        QVERIFY(loaded.GetHdmi14BGeneralVendorSpecific(record, 0));
+        CLASS_HDMI_14B_VENDOR_SPECIFIC editor;
+        editor.SetHdmi14bVendorSpecific(record);
+        Pump();
+        for (const QString& text : clicks)
+        {
+            QCheckBox* box = FindByText<QCheckBox>(&editor, text);
+            QVERIFY2(box != nullptr, qPrintable(text));
+            box->click();
+            Pump();
+        }
+        const CEA::T_HDMI_14B_VSDB out = ReadBack(editor);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(out); })), expected);
+    }
+
+    // The latency boxes take only what a latency byte can hold (even values
+    // from -2 to 508): a typed odd value is rounded when the edit ends, so the
+    // box shows what is written.
+    void latencyTypedValue_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("video 101") << "Video Latency:"
+                                   << "101" << 102 << "6A 03 0C 00 00 00 00 00 80 34 01";
+        QTest::newRow("video 100") << "Video Latency:"
+                                   << "100" << 100 << "6A 03 0C 00 00 00 00 00 80 33 01";
+        QTest::newRow("audio 7") << "Audio Latency:"
+                                 << "7" << 8 << "6A 03 0C 00 00 00 00 00 80 01 05";
+        QTest::newRow("audio -1") << "Audio Latency:"
+                                  << "-1" << 0 << "6A 03 0C 00 00 00 00 00 80 01 01";
+        QTest::newRow("video 507") << "Video Latency:"
+                                   << "507" << 508 << "6A 03 0C 00 00 00 00 00 80 FF 01";
+        QTest::newRow("interlaced video 33") << "Interlaced Video Latency:"
+                                             << "33" << 34 << "6C 03 0C 00 00 00 00 00 C0 01 01 12 01";
+        QTest::newRow("interlaced audio 255") << "Interlaced Audio Latency:"
+                                              << "255" << 256 << "6C 03 0C 00 00 00 00 00 C0 01 01 01 81";
+    }
+
+    void latencyTypedValue()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, typed);
+        QFETCH(int, shown);
+        QFETCH(QString, expected);
+        CLASS_HDMI_14B_VENDOR_SPECIFIC editor;
+        FindByText<QCheckBox>(&editor, QStringLiteral("Latency field is present"))->setChecked(true);
+        Pump();
+        if (caption.startsWith(QStringLiteral("Interlaced")))
+        {
+            FindByText<QCheckBox>(&editor, QStringLiteral("Interlaced Latency field is present"))
+                ->setChecked(true);
+            Pump();
+        }
+        QSpinBox* spin = FindByCaption<QSpinBox>(&editor, caption);
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+        Pump();
+        QCOMPARE(spin->value(), shown);
+        QCOMPARE(spin->text(), QString::number(shown));
+        const CEA::T_HDMI_14B_VSDB out = ReadBack(editor);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(out); })), expected);
+    }
+
+    // The interlaced latency bit is written only with the latency bit: with
+    // "Latency field is present" unchecked the interlaced box is disabled and
+    // stays checked, but neither it nor its latencies are written.
+    void interlacedOnlyWithLatency()
+    {
+        CLASS_HDMI_14B_VENDOR_SPECIFIC editor;
+        auto* latency = FindByText<QCheckBox>(&editor, QStringLiteral("Latency field is present"));
+        auto* interlaced =
+            FindByText<QCheckBox>(&editor, QStringLiteral("Interlaced Latency field is present"));
+        latency->setChecked(true);
+        Pump();
+        interlaced->setChecked(true);
+        Pump();
+        const CEA::T_HDMI_14B_VSDB both = ReadBack(editor);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(both); })),
+                 QStringLiteral("6C 03 0C 00 00 00 00 00 C0 01 01 01 01"));
+        QSignalSpy changed(&editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged);
+        latency->setChecked(false);
+        Pump();
+        QVERIFY(!interlaced->isEnabled());
+        const CEA::T_HDMI_14B_VSDB out = ReadBack(editor);
+        QVERIFY(!out.interlacedLatencyFieldsPresent);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(out); })),
+                 QStringLiteral("65 03 0C 00 00 00"));
+        QCOMPARE(editor.GetBlockPayloadSize(), 5);
+        QVERIFY(changed.count() >= 1);
+    }
+
     // The wizard's record (3D_Structure_ALL bits 6 and 8, mask bit 0) shows
     // top-and-bottom and side-by-side half and is written as such.
     void wizardRecordWritten()

@@ -278,6 +278,89 @@ private slots:
                      "dsc=0:11110011 slices=7 dscfrl=6 chunk=63"));
     }
 
+    // A block from the model's reader, through the editor, back to the
+    // model's writer: the same bytes, each reserved bit included.
+    void modelRoundTrip_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::newRow("byte 8 C0, no rate") << "68 D8 5D C4 01 00 00 00 C0";
+        QTest::newRow("byte 8 bit 6") << "68 D8 5D C4 01 78 00 30 40";
+        QTest::newRow("byte 8 bit 7") << "68 D8 5D C4 01 78 00 30 80";
+        QTest::newRow("byte 8 bit 7 with ALLM") << "68 D8 5D C4 01 78 00 30 82";
+        QTest::newRow("DSC byte bit 4") << "6D D8 5D C4 01 78 00 30 00 00 00 10 00 00";
+        QTest::newRow("DSC byte bit 5") << "6D D8 5D C4 01 78 00 30 00 00 00 20 00 00";
+        QTest::newRow("byte 13 bit 6") << "6D D8 5D C4 01 78 00 30 00 00 00 00 00 40";
+        QTest::newRow("byte 13 bit 7") << "6D D8 5D C4 01 78 00 30 00 00 00 00 00 80";
+        QTest::newRow("byte 13 C5") << "6D D8 5D C4 01 78 00 30 00 00 00 00 00 C5";
+        QTest::newRow("every bit") << "6D D8 5D C4 01 78 FF 3F FF F0 FF FF 67 FF";
+    }
+
+    void modelRoundTrip()
+    {
+        QFETCH(QString, block);
+        const QByteArray bytes = Hex(block.toLatin1().constData());
+        CEA loaded(CeaEditorTest::ExtensionWith(bytes));
+        CEA::T_HDMI_FORUM_VSDB record;
+        QVERIFY(loaded.GetHdmiForumVendorSpecific(record, 0));
+        CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET editor;
+        editor.SetHdmiForumVendorSpecific(record);
+        Pump();
+        const CEA::T_HDMI_FORUM_VSDB out = ReadBack(editor);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmiForumVendorSpecific(out); })), ToHex(bytes));
+    }
+
+    // A reserved bit comes back while the controls of its byte show what was
+    // loaded; once the user changes one of them, the byte is what they show.
+    void reservedBitsFollowTheirByte_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("checkBox");
+        QTest::addColumn<QString>("spinCaption");
+        QTest::addColumn<int>("spinValue");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("byte 8 C0, ALLM checked") << "68 D8 5D C4 01 00 00 00 C0"
+                                                 << "ALLM" << QString() << 0 << "68 D8 5D C4 01 00 00 00 02";
+        QTest::newRow("byte 8 C0, SCDC_Present checked")
+            << "68 D8 5D C4 01 00 00 00 C0"
+            << "SCDC_Present" << QString() << 0 << "68 D8 5D C4 01 00 80 00 C0";
+        QTest::newRow("byte 8 C0, version changed")
+            << "68 D8 5D C4 01 00 00 00 C0" << QString() << "Version: " << 2 << "68 D8 5D C4 02 00 00 00 C0";
+        QTest::newRow("DSC byte 30, DSC_1p2 checked")
+            << "6D D8 5D C4 01 78 00 30 00 00 00 30 00 00"
+            << "DSC_1p2" << QString() << 0 << "6D D8 5D C4 01 78 00 30 00 00 00 80 00 00";
+        QTest::newRow("DSC byte 30, FVA checked")
+            << "6D D8 5D C4 01 78 00 30 00 00 00 30 00 00"
+            << "FVA" << QString() << 0 << "6D D8 5D C4 01 78 00 30 04 00 00 30 00 00";
+        QTest::newRow("byte 13 C5, chunk changed")
+            << "6D D8 5D C4 01 78 00 30 00 00 00 00 00 C5" << QString() << "DSC_TotalChunkKBytes: " << 6
+            << "6D D8 5D C4 01 78 00 30 00 00 00 00 00 06";
+        QTest::newRow("byte 13 C5, DSC_10bpc checked")
+            << "6D D8 5D C4 01 78 00 30 00 00 00 00 00 C5"
+            << "DSC_10bpc" << QString() << 0 << "6D D8 5D C4 01 78 00 30 00 00 00 01 00 C5";
+    }
+
+    void reservedBitsFollowTheirByte()
+    {
+        QFETCH(QString, block);
+        QFETCH(QString, checkBox);
+        QFETCH(QString, spinCaption);
+        QFETCH(int, spinValue);
+        QFETCH(QString, expected);
+        CEA loaded(CeaEditorTest::ExtensionWith(Hex(block.toLatin1().constData())));
+        CEA::T_HDMI_FORUM_VSDB record;
+        QVERIFY(loaded.GetHdmiForumVendorSpecific(record, 0));
+        CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET editor;
+        editor.SetHdmiForumVendorSpecific(record);
+        Pump();
+        if (!checkBox.isEmpty())
+            FindByText<QCheckBox>(&editor, checkBox)->click();
+        if (!spinCaption.isEmpty())
+            FindByCaption<QSpinBox>(&editor, spinCaption)->setValue(spinValue);
+        Pump();
+        const CEA::T_HDMI_FORUM_VSDB out = ReadBack(editor);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmiForumVendorSpecific(out); })), expected);
+    }
+
     // Flags and values emit nothing; TMDS 333 typed reads back 333.
     void noEmissionForValues()
     {

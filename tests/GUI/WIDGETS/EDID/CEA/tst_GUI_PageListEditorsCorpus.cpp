@@ -164,6 +164,9 @@ class TST_GUI_PAGE_LIST_EDITORS_CORPUS : public QObject
 private slots:
     void roundTrip_data()
     {
+        // Without the corpus there is no row to run.
+        if (CorpusFiles().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no EDID file in ") + CorpusDir()));
         QTest::addColumn<int>("kind");
         QTest::addColumn<CeaEditorTest::T_CORPUS_BLOCK>("block");
         const QList<QPair<T_KIND, QList<T_CORPUS_BLOCK>>> kinds = {

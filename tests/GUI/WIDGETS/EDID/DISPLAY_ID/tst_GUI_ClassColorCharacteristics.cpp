@@ -67,6 +67,8 @@ private slots:
     void loadWriteGivesBytes_data();
     void loadWriteGivesBytes();
     void blockWithoutWhitePointKeepsItsBytes();
+    void editsAreWritten_data();
+    void editsAreWritten();
     void reloadEnablesColorSpace();
     void headerFlags_data();
     void headerFlags();
@@ -167,6 +169,55 @@ void TestColorCharacteristics::blockWithoutWhitePointKeepsItsBytes()
     QCOMPARE(FindByCaption<QSpinBox>(&editor, QStringLiteral("Revision"))->value(), 2);
     editor.SaveCurrentConfiguration();
     QCOMPARE(ToHex(editor.GetDataBlock()->GetRawData()), ToHex(bytes));
+}
+
+void TestColorCharacteristics::editsAreWritten_data()
+{
+    // A loaded block, the rows the user deletes (first row each time), the
+    // revision set (-1: untouched), the bytes written.
+    QTest::addColumn<QByteArray>("loaded");
+    QTest::addColumn<int>("whitePointsDeleted");
+    QTest::addColumn<int>("primariesDeleted");
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("both white points deleted")
+        << Hex(FULL_BLOCK) << 2 << 0 << -1 << Hex("02 99 0A 30 8A 41 52 9A 92 25 99 F0 0E");
+    QTest::newRow("both white points and a primary deleted, revision 3")
+        << Hex(FULL_BLOCK) << 2 << 1 << 3 << Hex("02 9B 07 20 9A 92 25 99 F0 0E");
+    QTest::newRow("every row deleted: colour space byte")
+        << Hex(FULL_BLOCK) << 2 << 3 << -1 << Hex("02 99 02 00 00");
+    QTest::newRow("one white point deleted")
+        << Hex(FULL_BLOCK) << 1 << 0 << -1 << Hex("02 99 0D 31 8A 41 52 9A 92 25 99 F0 0E 00 00 FF");
+    QTest::newRow("no white point loaded, revision 5")
+        << Hex("02 2A 07 20 8A 41 52 9A 92 25") << 0 << 0 << 5 << Hex("02 2D 07 20 8A 41 52 9A 92 25");
+    QTest::newRow("no white point loaded, a primary deleted")
+        << Hex("02 2A 07 20 8A 41 52 9A 92 25") << 0 << 1 << -1 << Hex("02 2A 04 10 9A 92 25");
+    QTest::newRow("short list untouched keeps its bytes")
+        << Hex("02 01 08 03 00 8A 41 52 9A 92 25") << 0 << 0 << -1 << Hex("02 01 08 03 00 8A 41 52 9A 92 25");
+    QTest::newRow("short list, revision 2: what is shown")
+        << Hex("02 01 08 03 00 8A 41 52 9A 92 25") << 0 << 0 << 2 << Hex("02 02 02 00 00");
+}
+
+void TestColorCharacteristics::editsAreWritten()
+{
+    QFETCH(QByteArray, loaded);
+    QFETCH(int, whitePointsDeleted);
+    QFETCH(int, primariesDeleted);
+    QFETCH(int, revision);
+    QFETCH(QByteArray, written);
+    CLASS_GUI_COLOR_CHARACTERISTICS editor(nullptr, nullptr);
+    editor.SLOT_UpdateColorCharacteristics(new CLASS_COLOR_CHARACTERISTICS(loaded));
+    Pump();
+    // The last white point can be deleted: the block holds 0 to 15.
+    for (int i = 0; i < whitePointsDeleted; ++i)
+        editor.SLOT_DeleteWhitePointWidget(0);
+    for (int i = 0; i < primariesDeleted; ++i)
+        editor.SLOT_DeletePrimaryWidget(0);
+    Pump();
+    if (revision >= 0)
+        FindByCaption<QSpinBox>(&editor, QStringLiteral("Revision"))->setValue(revision);
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(editor.GetDataBlock()->GetRawData()), ToHex(written));
 }
 
 void TestColorCharacteristics::reloadEnablesColorSpace()

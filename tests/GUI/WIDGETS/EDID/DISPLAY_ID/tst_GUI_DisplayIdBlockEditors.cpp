@@ -356,7 +356,7 @@ void TestDisplayIdBlockEditors::newEditorWritesItsSpins()
     const QPair<QByteArray, QByteArray> written = c.writeNew();
     if (c.title == QStringLiteral("Color Characteristics"))
     {
-        // Without a white point row the block keeps what it holds.
+        // Untouched, the new editor leaves its block's defaults.
         QCOMPARE(ToHex(written.second), ToHex(written.first));
         return;
     }
@@ -371,8 +371,6 @@ void TestDisplayIdBlockEditors::revisionAndFlagsBits()
 {
     QFETCH(int, index);
     const T_EDITOR_CASE& c = Cases().at(index);
-    if (c.title == QStringLiteral("Color Characteristics"))
-        QSKIP("writes its header only with a white point row (its own test)");
     const int byte1 = c.writeExtremeHeader();
     QVERIFY(byte1 >= 0);
     QCOMPARE(byte1 & 0x07, 7);

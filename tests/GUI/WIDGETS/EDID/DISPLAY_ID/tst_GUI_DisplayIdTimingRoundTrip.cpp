@@ -71,14 +71,11 @@ bool IsEditedHere(Byte tag)
 }
 
 // Blocks the data model does not rebuild byte for byte, by row name, with
-// the reason.
+// the reason. None today: the one block listed here before (a reserved
+// aspect code 9, in 8c69dcb3b455b7546c7d3f72ba488420.bin) now comes back.
 const QMap<QString, QString>& Exceptions()
 {
-    static const QMap<QString, QString> exceptions = {
-        {QStringLiteral("8c69dcb3b455b7546c7d3f72ba488420.bin ext 2 block 0 tag 03"),
-         QStringLiteral("the second timing carries the reserved aspect code 9, which the timing record "
-                        "reads as not defined and the block writes as code 8")},
-    };
+    static const QMap<QString, QString> exceptions;
     return exceptions;
 }
 } // namespace

@@ -26,9 +26,9 @@ void TST_EDID_CLASS_INTERFACE_POWER_SEQUENCING::Decode_data()
     QTest::newRow("largest values") << Hex("0D 00 06 F7 3F 3F 7F 3F 3F") << true << 1.5F
                                     << QList<int>{14, 126, 126, 1270, 630, 630}
                                     << Hex("0D 00 06 F7 3F 3F 7F 3F 3F");
-    QTest::newRow("bits above the fields are written as 0")
+    QTest::newRow("reserved bits above the fields come back")
         << Hex("0D 00 06 31 FF FF FF FF FF") << true << 0.3F << QList<int>{2, 126, 126, 1270, 630, 630}
-        << Hex("0D 00 06 31 3F 3F 7F 3F 3F");
+        << Hex("0D 00 06 31 FF FF FF FF FF");
     QTest::newRow("length 5 decodes zeros")
         << Hex("0D 00 05 F7 3F 3F 7F 3F") << true << 0.0F << QList<int>{0, 0, 0, 0, 0, 0}
         << Hex("0D 00 06 00 00 00 00 00 00");

@@ -103,14 +103,14 @@ void TST_EDID_CLASS_STEREO_DISPLAY_INTERFACE::Encode_data()
     QTest::addColumn<QByteArray>("written");
 
     QTest::newRow("method 255 writes no parameter")
-        << 1 << 1 << 255 << true << Hex("10 40 05 01 FF 42 01 02");
+        << 1 << 1 << 255 << true << Hex("10 78 05 01 FF 42 01 02");
     QTest::newRow("method length follows the method, not the record")
-        << 1 << 7 << 3 << true << Hex("10 40 06 02 03 01 42 01 02");
+        << 1 << 7 << 3 << true << Hex("10 78 06 02 03 01 42 01 02");
     QTest::newRow("timing support 0 writes no descriptor")
-        << 0 << 2 << 0 << false << Hex("10 00 03 02 00 01");
-    QTest::newRow("method 4: two parameters") << 3 << 3 << 4 << true << Hex("10 C0 07 03 04 05 06 42 01 02");
+        << 0 << 2 << 0 << false << Hex("10 38 03 02 00 01");
+    QTest::newRow("method 4: two parameters") << 3 << 3 << 4 << true << Hex("10 F8 07 03 04 05 06 42 01 02");
     QTest::newRow("method 2: pattern padded to 8 bytes")
-        << 2 << 9 << 2 << false << Hex("10 80 0A 09 02 AA BB 00 00 00 00 00 00");
+        << 2 << 9 << 2 << false << Hex("10 B8 0A 09 02 AA BB 00 00 00 00 00 00");
 }
 
 void TST_EDID_CLASS_STEREO_DISPLAY_INTERFACE::Encode()
@@ -122,7 +122,8 @@ void TST_EDID_CLASS_STEREO_DISPLAY_INTERFACE::Encode()
     QFETCH(QByteArray, written);
 
     // Loaded with descriptors (revision 0, bits 5-3 set), then given a new
-    // record: the timing support replaces bits 7-3.
+    // record: the timing support replaces bits 7-6, the reserved bits 5-3
+    // stay.
     CLASS_STEREO_DISPlAY_INTERFACE stereo(Hex("10 78 05 02 03 01 41 01"));
     T_STEREO_DISPLAY_INTERFACE_DATA data;
     data.timingSupport = support;

@@ -116,6 +116,11 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::RoundTrip_data()
     QTest::newRow("largest values") << DataBlock(
         0x03, 0x00, Hex("FF FF FF 87 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF"));
     QTest::newRow("no descriptor") << DataBlock(0x03, 0x02, QByteArray());
+    // Reserved aspect codes read as not defined and come back as stored.
+    QTest::newRow("aspect code 9") << DataBlock(
+        0x03, 0x01, Hex("01 3A 00 79 7F 07 17 01 57 00 2B 00 37 04 2C 00 03 00 04 00"));
+    QTest::newRow("aspect code 15") << DataBlock(
+        0x03, 0x01, Hex("01 3A 00 8F 7F 07 17 01 57 00 2B 00 37 04 2C 00 03 00 04 00"));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::RoundTrip()
@@ -159,6 +164,13 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::EncodeAspectWithoutCode()
     QCOMPARE(CLASS_VIDEO_TIMING_BLOCK_TYPE1::AspectRatioOfCode(15), ASPECT_UNDEFINED);
     QCOMPARE(CLASS_VIDEO_TIMING_BLOCK_TYPE1::CodeOfAspectRatio(ASPECT_16_10), Byte(5));
     QCOMPARE(CLASS_VIDEO_TIMING_BLOCK_TYPE1::AspectRatioOfCode(6), ASPECT_64_27);
+    // A reserved code read (9) gives way to the code of a ratio set since.
+    CLASS_VIDEO_TIMING_BLOCK_TYPE1 loaded(
+        DataBlock(0x03, 0x01, Hex("01 3A 00 79 7F 07 17 01 57 00 2B 00 37 04 2C 00 03 00 04 00")));
+    T_TIMING changed = loaded.GetTimings().at(0);
+    QCOMPARE(changed.aspectRatio, ASPECT_UNDEFINED);
+    changed.aspectRatio = ASPECT_16_9;
+    QCOMPARE(block.EncodeTimingDescriptor(changed).bytes[3], Byte(0x74));
 }
 
 void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::DescriptorCount_data()
@@ -327,16 +339,9 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE1::RealBlocksRoundTrip()
                 if (tag == 0x03)
                 {
                     const QByteArray data = extension.mid(p, 3 + length);
-                    // Reserved aspect codes (9-15) read as not defined and are
-                    // written as 8; every other byte comes back unchanged.
-                    QByteArray expected = data.left(3 + (length / 20) * 20);
-                    for (int d = 3; d + 20 <= expected.size(); d += 20)
-                    {
-                        if ((expected.at(d + 3) & 0x0F) > 8)
-                        {
-                            expected[d + 3] = char((expected.at(d + 3) & 0xF0) | 0x08);
-                        }
-                    }
+                    // Every whole descriptor comes back unchanged, reserved
+                    // aspect codes (9-15) included.
+                    const QByteArray expected = data.left(3 + (length / 20) * 20);
                     CLASS_VIDEO_TIMING_BLOCK_TYPE1 block(data);
                     block.UpdateRawData();
                     QCOMPARE(ToHex(block.GetRawData().mid(3)), ToHex(expected.mid(3)));

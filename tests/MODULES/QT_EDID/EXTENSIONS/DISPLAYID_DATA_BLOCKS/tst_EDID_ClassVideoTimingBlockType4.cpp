@@ -98,7 +98,8 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetCodeType_data()
     QTest::addColumn<int>("byte1");
     QTest::addColumn<uint>("type");
     QTest::addColumn<int>("expected");
-    QTest::newRow("2 on 0x39") << 0x39 << 2u << 0x81;
+    // Header byte 1 bits 5-3 are reserved and stay.
+    QTest::newRow("2 on 0x39") << 0x39 << 2u << 0xB9;
     QTest::newRow("3 on 0x07") << 0x07 << 3u << 0xC7;
     QTest::newRow("0 on 0xC1") << 0xC1 << 0u << 0x01;
 }

@@ -97,8 +97,9 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE5::PayloadBounds_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("timings");
     QTest::addColumn<QByteArray>("afterUpdate");
-    QTest::newRow("03 read back as 02")
-        << Block(0x00, Hex("03 00 7F 07 37 04 3B")) << 1 << Block(0x00, Hex("02 00 7F 07 37 04 3B"));
+    // Formula 3 reads as 2 and is written back as 3 while the timing keeps 2.
+    QTest::newRow("03 read as 02, written back as 03")
+        << Block(0x00, Hex("03 00 7F 07 37 04 3B")) << 1 << Block(0x00, Hex("03 00 7F 07 37 04 3B"));
     QTest::newRow("15 bytes: 2 timings, last byte dropped")
         << Block(0x05, Hex("02 00 7F 07 37 04 3B 82 00 FF 0E 6F 08 3B 99")) << 2
         << Block(0x05, Hex("02 00 7F 07 37 04 3B 82 00 FF 0E 6F 08 3B"));

@@ -133,9 +133,10 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE6::RoundTrip_data()
     const QByteArray big = Block(0x00, Hex("FF FF FF FF BF FF BF FF FF FF FF FF FF EF FF FF FF"));
     QTest::newRow("every bit set") << big << 1
                                    << Block(0x00, Hex("FF FF FF FF BF FF BF FF FF FF FF FF FF EF FF FF FF"));
-    // Byte 4 and 6 bit 6 and byte 13 bit 4 are not read and written as 0.
-    QTest::newRow("bits written as 0") << Block(0x00, Hex("13 44 02 7F 47 37 44 17 57 01 2B 2C 03 94")) << 1
-                                       << Block(0x00, Hex("13 44 02 7F 07 37 04 17 57 01 2B 2C 03 84"));
+    // Byte 4 and 6 bit 6 and byte 13 bit 4 are reserved and come back.
+    QTest::newRow("reserved bits come back")
+        << Block(0x00, Hex("13 44 02 7F 47 37 44 17 57 01 2B 2C 03 94")) << 1
+        << Block(0x00, Hex("13 44 02 7F 47 37 44 17 57 01 2B 2C 03 94"));
     QTest::newRow("trailing bytes dropped")
         << Block(0x00, Hex(FHD) + Hex("01 02 03")) << 1 << Block(0x00, Hex(FHD));
 }
