@@ -799,19 +799,18 @@ void LoadBasePages(CLASS_ADVANCED_EDID_WIDGET* pane, const std::shared_ptr<const
                           vendor->SetManufactureDate(edid.GetWeekAndYearOfManufactureOrModelYear());
                       });
 
-    // Video input: both records are asked, the editor uses the matching one.
-    pane->SetPageFill(GUI_EDID_VIDEO_INPUT_DEFINITION,
-                      [pane, loaded]()
-                      {
-                          const CLASS_EDID& edid = *loaded;
-                          const Bool digital = edid.IsInterfaceDigital();
-                          CLASS_EDID::T_ANALOG_VIDEO_INPUT analog;
-                          CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalInput;
-                          edid.GetAnalogVideoInputDefinition(analog);
-                          edid.GetDigitalVideoInputDefinition(digitalInput);
-                          pane->GetVideoInputDefWidget()->SetVideoInputDefinition(digital, analog,
-                                                                                  digitalInput);
-                      });
+    // Video input: both records are asked at the load (the getter of the
+    // other kind refuses and traces why); the editor uses the matching one.
+    {
+        const Bool digital = loaded->IsInterfaceDigital();
+        CLASS_EDID::T_ANALOG_VIDEO_INPUT analog;
+        CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalInput;
+        loaded->GetAnalogVideoInputDefinition(analog);
+        loaded->GetDigitalVideoInputDefinition(digitalInput);
+        pane->SetPageFill(
+            GUI_EDID_VIDEO_INPUT_DEFINITION, [pane, digital, analog, digitalInput]()
+            { pane->GetVideoInputDefWidget()->SetVideoInputDefinition(digital, analog, digitalInput); });
+    }
 
     // Chromaticity.
     pane->SetPageFill(GUI_EDID_CHROMATICITY,
@@ -1020,6 +1019,12 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
     CLASS_VERSION_REVISION_WIDGET* versionWidget = pane->GetVersionRevisionWidget();
     versionWidget->SetVersion(version);
     versionWidget->SLOT_ChangeVersion(version.minorVersion() == 3 ? 0 : 1, true);
+    // A base block of version 1.0 to 1.2 is saved as 1.4, which reads the
+    // feature byte differently: its page is built now, to write it as 1.4.
+    if (!version.isNull() && version.minorVersion() < 3)
+    {
+        pane->PreparePage(GUI_EDID_FEATURE_SUPPORT);
+    }
     const QString savedVersion = version.minorVersion() == 3 ? QStringLiteral("1.3") : QStringLiteral("1.4");
     // An invalid EDID gives no version (its getters refuse): the file's
     // bytes 18 and 19 name the version that is lost.

@@ -282,9 +282,6 @@ void TestBackendAdvancedModeLoad::corpusBuiltEqualsHeld()
     for (const QString& line : differing)
         qInfo("  %s", qPrintable(line));
     QVERIFY(files > 0);
-    // Some editors still rewrite bytes they do not show (reserved bits and
-    // codes, padding): until they keep them, the files above differ.
-    QEXPECT_FAIL("", "editors that do not yet give back every byte they were given", Continue);
     QVERIFY2(differing.isEmpty(), "an editor does not give back the block it was given");
 }
 
