@@ -3,15 +3,21 @@
 //
 // One open is measured from the file path handed to the program's controller
 // (CLASS_DEZA_ZIZOVI::LoadEdidFile, the path the command line, the open
-// dialog and drops take) until the advanced pane is built, filled, laid out
-// and painted: the load itself creates the tree rows and editors at once, and
-// leaves work to the event loop (queued slots two passes deep: the
-// unsaved-changes reference and the report of what the editors cannot carry;
-// the editors' own queued updates; the space check; deferred deletes of the
-// previous panes; layout requests and the repaint). The clock stops at the
-// first of two consecutive passes of the event loop in which nothing but the
-// benchmark's own probe was delivered, once the window has been painted.
-// No fixed sleep is involved.
+// dialog and drops take) until the advanced view is painted with its tree and
+// the editor of the selected row (first paint): the load creates the tree
+// rows and the editor that is shown, and leaves work to the event loop
+// (queued slots two passes deep: the unsaved-changes reference and the
+// report of what will not be saved as it was; the editors' own queued
+// updates; the space check; deferred deletes of the previous panes; layout
+// requests and the repaint). The clock stops at the first of two consecutive
+// passes of the event loop in which nothing but the benchmark's own probe
+// was delivered, once the window has been painted. No fixed sleep is
+// involved. The full time adds building every other editor of the view (as
+// if every row had been selected), until the event loop is idle again.
+//
+// GetEdidData, the space checks and the save are timed on the view as it is
+// after the first paint and again once every editor is built; the larger of
+// the two is given.
 //
 // The unit is an empty QMainWindow of the same size: constructed, shown and
 // waited for in the same way (painted, event loop idle).
@@ -70,6 +76,7 @@
 #include "DEZA_Startup.h"
 #include "GUI/GUI_ClassDezaZizoviWindow.h"
 #include "GUI/GUI_Dialogs.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedEdidWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "MODULES/QT_UPDATER/UPDATER_ClassUpdaterFromWeb.h"
@@ -313,6 +320,18 @@ void PrintWidgetsByEditor(CLASS_DEZA_ZIZOVI_WINDOW* window)
         std::printf("  %6d  %3d x %s\n", count, byClass[name].second, qPrintable(name));
 }
 
+// Builds every editor of the advanced view not built yet, as selecting
+// every row of the tree would.
+void BuildEveryEditor(CLASS_DEZA_ZIZOVI_WINDOW* window)
+{
+    CLASS_ADVANCED_MODE_WIDGET* view = window->GetMainWidget()->GetAdvancedWidget();
+    view->GetEdidWidget()->GetPages();
+    for (CLASS_ADVANCED_CEA_WIDGET* pane : view->GetCeaWidgets())
+        pane->GetWidgets();
+    for (CLASS_ADVANCED_DISPLAYID_WIDGET* pane : view->GetDisplayIdWidgets())
+        pane->GetWidgets();
+}
+
 // A private configuration folder, temporary folder and working folder: the
 // program writes its settings, traces and version file there, not in the
 // user's.
@@ -426,6 +445,49 @@ public:
             lastBytes = bytes.size();
         }
         return Median(times);
+    }
+
+    // Both space checks on the filled view: the median of a few calls, in ms.
+    double TimeSpaceCheck(int calls)
+    {
+        CLASS_BACKEND_ADVANCED_MODE* backend =
+            controller->GetWindow()->GetMainBackend()->GetAdvancedBackend();
+        std::vector<double> times;
+        for (int i = 0; i < calls; ++i)
+        {
+            const Clock::time_point start = Clock::now();
+            backend->CheckCeaSpace();
+            backend->CheckDisplayIdSpace();
+            times.push_back(Milliseconds(Clock::now() - start));
+        }
+        return Median(times);
+    }
+
+    // The save of the filled view into the private folder (the file dialog
+    // answered at once): the median of a few saves, in ms.
+    double TimeSave(int calls)
+    {
+        CLASS_BACKEND_ADVANCED_MODE* backend =
+            controller->GetWindow()->GetMainBackend()->GetAdvancedBackend();
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("bench_save.bin"));
+        DialogsSetFileHandler([path](const T_FILE_REQUEST&) { return path; });
+        std::vector<double> times;
+        for (int i = 0; i < calls; ++i)
+        {
+            const Clock::time_point start = Clock::now();
+            backend->SaveEdid();
+            times.push_back(Milliseconds(Clock::now() - start));
+        }
+        DialogsSetFileHandler(T_FILE_HANDLER());
+        return Median(times);
+    }
+
+    // Every editor of the view built, as if every row had been selected;
+    // done receives the time until the event loop is idle again.
+    void AddBuildEveryEditorStep(std::function<void(double)> done)
+    {
+        // Editors built hidden paint nothing: no paint is waited for.
+        runner.Add({[this]() { BuildEveryEditor(controller->GetWindow()); }, nullptr, std::move(done)});
     }
 
     // Hides (or shows again) the program's window, so the empty window is
@@ -689,6 +751,9 @@ int main(int argc, char** argv)
     std::vector<double> emptyTimes;
     std::map<QString, std::vector<double>> openTimes;
     std::map<QString, std::vector<double>> getTimes;
+    std::map<QString, std::vector<double>> fullTimes;
+    std::map<QString, std::vector<double>> spaceTimes;
+    std::map<QString, std::vector<double>> saveTimes;
     std::map<QString, int> rows;
     std::map<QString, int> messages;
     std::map<QString, qsizetype> bytes;
@@ -717,8 +782,20 @@ int main(int argc, char** argv)
                                   {
                                       openTimes[file].push_back(ms);
                                       getTimes[file].push_back(bench.TimeGetEdidData(20));
+                                      spaceTimes[file].push_back(bench.TimeSpaceCheck(20));
+                                      saveTimes[file].push_back(bench.TimeSave(5));
                                       bytes[file] = bench.lastBytes;
                                   });
+                // Then every other editor: the full time, and the same
+                // calls on the view with every editor built.
+                bench.AddBuildEveryEditorStep(
+                    [&, file](double ms)
+                    {
+                        fullTimes[file].push_back(openTimes[file].back() + ms);
+                        getTimes[file].back() = std::max(getTimes[file].back(), bench.TimeGetEdidData(20));
+                        spaceTimes[file].back() = std::max(spaceTimes[file].back(), bench.TimeSpaceCheck(20));
+                        saveTimes[file].back() = std::max(saveTimes[file].back(), bench.TimeSave(5));
+                    });
             }
     }
     bench.Run(application);
@@ -755,39 +832,61 @@ int main(int argc, char** argv)
         std::printf("  cold (first window of a process, median of %zu) %8.2f ms\n", coldEmpty.size(),
                     coldUnit);
 
-    std::printf(
-        "\nwarm: open into the advanced view (path -> tree and editors filled, painted, idle),\n"
-        "      over the same EDID, medians over %d rounds; x = multiple of the warm empty-window time\n",
-        options.rounds);
-    std::printf("%-5s %-38s %-20s %5s %4s %9s %7s %11s %8s\n", "size", "file", "extensions", "rows", "msgs",
-                "open ms", "x", "GetEdid ms", "x");
+    std::printf("\nwarm: open into the advanced view, over the same EDID, medians over %d rounds;\n"
+                "      first paint = path -> tree and selected editor painted, event loop idle;\n"
+                "      full = first paint + every other editor built, idle again;\n"
+                "      x = multiple of the warm empty-window time; GetEdid, space (both checks) and save\n"
+                "      in ms, the larger of: after the first paint, with every editor built\n",
+                options.rounds);
+    std::printf("%-5s %-38s %-20s %5s %4s %9s %7s %9s %7s %9s %9s %9s\n", "size", "file", "extensions",
+                "rows", "msgs", "paint ms", "x", "full ms", "x", "GetEdid", "space", "save");
+    double worstGet = 0.0;
+    double worstSpace = 0.0;
+    double worstSave = 0.0;
     for (const auto& [size, files] : chosen)
     {
-        if (files.size() == 1)
-        {
-            const QString& file = files.first();
-            const double open = Median(openTimes[file]);
-            const double get = Median(getTimes[file]);
-            std::printf("%-5lld %-38s %-20s %5d %4d %9.2f %7.2f %11.3f %8.3f\n", static_cast<long long>(size),
-                        qPrintable(QFileInfo(file).fileName()), qPrintable(ExtensionKinds(file)), rows[file],
-                        messages[file], open, open / unit, get, get / unit);
-            continue;
-        }
         std::vector<double> opens;
+        std::vector<double> fulls;
         std::vector<double> gets;
+        std::vector<double> spaces;
+        std::vector<double> saves;
         for (const QString& file : files)
         {
             opens.push_back(Median(openTimes[file]));
+            fulls.push_back(Median(fullTimes[file]));
             gets.push_back(Median(getTimes[file]));
+            spaces.push_back(Median(spaceTimes[file]));
+            saves.push_back(Median(saveTimes[file]));
+            worstGet = std::max(worstGet, *std::max_element(getTimes[file].begin(), getTimes[file].end()));
+            worstSpace =
+                std::max(worstSpace, *std::max_element(spaceTimes[file].begin(), spaceTimes[file].end()));
+            worstSave =
+                std::max(worstSave, *std::max_element(saveTimes[file].begin(), saveTimes[file].end()));
+        }
+        if (files.size() == 1)
+        {
+            const QString& file = files.first();
+            std::printf("%-5lld %-38s %-20s %5d %4d %9.2f %7.2f %9.2f %7.2f %9.3f %9.3f %9.3f\n",
+                        static_cast<long long>(size), qPrintable(QFileInfo(file).fileName()),
+                        qPrintable(ExtensionKinds(file)), rows[file], messages[file], opens[0],
+                        opens[0] / unit, fulls[0], fulls[0] / unit, gets[0], spaces[0], saves[0]);
+            continue;
         }
         const double open = Median(opens);
-        const double get = Median(gets);
+        const double full = Median(fulls);
         const auto [openLow, openHigh] = std::minmax_element(opens.begin(), opens.end());
-        std::printf("%-5lld %-38s %-20s %5s %4s %9.2f %7.2f %11.3f %8.3f   (files: %.2f .. %.2f ms)\n",
+        const auto [fullLow, fullHigh] = std::minmax_element(fulls.begin(), fulls.end());
+        std::printf("%-5lld %-38s %-20s %5s %4s %9.2f %7.2f %9.2f %7.2f %9.3f %9.3f %9.3f\n",
                     static_cast<long long>(size),
                     qPrintable(QStringLiteral("all %1 files").arg(files.size())), "", "", "", open,
-                    open / unit, get, get / unit, *openLow, *openHigh);
+                    open / unit, full, full / unit, Median(gets), Median(spaces), Median(saves));
+        std::printf(
+            "      first paint of the files: %.2f .. %.2f ms (%.1f .. %.1f x); full: %.2f .. %.2f ms\n",
+            *openLow, *openHigh, *openLow / unit, *openHigh / unit, *fullLow, *fullHigh);
     }
+    std::printf("slowest single call over every round and file: GetEdidData %.3f ms, space checks %.3f ms, "
+                "save %.3f ms\n",
+                worstGet, worstSpace, worstSave);
 
     if (!cold.empty())
     {

@@ -5,8 +5,12 @@
 // the wizard's configuration, rebuilds the EDID bytes from the pane, checks
 // that they fit their blocks and saves them.
 //
-// It keeps no EDID bytes of its own: every rebuild starts from fixed
-// templates and passes every editor's values through the data model.
+// Every rebuild starts from fixed templates and passes every built editor's
+// values through the data model; a block whose editor is not built yet is
+// written as it was loaded (the panes hold it until then). Its bodies are
+// spread over the sources named after this one: ...Steps (the per-kind
+// steps), ...Load, ...LoadReport (what will not be saved as it was),
+// ...Assembly, and the main one (space checks and save).
 
 #include <QByteArray>
 #include <QObject>

@@ -20,7 +20,9 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "CONF/CONF_ClassDezaZizoviConf.h"
 #include "GUI/GUI_Dialogs.h"
@@ -37,6 +39,9 @@ const QString OPEN_PATH_KEY = QStringLiteral("RoRiveDorevoSaveOpenPath");
 const QString GEOMETRY_KEY = QStringLiteral("WINDOW_GEOMETRY_GROUP");
 const char* const VERSION_FILE_URL_VARIABLE = "DEZA_VERSION_FILE_URL";
 const SDWord PRODUCT_ID = 1003;
+// The start-up version check is sent after the first paint, at the latest
+// this long after the window is first shown.
+const int VERSION_CHECK_LATEST_MS = 1000;
 // The channel of release entries.
 const SDWord RELEASE_CHANNEL = -1;
 const char* const APPLICATION_FONTS[] = {
@@ -91,8 +96,8 @@ CLASS_DEZA_ZIZOVI_WINDOW::CLASS_DEZA_ZIZOVI_WINDOW(QWidget* parent)
       saveAsAction(QStringLiteral("&Save As..."), this), exitAction(QStringLiteral("&Exit"), this),
       advancedModeAction(QStringLiteral("&Advanced mode"), this),
       wizardModeAction(QStringLiteral("&Wizard mode"), this), statusLabel(nullptr),
-      aboutButton(new QPushButton(this)), aboutWindow(nullptr), mainBackend(nullptr), mainWidget(nullptr),
-      headerBar(nullptr), insufficientSpaceLabel(new QLabel()), updater(nullptr), automaticCheck(false),
+      aboutButton(new QPushButton(this)), mainBackend(nullptr), mainWidget(nullptr), headerBar(nullptr),
+      insufficientSpaceLabel(new QLabel()), updater(nullptr), automaticCheck(false),
       settings(QStringLiteral("Quorvia"), QStringLiteral("DEZAZizovi"))
 {
     InitWidget();
@@ -112,9 +117,10 @@ CLASS_DEZA_ZIZOVI_WINDOW::CLASS_DEZA_ZIZOVI_WINDOW(QWidget* parent)
         aboutButton, &QPushButton::clicked, this,
         [this]()
         {
-            aboutWindow.show();
-            aboutWindow.raise();
-            aboutWindow.activateWindow();
+            CLASS_ABOUT_WINDOW* about = GetAboutWindow();
+            about->show();
+            about->raise();
+            about->activateWindow();
         },
         Qt::QueuedConnection);
     connect(&saveAsAction, &QAction::triggered, mainBackend, &CLASS_MAIN_BACKEND::SLOT_SaveModeAdvancedEdid,
@@ -133,9 +139,9 @@ CLASS_DEZA_ZIZOVI_WINDOW::CLASS_DEZA_ZIZOVI_WINDOW(QWidget* parent)
         new CLASS_UPDATER_FROM_WEB(PROGRAM_VERSION, VersionFileUrl(), PRODUCT_ID, RELEASE_CHANNEL, this);
     connect(updater, &CLASS_ABSTRACT_UPDATER::SIGNAL_VersionCheckingFinished, this,
             &CLASS_DEZA_ZIZOVI_WINDOW::SLOT_VersionCheckingFinished, Qt::QueuedConnection);
-    // The one check of the run; its result arrives through the event loop.
+    // The one check of the run starts once the window has been painted (see
+    // StartVersionCheck); its result arrives through the event loop.
     automaticCheck = true;
-    updater->CheckIfNewVersionIsAvailable();
 
     setAcceptDrops(true);
 }
@@ -155,10 +161,20 @@ void CLASS_DEZA_ZIZOVI_WINDOW::InitWidget()
     setWindowTitle(PRODUCT_TITLE + QStringLiteral(" v") + PROGRAM_VERSION);
     setObjectName(QStringLiteral("DEZA_ZIZOVI__MAIN_WINDOW"));
 
-    for (const char* font : APPLICATION_FONTS)
+    // Once per process: a second window finds them in the font database.
+    static const bool fontsAdded = []()
     {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-    }
+        for (const char* font : APPLICATION_FONTS)
+        {
+            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+        }
+        return true;
+    }();
+    Q_UNUSED(fontsAdded);
+    // The application's style sheet before any widget: each widget is then
+    // styled once, when it is first shown, instead of being styled again
+    // when the sheet arrives.
+    ApplyStyleSheet();
 
     // A status bar that nothing shows.
     statusLabel = new QLabel(this);
@@ -235,7 +251,9 @@ void CLASS_DEZA_ZIZOVI_WINDOW::InitWidget()
     setMenuWidget(headerBar);
 
     QScrollArea* scrollArea = new QScrollArea(this);
-    mainWidget = new CLASS_MAIN_WIDGET(this);
+    // Built in the scroll area's viewport, where the scroll area puts it:
+    // moved there finished, all of it would be styled a second time.
+    mainWidget = new CLASS_MAIN_WIDGET(scrollArea->viewport());
 
     connect(
         &advancedModeAction, &QAction::triggered, this,
@@ -270,20 +288,26 @@ void CLASS_DEZA_ZIZOVI_WINDOW::InitWidget()
     mainWidget->setFrameShape(QFrame::NoFrame);
     scrollArea->setFrameShape(QFrame::NoFrame);
     setCentralWidget(scrollArea);
-
-    ApplyStyleSheet();
 }
 
 void CLASS_DEZA_ZIZOVI_WINDOW::ApplyStyleSheet()
 {
-    QFile file(QStringLiteral(":/STYLE_SHEET/Style.css"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read once per process. Setting the sheet the application already has
+    // would polish every widget again: it is set only when it differs.
+    static const QString styleSheet = []()
+    {
+        QFile file(QStringLiteral(":/STYLE_SHEET/Style.css"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        {
+            return QString();
+        }
+        return ReplacePaletteNames(QString::fromUtf8(file.readAll()));
+    }();
+    if (styleSheet.isEmpty() || qApp->styleSheet() == styleSheet)
     {
         return;
     }
-    const QString styleSheet = QString::fromUtf8(file.readAll());
-    qApp->setStyleSheet(ReplacePaletteNames(styleSheet));
-    file.close();
+    qApp->setStyleSheet(styleSheet);
 }
 
 void CLASS_DEZA_ZIZOVI_WINDOW::SetCurrentFileName(QString name)
@@ -518,4 +542,49 @@ void CLASS_DEZA_ZIZOVI_WINDOW::keyPressEvent(QKeyEvent* event)
 void CLASS_DEZA_ZIZOVI_WINDOW::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (versionCheckStarted)
+    {
+        return;
+    }
+    // The window system's first expose paints the window; the check is
+    // sent after it. A window that is never exposed (minimised) still
+    // checks, a moment later.
+    if (windowHandle() != nullptr)
+    {
+        windowHandle()->installEventFilter(this);
+    }
+    QTimer::singleShot(VERSION_CHECK_LATEST_MS, this, &CLASS_DEZA_ZIZOVI_WINDOW::StartVersionCheck);
+}
+
+bool CLASS_DEZA_ZIZOVI_WINDOW::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !versionCheckStarted)
+    {
+        // Queued: the paint of this expose comes first.
+        QMetaObject::invokeMethod(this, &CLASS_DEZA_ZIZOVI_WINDOW::StartVersionCheck, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CLASS_DEZA_ZIZOVI_WINDOW::StartVersionCheck()
+{
+    if (versionCheckStarted)
+    {
+        return;
+    }
+    versionCheckStarted = true;
+    if (windowHandle() != nullptr)
+    {
+        windowHandle()->removeEventFilter(this);
+    }
+    updater->CheckIfNewVersionIsAvailable();
+}
+
+CLASS_ABOUT_WINDOW* CLASS_DEZA_ZIZOVI_WINDOW::GetAboutWindow()
+{
+    if (!aboutWindow)
+    {
+        aboutWindow = std::make_unique<CLASS_ABOUT_WINDOW>(nullptr);
+    }
+    return aboutWindow.get();
 }

@@ -17,6 +17,8 @@
 #include <QString>
 
 #include "BACKEND/BACKEND_ClassMainBackend.h"
+#include <memory>
+
 #include "GUI/GUI_ClassAboutWindow.h"
 #include "GUI/GUI_ClassMainWidget.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
@@ -48,7 +50,8 @@ public:
     QFrame* GetHeaderBar() { return headerBar; }
     QLabel* GetInsufficientSpaceLabel() { return insufficientSpaceLabel; }
     QPushButton* GetAboutButton() { return aboutButton; }
-    CLASS_ABOUT_WINDOW* GetAboutWindow() { return &aboutWindow; }
+    // Built when first shown or asked for.
+    CLASS_ABOUT_WINDOW* GetAboutWindow();
     CLASS_UPDATER_FROM_WEB* GetUpdater() { return updater; }
 
 signals:
@@ -69,8 +72,13 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The start-up version check, once: sent when the window has first been
+    // painted, so its network work does not delay the first screen.
+    void StartVersionCheck();
+
     // Before the advanced pane's content is given up (close, new EDID, a
     // load): when it holds unsaved changes, asks whether to save them. True
     // when the caller may go on: nothing to save, No, or Yes and the file
@@ -90,7 +98,7 @@ private:
     QAction wizardModeAction;
     QLabel* statusLabel;
     QPushButton* aboutButton;
-    CLASS_ABOUT_WINDOW aboutWindow;
+    std::unique_ptr<CLASS_ABOUT_WINDOW> aboutWindow;
     CLASS_MAIN_BACKEND* mainBackend;
     CLASS_MAIN_WIDGET* mainWidget;
     QFrame* headerBar;
@@ -99,6 +107,7 @@ private:
     QLabel* insufficientSpaceLabel;
     CLASS_UPDATER_FROM_WEB* updater;
     Bool automaticCheck;
+    Bool versionCheckStarted = false;
     QSettings settings;
 };
 

@@ -1,9 +1,14 @@
 #include "GUI/GUI_ClassMainWidget.h"
 
 CLASS_MAIN_WIDGET::CLASS_MAIN_WIDGET(QWidget* parent)
-    : QFrame(parent), layout(new QVBoxLayout()), wizard(new CLASS_APP_WIZARD(nullptr)),
-      advancedWidget(new CLASS_ADVANCED_MODE_WIDGET(nullptr)), mode(MODE_WIZARD), advancedModeShown(false)
+    : QFrame(parent), layout(new QVBoxLayout()), wizard(nullptr), advancedWidget(nullptr), mode(MODE_WIZARD),
+      advancedModeShown(false)
 {
+    // Both faces are built in their final parent: a finished subtree moved
+    // under the styled window would be styled a second time.
+    wizard = new CLASS_APP_WIZARD(this);
+    advancedWidget = new CLASS_ADVANCED_MODE_WIDGET(this);
+    advancedWidget->hide();
     setLayout(layout);
     InitWidget();
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +74,8 @@ void CLASS_MAIN_WIDGET::ResetAdvancedWidget()
     layout->removeWidget(advancedWidget);
     advancedWidget->hide();
     advancedWidget->deleteLater();
-    advancedWidget = new CLASS_ADVANCED_MODE_WIDGET(nullptr);
+    advancedWidget = new CLASS_ADVANCED_MODE_WIDGET(this);
+    advancedWidget->hide();
     ConnectAdvancedWidget();
     layout->insertWidget(0, advancedWidget);
     // A pane put in place in the wizard mode stays hidden until the mode

@@ -79,7 +79,10 @@ CLASS_ADVANCED_CEA_WIDGET::CLASS_ADVANCED_CEA_WIDGET(QWidget* parent)
     setLayout(layout);
 }
 
-CLASS_ADVANCED_CEA_WIDGET::~CLASS_ADVANCED_CEA_WIDGET() = default;
+CLASS_ADVANCED_CEA_WIDGET::~CLASS_ADVANCED_CEA_WIDGET()
+{
+    qDeleteAll(entries);
+}
 
 Bool CLASS_ADVANCED_CEA_WIDGET::IsRelayedKind(T_GUI_CEA_BLOCKS type)
 {
@@ -92,42 +95,136 @@ Bool CLASS_ADVANCED_CEA_WIDGET::CreateBlock(T_GUI_CEA_BLOCKS type)
     {
         return false;
     }
-    CLASS_ABSTRACT_EDID_WIDGET* editor = CEA_KINDS[type].create(this);
-    if (type == GUI_CEA_HEADER)
+    auto* entry = new T_ENTRY();
+    entry->kind = type;
+    if (type != GUI_CEA_HEADER)
     {
-        headerWidget = static_cast<CLASS_MONITOR_SUPPORT_WIDGET*>(editor);
-    }
-    else
-    {
-        editors[type].append(editor);
-        if (CEA_KINDS[type].relayed)
-        {
-            connect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
-                    &CLASS_ADVANCED_CEA_WIDGET::SIGNAL_ConfigurationChanged, Qt::QueuedConnection);
-        }
+        entriesOfKind[type].append(entry);
         blockTypes.append(type);
     }
-    layout->addWidget(editor, 0, Qt::AlignTop);
-    widgets.append(editor);
+    entries.append(entry);
+    Build(entry);
     return true;
+}
+
+Bool CLASS_ADVANCED_CEA_WIDGET::AddLoadedBlock(T_GUI_CEA_BLOCKS type, T_FILL fill, T_WRITE write)
+{
+    if (!IsKind(type) || type == GUI_CEA_HEADER)
+    {
+        return false;
+    }
+    auto* entry = new T_ENTRY();
+    entry->kind = type;
+    entry->fill = std::move(fill);
+    entry->write = std::move(write);
+    entriesOfKind[type].append(entry);
+    blockTypes.append(type);
+    entries.append(entry);
+    return true;
+}
+
+void CLASS_ADVANCED_CEA_WIDGET::Build(T_ENTRY* entry) const
+{
+    if (entry->editor != nullptr)
+    {
+        return;
+    }
+    auto* self = const_cast<CLASS_ADVANCED_CEA_WIDGET*>(this);
+    CLASS_ABSTRACT_EDID_WIDGET* editor = CEA_KINDS[entry->kind].create(self);
+    entry->editor = editor;
+    if (entry->kind == GUI_CEA_HEADER)
+    {
+        self->headerWidget = static_cast<CLASS_MONITOR_SUPPORT_WIDGET*>(editor);
+    }
+    else if (CEA_KINDS[entry->kind].relayed)
+    {
+        connect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, self,
+                &CLASS_ADVANCED_CEA_WIDGET::SIGNAL_ConfigurationChanged, Qt::QueuedConnection);
+    }
+    // In row order among the editors built so far.
+    int position = 0;
+    for (T_ENTRY* other : entries)
+    {
+        if (other == entry)
+            break;
+        if (other->editor != nullptr)
+            ++position;
+    }
+    const SDWord row = static_cast<SDWord>(entries.indexOf(entry));
+    // A built editor that is not the current row is hidden before the layout
+    // would show it.
+    if (row != currentRow && entries.size() > 1)
+    {
+        editor->hide();
+    }
+    layout->insertWidget(position, editor, 0, Qt::AlignTop);
+    if (entry->fill)
+    {
+        const T_FILL fill = std::move(entry->fill);
+        entry->fill = nullptr;
+        entry->write = nullptr;
+        fill(editor);
+    }
+}
+
+CLASS_ADVANCED_CEA_WIDGET::T_ENTRY* CLASS_ADVANCED_CEA_WIDGET::EntryOf(T_GUI_CEA_BLOCKS type,
+                                                                       SDWord index) const
+{
+    if (!IsKind(type) || type == GUI_CEA_HEADER || index < 0 || index >= entriesOfKind[type].size())
+    {
+        return nullptr;
+    }
+    return entriesOfKind[type].at(index);
+}
+
+CLASS_ABSTRACT_EDID_WIDGET* CLASS_ADVANCED_CEA_WIDGET::GetBuiltEditor(T_GUI_CEA_BLOCKS type,
+                                                                      SDWord index) const
+{
+    if (type == GUI_CEA_HEADER)
+    {
+        return headerWidget;
+    }
+    const T_ENTRY* entry = EntryOf(type, index);
+    return entry != nullptr ? entry->editor : nullptr;
+}
+
+Bool CLASS_ADVANCED_CEA_WIDGET::WriteLoadedBlock(T_GUI_CEA_BLOCKS type, SDWord index,
+                                                 CLASS_EXTENSION_CEA_861& extension) const
+{
+    const T_ENTRY* entry = EntryOf(type, index);
+    if (entry == nullptr || entry->editor != nullptr || !entry->write)
+    {
+        return false;
+    }
+    return entry->write(extension);
 }
 
 void CLASS_ADVANCED_CEA_WIDGET::DeleteBlock(T_GUI_CEA_BLOCKS type, SDWord index)
 {
-    if (!IsKind(type) || type == GUI_CEA_HEADER || index < 0 || index >= editors[type].size())
+    T_ENTRY* entry = EntryOf(type, index);
+    if (entry == nullptr)
     {
         return;
     }
-    CLASS_ABSTRACT_EDID_WIDGET* editor = editors[type].at(index);
-    widgets.removeOne(editor);
-    if (CEA_KINDS[type].relayed)
+    const SDWord row = static_cast<SDWord>(entries.indexOf(entry));
+    entries.removeOne(entry);
+    if (row >= 0 && row < currentRow)
     {
-        disconnect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
-                   &CLASS_ADVANCED_CEA_WIDGET::SIGNAL_ConfigurationChanged);
+        --currentRow;
     }
-    editor->hide();
-    editor->deleteLater();
-    editors[type].removeAt(index);
+    CLASS_ABSTRACT_EDID_WIDGET* editor = entry->editor;
+    if (editor != nullptr)
+    {
+        if (CEA_KINDS[type].relayed)
+        {
+            disconnect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
+                       &CLASS_ADVANCED_CEA_WIDGET::SIGNAL_ConfigurationChanged);
+        }
+        editor->hide();
+        editor->deleteLater();
+    }
+    delete entry;
+    entriesOfKind[type].removeAt(index);
     DeleteBlockfromList(type, index);
 }
 
@@ -150,15 +247,66 @@ void CLASS_ADVANCED_CEA_WIDGET::DeleteBlockfromList(T_GUI_CEA_BLOCKS type, SDWor
 
 void CLASS_ADVANCED_CEA_WIDGET::SLOT_ChangeWidget(SDWord currentWidgetIndex)
 {
-    if (widgets.isEmpty() || currentWidgetIndex < 0 || currentWidgetIndex >= widgets.size())
+    if (entries.isEmpty() || currentWidgetIndex < 0 || currentWidgetIndex >= entries.size())
     {
         return;
     }
-    for (CLASS_ABSTRACT_EDID_WIDGET* editor : widgets)
+    currentRow = currentWidgetIndex;
+    for (T_ENTRY* entry : entries)
     {
-        editor->hide();
+        if (entry->editor != nullptr)
+            entry->editor->hide();
     }
-    widgets.at(currentWidgetIndex)->show();
+    T_ENTRY* current = entries.at(currentWidgetIndex);
+    if (current->editor == nullptr && !isVisible())
+    {
+        return; // built when the pane is shown
+    }
+    Build(current);
+    current->editor->show();
+}
+
+void CLASS_ADVANCED_CEA_WIDGET::SetCurrentRow(SDWord row)
+{
+    if (row < 0 || row >= entries.size())
+    {
+        return;
+    }
+    currentRow = row;
+    for (T_ENTRY* entry : entries)
+    {
+        if (entry->editor != nullptr)
+            entry->editor->setVisible(entry == entries.at(row));
+    }
+}
+
+void CLASS_ADVANCED_CEA_WIDGET::PrepareRow(SDWord row)
+{
+    if (row >= 0 && row < entries.size())
+    {
+        Build(entries.at(row));
+    }
+}
+
+void CLASS_ADVANCED_CEA_WIDGET::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (currentRow >= 0 && currentRow < entries.size() && entries.at(currentRow)->editor == nullptr)
+    {
+        Build(entries.at(currentRow));
+        entries.at(currentRow)->editor->show();
+    }
+}
+
+QList<CLASS_ABSTRACT_EDID_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetWidgets() const
+{
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> built;
+    for (T_ENTRY* entry : entries)
+    {
+        Build(entry);
+        built.append(entry->editor);
+    }
+    return built;
 }
 
 QList<CLASS_ABSTRACT_EDID_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetWidgetsOfKind(T_GUI_CEA_BLOCKS type) const
@@ -172,7 +320,13 @@ QList<CLASS_ABSTRACT_EDID_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetWidgetsOfKind(T
         return headerWidget != nullptr ? QList<CLASS_ABSTRACT_EDID_WIDGET*>{headerWidget}
                                        : QList<CLASS_ABSTRACT_EDID_WIDGET*>{};
     }
-    return editors[type];
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> built;
+    for (T_ENTRY* entry : entriesOfKind[type])
+    {
+        Build(entry);
+        built.append(entry->editor);
+    }
+    return built;
 }
 
 QList<CLASS_VIDEO_DATA_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetVideoDataWidgets() const

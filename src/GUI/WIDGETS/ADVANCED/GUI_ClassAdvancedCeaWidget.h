@@ -6,6 +6,14 @@
 // in creation order, and blockTypes holds the kind of every data block
 // editor in row order, so the n-th entry of kind k stands for the n-th
 // editor of kind k.
+//
+// A block the loader hands over is held, until its editor is first needed,
+// by two functions: one that fills the editor once it is built, one that
+// writes the block as it was loaded. Its editor is built when its row is
+// first shown or when anything asks for it (the getters below build on
+// demand), so opening a file builds only the editor that is shown.
+
+#include <functional>
 
 #include <QByteArray>
 #include <QList>
@@ -36,18 +44,45 @@ class CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET;
 class CLASS_HDMI_14B_VENDOR_SPECIFIC;
 class CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET;
 class CLASS_DETAILED_TIMING_WIDGET;
+class CLASS_EXTENSION_CEA_861;
 
 class CLASS_ADVANCED_CEA_WIDGET : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Fills a newly built editor with the loaded block.
+    typedef std::function<void(CLASS_ABSTRACT_EDID_WIDGET* editor)> T_FILL;
+    // Adds the loaded block, as it was loaded, to an extension being
+    // assembled; the adder's result.
+    typedef std::function<Bool(CLASS_EXTENSION_CEA_861& extension)> T_WRITE;
+
     explicit CLASS_ADVANCED_CEA_WIDGET(QWidget* parent = nullptr);
     ~CLASS_ADVANCED_CEA_WIDGET() override;
 
     // Creates the editor of a kind as the pane's last editor; false, and
     // nothing created, for a value that is no kind.
     Bool CreateBlock(T_GUI_CEA_BLOCKS type);
+    // A loaded data block as the pane's last block, its editor not built
+    // yet; false, and nothing added, for the header or a value that is no
+    // kind.
+    Bool AddLoadedBlock(T_GUI_CEA_BLOCKS type, T_FILL fill, T_WRITE write);
+    // The editor of the index-th block of a kind if it is built, else null
+    // (nothing is built).
+    CLASS_ABSTRACT_EDID_WIDGET* GetBuiltEditor(T_GUI_CEA_BLOCKS type, SDWord index) const;
+    // Writes the index-th block of a kind whose editor is not built, as it
+    // was loaded; false when there is no such block.
+    Bool WriteLoadedBlock(T_GUI_CEA_BLOCKS type, SDWord index, CLASS_EXTENSION_CEA_861& extension) const;
+    // The row shown (0 for the header).
+    SDWord GetCurrentRow() const { return currentRow; }
+    // Makes a row the current one without building its editor: the editors
+    // built so far are hidden, and the row's editor is built and shown by
+    // the next SLOT_ChangeWidget while the pane is visible, or when the pane
+    // is shown.
+    void SetCurrentRow(SDWord row);
+    // Builds the editor of a row (hidden unless it is the current row), as
+    // when the row is selected before it is shown.
+    void PrepareRow(SDWord row);
     // Deletes the index-th editor of a kind (later); nothing for the header,
     // a value that is no kind or an index with no editor.
     void DeleteBlock(T_GUI_CEA_BLOCKS type, SDWord index);
@@ -56,9 +91,9 @@ public:
 
     QList<T_GUI_CEA_BLOCKS> GetBlockTypes() const { return blockTypes; }
     CLASS_MONITOR_SUPPORT_WIDGET* GetHeaderWidget() const { return headerWidget; }
-    // Every editor in row order, the header first.
-    QList<CLASS_ABSTRACT_EDID_WIDGET*> GetWidgets() const { return widgets; }
-    // The editors of one kind, in creation order.
+    // Every editor in row order, the header first (built on demand).
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> GetWidgets() const;
+    // The editors of one kind, in creation order (built on demand).
     QList<CLASS_ABSTRACT_EDID_WIDGET*> GetWidgetsOfKind(T_GUI_CEA_BLOCKS type) const;
 
     QList<CLASS_VIDEO_DATA_WIDGET*> GetVideoDataWidgets() const;
@@ -92,26 +127,49 @@ public:
 
 public slots:
     // Shows the editor of one row (the header's row is 0) and hides the rest.
+    // While the pane is hidden the row is only remembered: its editor is
+    // built when the pane is shown.
     void SLOT_ChangeWidget(SDWord currentWidgetIndex);
 
 signals:
     void SIGNAL_ConfigurationChanged();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // One block of the pane, in row order: its editor once built; until
+    // then the functions that fill the editor and write the loaded block.
+    struct T_ENTRY
+    {
+        T_GUI_CEA_BLOCKS kind = GUI_CEA_HEADER;
+        CLASS_ABSTRACT_EDID_WIDGET* editor = nullptr;
+        T_FILL fill;
+        T_WRITE write;
+    };
+
     template <class EDITOR> QList<EDITOR*> Typed(T_GUI_CEA_BLOCKS type) const
     {
         QList<EDITOR*> typed;
-        for (CLASS_ABSTRACT_EDID_WIDGET* editor : editors[type])
+        for (CLASS_ABSTRACT_EDID_WIDGET* editor : GetWidgetsOfKind(type))
             typed.append(static_cast<EDITOR*>(editor));
         return typed;
     }
+    // Builds the editor of an entry, in its place among the built editors,
+    // shown only when its row is the current one.
+    // The getters build on demand, so this is const: the pane only
+    // completes what it already shows as rows.
+    void Build(T_ENTRY* entry) const;
+    T_ENTRY* EntryOf(T_GUI_CEA_BLOCKS type, SDWord index) const;
 
     QVBoxLayout* layout;
-    QList<CLASS_ABSTRACT_EDID_WIDGET*> widgets;
+    // Every block in row order, the header first.
+    QList<T_ENTRY*> entries;
     CLASS_MONITOR_SUPPORT_WIDGET* headerWidget;
-    // The editors of each kind in creation order (index = kind; 0 unused).
-    QList<CLASS_ABSTRACT_EDID_WIDGET*> editors[GUI_CEA_BLOCK_COUNT];
+    // The blocks of each kind in creation order (index = kind; 0 unused).
+    QList<T_ENTRY*> entriesOfKind[GUI_CEA_BLOCK_COUNT];
     QList<T_GUI_CEA_BLOCKS> blockTypes;
+    SDWord currentRow = 0;
     QByteArray keptDescriptors;
 };
 

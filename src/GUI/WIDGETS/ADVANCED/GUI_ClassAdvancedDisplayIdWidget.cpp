@@ -123,7 +123,10 @@ CLASS_ADVANCED_DISPLAYID_WIDGET::CLASS_ADVANCED_DISPLAYID_WIDGET(QWidget* parent
 
 // The editors go with the pane as its children, each deleting the block it
 // holds.
-CLASS_ADVANCED_DISPLAYID_WIDGET::~CLASS_ADVANCED_DISPLAYID_WIDGET() = default;
+CLASS_ADVANCED_DISPLAYID_WIDGET::~CLASS_ADVANCED_DISPLAYID_WIDGET()
+{
+    qDeleteAll(entries);
+}
 
 Bool CLASS_ADVANCED_DISPLAYID_WIDGET::IsRelayedKind(T_GUI_DISPLAY_ID_BLOCKS type)
 {
@@ -136,45 +139,143 @@ void CLASS_ADVANCED_DISPLAYID_WIDGET::CreateBlock(T_GUI_DISPLAY_ID_BLOCKS type)
     {
         return;
     }
-    CLASS_ABSTRACT_EDID_WIDGET* editor = nullptr;
-    if (type == GUI_DISPLAY_ID_HEADER)
+    auto* entry = new T_ENTRY();
+    entry->kind = type;
+    if (type != GUI_DISPLAY_ID_HEADER)
     {
-        headerWidget = new CLASS_DISPLAY_ID_HEADER(this);
+        entriesOfKind[type].append(entry);
+        blockTypes.append(type);
+    }
+    entries.append(entry);
+    Build(entry);
+}
+
+Bool CLASS_ADVANCED_DISPLAYID_WIDGET::AddLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS type, T_FILL fill, T_WRITE write)
+{
+    if (!IsKind(type) || type == GUI_DISPLAY_ID_HEADER)
+    {
+        return false;
+    }
+    auto* entry = new T_ENTRY();
+    entry->kind = type;
+    entry->fill = std::move(fill);
+    entry->write = std::move(write);
+    entriesOfKind[type].append(entry);
+    blockTypes.append(type);
+    entries.append(entry);
+    return true;
+}
+
+void CLASS_ADVANCED_DISPLAYID_WIDGET::Build(T_ENTRY* entry) const
+{
+    if (entry->editor != nullptr)
+    {
+        return;
+    }
+    auto* self = const_cast<CLASS_ADVANCED_DISPLAYID_WIDGET*>(this);
+    CLASS_ABSTRACT_EDID_WIDGET* editor = nullptr;
+    if (entry->kind == GUI_DISPLAY_ID_HEADER)
+    {
+        self->headerWidget = new CLASS_DISPLAY_ID_HEADER(self);
         editor = headerWidget;
     }
     else
     {
-        editor = DISPLAY_ID_KINDS[type].create(this);
-        editors[type].append(editor);
-        if (DISPLAY_ID_KINDS[type].relayed)
+        editor = DISPLAY_ID_KINDS[entry->kind].create(self);
+        if (DISPLAY_ID_KINDS[entry->kind].relayed)
         {
-            connect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
+            connect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, self,
                     &CLASS_ADVANCED_DISPLAYID_WIDGET::SIGNAL_ConfigurationChanged, Qt::QueuedConnection);
         }
-        blockTypes.append(type);
     }
-    layout->addWidget(editor, 0, Qt::AlignTop);
-    widgets.append(editor);
+    entry->editor = editor;
+    // In row order among the editors built so far.
+    int position = 0;
+    for (T_ENTRY* other : entries)
+    {
+        if (other == entry)
+            break;
+        if (other->editor != nullptr)
+            ++position;
+    }
+    const SDWord row = static_cast<SDWord>(entries.indexOf(entry));
+    // A built editor that is not the current row is hidden before the layout
+    // would show it.
+    if (row != currentRow && entries.size() > 1)
+    {
+        editor->hide();
+    }
+    layout->insertWidget(position, editor, 0, Qt::AlignTop);
+    if (entry->fill)
+    {
+        const T_FILL fill = std::move(entry->fill);
+        entry->fill = nullptr;
+        entry->write = nullptr;
+        fill(editor);
+    }
+}
+
+CLASS_ADVANCED_DISPLAYID_WIDGET::T_ENTRY*
+CLASS_ADVANCED_DISPLAYID_WIDGET::EntryOf(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index) const
+{
+    if (!IsKind(type) || type == GUI_DISPLAY_ID_HEADER || index < 0 || index >= entriesOfKind[type].size())
+    {
+        return nullptr;
+    }
+    return entriesOfKind[type].at(index);
+}
+
+CLASS_ABSTRACT_EDID_WIDGET* CLASS_ADVANCED_DISPLAYID_WIDGET::GetBuiltEditor(T_GUI_DISPLAY_ID_BLOCKS type,
+                                                                            SDWord index) const
+{
+    if (type == GUI_DISPLAY_ID_HEADER)
+    {
+        return headerWidget;
+    }
+    const T_ENTRY* entry = EntryOf(type, index);
+    return entry != nullptr ? entry->editor : nullptr;
+}
+
+CLASS_ABSTRACT_DATA_BLOCK* CLASS_ADVANCED_DISPLAYID_WIDGET::WriteLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS type,
+                                                                             SDWord index) const
+{
+    const T_ENTRY* entry = EntryOf(type, index);
+    if (entry == nullptr || entry->editor != nullptr || !entry->write)
+    {
+        return nullptr;
+    }
+    return entry->write();
 }
 
 void CLASS_ADVANCED_DISPLAYID_WIDGET::DeleteBlock(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index)
 {
-    if (!IsKind(type) || type == GUI_DISPLAY_ID_HEADER || index < 0 || index >= editors[type].size())
+    T_ENTRY* entry = EntryOf(type, index);
+    if (entry == nullptr)
     {
         return;
     }
-    CLASS_ABSTRACT_EDID_WIDGET* editor = editors[type].at(index);
-    widgets.removeOne(editor);
-    if (DISPLAY_ID_KINDS[type].relayed)
+    const SDWord row = static_cast<SDWord>(entries.indexOf(entry));
+    entries.removeOne(entry);
+    if (row >= 0 && row < currentRow)
     {
-        disconnect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
-                   &CLASS_ADVANCED_DISPLAYID_WIDGET::SIGNAL_ConfigurationChanged);
+        --currentRow;
     }
-    // The editor owns its block and deletes it with itself: nothing reaches
-    // the editor again, so the block goes with it on the deferred deletion.
-    editor->hide();
-    editor->deleteLater();
-    editors[type].removeAt(index);
+    CLASS_ABSTRACT_EDID_WIDGET* editor = entry->editor;
+    if (editor != nullptr)
+    {
+        if (DISPLAY_ID_KINDS[type].relayed)
+        {
+            disconnect(editor, &CLASS_ABSTRACT_EDID_WIDGET::SIGNAL_ConfigurationChanged, this,
+                       &CLASS_ADVANCED_DISPLAYID_WIDGET::SIGNAL_ConfigurationChanged);
+        }
+        // The editor owns its block and deletes it with itself: nothing
+        // reaches the editor again, so the block goes with it on the deferred
+        // deletion.
+        editor->hide();
+        editor->deleteLater();
+    }
+    delete entry;
+    entriesOfKind[type].removeAt(index);
     DeleteBlockfromList(type, index);
 }
 
@@ -198,15 +299,66 @@ void CLASS_ADVANCED_DISPLAYID_WIDGET::DeleteBlockfromList(T_GUI_DISPLAY_ID_BLOCK
 
 void CLASS_ADVANCED_DISPLAYID_WIDGET::SLOT_ChangeWidget(SDWord currentWidgetIndex)
 {
-    if (widgets.isEmpty() || currentWidgetIndex < 0 || currentWidgetIndex >= widgets.size())
+    if (entries.isEmpty() || currentWidgetIndex < 0 || currentWidgetIndex >= entries.size())
     {
         return;
     }
-    for (CLASS_ABSTRACT_EDID_WIDGET* editor : widgets)
+    currentRow = currentWidgetIndex;
+    for (T_ENTRY* entry : entries)
     {
-        editor->hide();
+        if (entry->editor != nullptr)
+            entry->editor->hide();
     }
-    widgets.at(currentWidgetIndex)->show();
+    T_ENTRY* current = entries.at(currentWidgetIndex);
+    if (current->editor == nullptr && !isVisible())
+    {
+        return; // built when the pane is shown
+    }
+    Build(current);
+    current->editor->show();
+}
+
+void CLASS_ADVANCED_DISPLAYID_WIDGET::SetCurrentRow(SDWord row)
+{
+    if (row < 0 || row >= entries.size())
+    {
+        return;
+    }
+    currentRow = row;
+    for (T_ENTRY* entry : entries)
+    {
+        if (entry->editor != nullptr)
+            entry->editor->setVisible(entry == entries.at(row));
+    }
+}
+
+void CLASS_ADVANCED_DISPLAYID_WIDGET::PrepareRow(SDWord row)
+{
+    if (row >= 0 && row < entries.size())
+    {
+        Build(entries.at(row));
+    }
+}
+
+void CLASS_ADVANCED_DISPLAYID_WIDGET::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (currentRow >= 0 && currentRow < entries.size() && entries.at(currentRow)->editor == nullptr)
+    {
+        Build(entries.at(currentRow));
+        entries.at(currentRow)->editor->show();
+    }
+}
+
+QList<CLASS_ABSTRACT_EDID_WIDGET*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetWidgets() const
+{
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> built;
+    for (T_ENTRY* entry : entries)
+    {
+        Build(entry);
+        built.append(entry->editor);
+    }
+    return built;
 }
 
 QList<CLASS_ABSTRACT_EDID_WIDGET*>
@@ -223,7 +375,13 @@ CLASS_ADVANCED_DISPLAYID_WIDGET::GetWidgetsOfKind(T_GUI_DISPLAY_ID_BLOCKS type) 
             header.append(headerWidget);
         return header;
     }
-    return editors[type];
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> built;
+    for (T_ENTRY* entry : entriesOfKind[type])
+    {
+        Build(entry);
+        built.append(entry->editor);
+    }
+    return built;
 }
 
 QList<CLASS_DISPLAYID_PRODUCT_IDENTIFICATION*>

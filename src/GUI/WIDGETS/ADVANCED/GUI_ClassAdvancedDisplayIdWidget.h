@@ -7,6 +7,14 @@
 // pane creates it); deleting the editor deletes its block. blockTypes holds
 // the kind of every data block editor in row order, so the n-th entry of kind
 // k stands for the n-th editor of kind k.
+//
+// A block the loader hands over is held, until its editor is first needed,
+// by two functions: one that fills the editor once it is built, one that
+// gives a copy of the block as it was loaded. Its editor is built when its
+// row is first shown or when anything asks for it (the getters below build
+// on demand), so opening a file builds only the editor that is shown.
+
+#include <functional>
 
 #include <QList>
 #include <QVBoxLayout>
@@ -39,12 +47,19 @@ class CLASS_TRANSFER_CHARACTERISTICS_GUI;
 class CLASS_VENDOR_SPECIFIC_GUI;
 class CLASS_VESA_TIMING_STANDARD_DMT;
 class CLASS_VIDEO_TIMING_RANGE_GUI;
+class CLASS_ABSTRACT_DATA_BLOCK;
 
 class CLASS_ADVANCED_DISPLAYID_WIDGET : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Fills a newly built editor with the loaded block.
+    typedef std::function<void(CLASS_ABSTRACT_EDID_WIDGET* editor)> T_FILL;
+    // A new copy of the loaded block, as it was loaded, for an extension
+    // being assembled (which then owns it).
+    typedef std::function<CLASS_ABSTRACT_DATA_BLOCK*()> T_WRITE;
+
     explicit CLASS_ADVANCED_DISPLAYID_WIDGET(QWidget* parent = nullptr);
     ~CLASS_ADVANCED_DISPLAYID_WIDGET() override;
 
@@ -55,12 +70,32 @@ public:
     // nothing for the header, a value that is no kind or an index with no
     // editor.
     void DeleteBlock(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index);
+    // A loaded data block as the pane's last block, its editor not built
+    // yet; false, and nothing added, for the header or a value that is no
+    // kind.
+    Bool AddLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS type, T_FILL fill, T_WRITE write);
+    // The editor of the index-th block of a kind if it is built, else null
+    // (nothing is built).
+    CLASS_ABSTRACT_EDID_WIDGET* GetBuiltEditor(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index) const;
+    // A copy of the index-th block of a kind whose editor is not built, as
+    // it was loaded; null when there is no such block.
+    CLASS_ABSTRACT_DATA_BLOCK* WriteLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index) const;
+    // The row shown (0 for the header).
+    SDWord GetCurrentRow() const { return currentRow; }
+    // Makes a row the current one without building its editor: the editors
+    // built so far are hidden, and the row's editor is built and shown by
+    // the next SLOT_ChangeWidget while the pane is visible, or when the pane
+    // is shown.
+    void SetCurrentRow(SDWord row);
+    // Builds the editor of a row (hidden unless it is the current row), as
+    // when the row is selected before it is shown.
+    void PrepareRow(SDWord row);
 
     QList<T_GUI_DISPLAY_ID_BLOCKS> GetBlockTypes() const { return blockTypes; }
     CLASS_DISPLAY_ID_HEADER* GetHeaderWidget() const { return headerWidget; }
-    // Every editor in row order, the header first.
-    QList<CLASS_ABSTRACT_EDID_WIDGET*> GetWidgets() const { return widgets; }
-    // The editors of one kind, in creation order.
+    // Every editor in row order, the header first (built on demand).
+    QList<CLASS_ABSTRACT_EDID_WIDGET*> GetWidgets() const;
+    // The editors of one kind, in creation order (built on demand).
     QList<CLASS_ABSTRACT_EDID_WIDGET*> GetWidgetsOfKind(T_GUI_DISPLAY_ID_BLOCKS type) const;
 
     QList<CLASS_DISPLAYID_PRODUCT_IDENTIFICATION*> GetProductIdentificationWidgets() const;
@@ -93,26 +128,49 @@ public slots:
     // Removes the blockPosition-th entry equal to blockType from the kind list.
     void DeleteBlockfromList(T_GUI_DISPLAY_ID_BLOCKS blockType, SDWord blockPosition);
     // Shows the editor of one row (the header's row is 0) and hides the rest.
+    // While the pane is hidden the row is only remembered: its editor is
+    // built when the pane is shown.
     void SLOT_ChangeWidget(SDWord currentWidgetIndex);
 
 signals:
     void SIGNAL_ConfigurationChanged();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // One block of the pane, in row order: its editor once built; until
+    // then the functions that fill the editor and copy the loaded block.
+    struct T_ENTRY
+    {
+        T_GUI_DISPLAY_ID_BLOCKS kind = GUI_DISPLAY_ID_HEADER;
+        CLASS_ABSTRACT_EDID_WIDGET* editor = nullptr;
+        T_FILL fill;
+        T_WRITE write;
+    };
+
     template <class EDITOR> QList<EDITOR*> Typed(T_GUI_DISPLAY_ID_BLOCKS type) const
     {
         QList<EDITOR*> typed;
-        for (CLASS_ABSTRACT_EDID_WIDGET* editor : editors[type])
+        for (CLASS_ABSTRACT_EDID_WIDGET* editor : GetWidgetsOfKind(type))
             typed.append(static_cast<EDITOR*>(editor));
         return typed;
     }
+    // Builds the editor of an entry, in its place among the built editors,
+    // shown only when its row is the current one. The getters build on
+    // demand, so this is const: the pane only completes what it already
+    // shows as rows.
+    void Build(T_ENTRY* entry) const;
+    T_ENTRY* EntryOf(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index) const;
 
     QVBoxLayout* layout;
-    QList<CLASS_ABSTRACT_EDID_WIDGET*> widgets;
+    // Every block in row order, the header first.
+    QList<T_ENTRY*> entries;
     CLASS_DISPLAY_ID_HEADER* headerWidget;
-    // The editors of each kind in creation order (index = kind; 0 unused).
-    QList<CLASS_ABSTRACT_EDID_WIDGET*> editors[GUI_DISPLAY_ID_BLOCK_COUNT];
+    // The blocks of each kind in creation order (index = kind; 0 unused).
+    QList<T_ENTRY*> entriesOfKind[GUI_DISPLAY_ID_BLOCK_COUNT];
     QList<T_GUI_DISPLAY_ID_BLOCKS> blockTypes;
+    SDWord currentRow = 0;
 };
 
 #endif // GUI_CLASSADVANCEDDISPLAYIDWIDGET_H

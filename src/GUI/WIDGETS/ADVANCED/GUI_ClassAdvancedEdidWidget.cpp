@@ -37,82 +37,248 @@ CLASS_ADVANCED_EDID_WIDGET::~CLASS_ADVANCED_EDID_WIDGET() = default;
 
 void CLASS_ADVANCED_EDID_WIDGET::InitWidget()
 {
-    // The version editor first, then the vendor editor, then kinds 2 to 7.
-    versionWidget = new CLASS_VERSION_REVISION_WIDGET(GetEdidBlockName(GUI_EDID_VERSION_REVISION), this);
-    vendorProductWidget = new CLASS_VENDOR_PRODUCT_WIDGET(GetEdidBlockName(GUI_EDID_VENDOR_PRODUCT_ID), this);
-    videoInputWidget =
-        new CLASS_VIDEO_INPUT_DEF_WIDGET(GetEdidBlockName(GUI_EDID_VIDEO_INPUT_DEFINITION), this);
-    screenSizeWidget = new CLASS_SCREEN_SIZE_WIDGET(GetEdidBlockName(GUI_EDID_SCREEN_SIZE), this);
-    gammaWidget =
-        new CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET(GetEdidBlockName(GUI_EDID_TRANSFER_CHARACTERISTICS), this);
-    featureSupportWidget = new CLASS_FEATURE_SUPPORT_WIDGET(GetEdidBlockName(GUI_EDID_FEATURE_SUPPORT), this);
-    chromaticityWidget = new CLASS_CHROMACITY_WIDGET(GetEdidBlockName(GUI_EDID_CHROMATICITY), this);
-    establishedTimingWidget =
-        new CLASS_ESTABLISHED_TIMING_I_II(GetEdidBlockName(GUI_EDID_ESTABLISHED_TIMINGS), this);
-
-    // Standard timings: a title over eight editors, four per row.
-    standardTimingsPage = new QFrame(this);
-    auto* standardGrid = new QGridLayout(standardTimingsPage);
-    standardGrid->setVerticalSpacing(12);
-    standardGrid->setHorizontalSpacing(12);
-    standardGrid->setContentsMargins(0, 0, 0, 0);
-    auto* standardTitle = new QLabel(QStringLiteral("Standard Timings"));
-    standardTitle->setStyleSheet(QString::fromLatin1(KitStyle::TITLE));
-    standardGrid->addWidget(standardTitle, 0, 0, 1, 12);
-    for (int k = 0; k < 8; ++k)
+    for (SDWord k = 0; k < GUI_EDID_BLOCK_COUNT; ++k)
     {
-        auto* editor = new CLASS_STANDARD_TIMING_PARAMETERS_WIDGET(QStringLiteral("Standard Timing "),
-                                                                   static_cast<uint>(k), standardTimingsPage);
-        standardTimingWidgets.insert(k, editor);
-        standardGrid->addWidget(editor, 1 + k / 4, 3 * (k % 4), 1, 3);
+        pages.append(nullptr);
     }
-
-    // Detailed descriptors: the selector over the four hosts.
-    descriptorsPage = new QFrame(this);
-    auto* descriptorsLayout = new QVBoxLayout(descriptorsPage);
-    blockDescriptorWidget =
-        new CLASS_BLOCK_DESCRIPTOR_WIDGET(QStringLiteral("Block Descriptor"), descriptorsPage);
-    descriptorsLayout->addWidget(blockDescriptorWidget, 0, Qt::AlignLeft | Qt::AlignTop);
-    for (int k = 0; k < 4; ++k)
-    {
-        auto* host = new CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET(QStringLiteral("Block Descriptor Type"), k,
-                                                            descriptorsPage);
-        if (k == 0)
-        {
-            host->SetDetailedTimingSelected(true);
-        }
-        else
-        {
-            host->SetDetailedTimingSelected(false);
-            host->SetDisplayDescriptorType(DESCRIPTOR_UNUSED);
-        }
-        blockDescriptorTypeWidgets.insert(k, host);
-        descriptorsLayout->addWidget(host, 0, Qt::AlignLeft | Qt::AlignTop);
-    }
-
-    ShowBlockDescriptor(0);
-
-    connect(blockDescriptorWidget, &CLASS_BLOCK_DESCRIPTOR_WIDGET::SIGNAL_BlockIndexChanged, this,
-            &CLASS_ADVANCED_EDID_WIDGET::ShowBlockDescriptor, Qt::QueuedConnection);
+    layout->setContentsMargins(12, 12, 12, 12);
+    setLayout(layout);
+    // The version page at once: the loader answers through it, and a change
+    // of version reaches the other pages from it.
+    currentPage = GUI_EDID_VENDOR_PRODUCT_ID;
+    BuildPage(GUI_EDID_VERSION_REVISION);
     connect(versionWidget, &CLASS_VERSION_REVISION_WIDGET::SIGNAL_VersionChanged, this,
             &CLASS_ADVANCED_EDID_WIDGET::SLOT_VersionChanged, Qt::QueuedConnection);
     connect(this, &CLASS_ADVANCED_EDID_WIDGET::SIGNAL_ChangeVersionResponse, versionWidget,
             &CLASS_VERSION_REVISION_WIDGET::SLOT_UpdateButtonId, Qt::QueuedConnection);
-    connect(videoInputWidget, &CLASS_VIDEO_INPUT_DEF_WIDGET::SIGNAL_ChangeDisplayMode, this,
-            &CLASS_ADVANCED_EDID_WIDGET::SLOT_DisplayModeChanged, Qt::QueuedConnection);
+    ShowPage(GUI_EDID_VENDOR_PRODUCT_ID);
+}
 
-    const QList<QWidget*> pageWidgets = {
-        vendorProductWidget, versionWidget,        videoInputWidget,   screenSizeWidget,
-        gammaWidget,         featureSupportWidget, chromaticityWidget, establishedTimingWidget,
-        standardTimingsPage, descriptorsPage};
-    for (QWidget* page : pageWidgets)
+void CLASS_ADVANCED_EDID_WIDGET::CreatePage(SDWord page)
+{
+    QWidget* widget = nullptr;
+    switch (page)
     {
-        layout->addWidget(page, 0, Qt::AlignTop);
-        pages.append(page);
+    case GUI_EDID_VENDOR_PRODUCT_ID:
+        vendorProductWidget =
+            new CLASS_VENDOR_PRODUCT_WIDGET(GetEdidBlockName(GUI_EDID_VENDOR_PRODUCT_ID), this);
+        widget = vendorProductWidget;
+        break;
+    case GUI_EDID_VERSION_REVISION:
+        versionWidget = new CLASS_VERSION_REVISION_WIDGET(GetEdidBlockName(GUI_EDID_VERSION_REVISION), this);
+        widget = versionWidget;
+        break;
+    case GUI_EDID_VIDEO_INPUT_DEFINITION:
+        videoInputWidget =
+            new CLASS_VIDEO_INPUT_DEF_WIDGET(GetEdidBlockName(GUI_EDID_VIDEO_INPUT_DEFINITION), this);
+        connect(videoInputWidget, &CLASS_VIDEO_INPUT_DEF_WIDGET::SIGNAL_ChangeDisplayMode, this,
+                &CLASS_ADVANCED_EDID_WIDGET::SLOT_DisplayModeChanged, Qt::QueuedConnection);
+        widget = videoInputWidget;
+        break;
+    case GUI_EDID_SCREEN_SIZE:
+        screenSizeWidget = new CLASS_SCREEN_SIZE_WIDGET(GetEdidBlockName(GUI_EDID_SCREEN_SIZE), this);
+        widget = screenSizeWidget;
+        break;
+    case GUI_EDID_TRANSFER_CHARACTERISTICS:
+        gammaWidget = new CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET(
+            GetEdidBlockName(GUI_EDID_TRANSFER_CHARACTERISTICS), this);
+        widget = gammaWidget;
+        break;
+    case GUI_EDID_FEATURE_SUPPORT:
+        featureSupportWidget =
+            new CLASS_FEATURE_SUPPORT_WIDGET(GetEdidBlockName(GUI_EDID_FEATURE_SUPPORT), this);
+        widget = featureSupportWidget;
+        break;
+    case GUI_EDID_CHROMATICITY:
+        chromaticityWidget = new CLASS_CHROMACITY_WIDGET(GetEdidBlockName(GUI_EDID_CHROMATICITY), this);
+        widget = chromaticityWidget;
+        break;
+    case GUI_EDID_ESTABLISHED_TIMINGS:
+        establishedTimingWidget =
+            new CLASS_ESTABLISHED_TIMING_I_II(GetEdidBlockName(GUI_EDID_ESTABLISHED_TIMINGS), this);
+        widget = establishedTimingWidget;
+        break;
+    case GUI_EDID_STANDARD_TIMINGS:
+    {
+        // A title over eight editors, four per row.
+        standardTimingsPage = new QFrame(this);
+        auto* standardGrid = new QGridLayout(standardTimingsPage);
+        standardGrid->setVerticalSpacing(12);
+        standardGrid->setHorizontalSpacing(12);
+        standardGrid->setContentsMargins(0, 0, 0, 0);
+        auto* standardTitle = new QLabel(QStringLiteral("Standard Timings"));
+        standardTitle->setStyleSheet(QString::fromLatin1(KitStyle::TITLE));
+        standardGrid->addWidget(standardTitle, 0, 0, 1, 12);
+        for (int k = 0; k < 8; ++k)
+        {
+            auto* editor = new CLASS_STANDARD_TIMING_PARAMETERS_WIDGET(
+                QStringLiteral("Standard Timing "), static_cast<uint>(k), standardTimingsPage);
+            standardTimingWidgets.insert(k, editor);
+            standardGrid->addWidget(editor, 1 + k / 4, 3 * (k % 4), 1, 3);
+        }
+        widget = standardTimingsPage;
+        break;
     }
-    ShowPage(0);
-    layout->setContentsMargins(12, 12, 12, 12);
-    setLayout(layout);
+    case GUI_EDID_DETAILED_DESCRIPTORS:
+    {
+        // The selector over the four hosts.
+        descriptorsPage = new QFrame(this);
+        auto* descriptorsLayout = new QVBoxLayout(descriptorsPage);
+        blockDescriptorWidget =
+            new CLASS_BLOCK_DESCRIPTOR_WIDGET(QStringLiteral("Block Descriptor"), descriptorsPage);
+        descriptorsLayout->addWidget(blockDescriptorWidget, 0, Qt::AlignLeft | Qt::AlignTop);
+        for (int k = 0; k < 4; ++k)
+        {
+            auto* host = new CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET(QStringLiteral("Block Descriptor Type"), k,
+                                                                descriptorsPage);
+            if (k == 0)
+            {
+                host->SetDetailedTimingSelected(true);
+            }
+            else
+            {
+                host->SetDetailedTimingSelected(false);
+                host->SetDisplayDescriptorType(DESCRIPTOR_UNUSED);
+            }
+            blockDescriptorTypeWidgets.insert(k, host);
+            descriptorsLayout->addWidget(host, 0, Qt::AlignLeft | Qt::AlignTop);
+        }
+        ShowBlockDescriptor(0);
+        connect(blockDescriptorWidget, &CLASS_BLOCK_DESCRIPTOR_WIDGET::SIGNAL_BlockIndexChanged, this,
+                &CLASS_ADVANCED_EDID_WIDGET::ShowBlockDescriptor, Qt::QueuedConnection);
+        widget = descriptorsPage;
+        break;
+    }
+    default:
+        return;
+    }
+    // In page order among the pages built so far.
+    int position = 0;
+    for (SDWord k = 0; k < page; ++k)
+    {
+        if (pages.at(k) != nullptr)
+            ++position;
+    }
+    pages[page] = widget;
+    if (page != currentPage)
+    {
+        widget->hide();
+    }
+    layout->insertWidget(position, widget, 0, Qt::AlignTop);
+}
+
+void CLASS_ADVANCED_EDID_WIDGET::BuildPage(SDWord page) const
+{
+    if (page < 0 || page >= GUI_EDID_BLOCK_COUNT || pages.at(page) != nullptr)
+    {
+        return;
+    }
+    auto* self = const_cast<CLASS_ADVANCED_EDID_WIDGET*>(this);
+    self->CreatePage(page);
+    // As if it had been there since the load: the loader's values, then the
+    // version and kind of input told since.
+    if (self->pageFills[page])
+    {
+        const T_FILL fill = std::move(self->pageFills[page]);
+        self->pageFills[page] = nullptr;
+        fill();
+    }
+    self->ApplyVersionTo(page);
+    if (page == GUI_EDID_FEATURE_SUPPORT && digitalInput >= 0)
+    {
+        featureSupportWidget->SetDigital(digitalInput == 1);
+    }
+}
+
+void CLASS_ADVANCED_EDID_WIDGET::SetPageFill(T_GUI_EDID_BLOCKS page, T_FILL fill)
+{
+    if (page < 0 || page >= GUI_EDID_BLOCK_COUNT)
+    {
+        return;
+    }
+    if (pages.at(page) != nullptr)
+    {
+        fill();
+        return;
+    }
+    pageFills[page] = std::move(fill);
+}
+
+Bool CLASS_ADVANCED_EDID_WIDGET::IsPageHeld(T_GUI_EDID_BLOCKS page) const
+{
+    return page >= 0 && page < GUI_EDID_BLOCK_COUNT && pages.at(page) == nullptr && bool(pageFills[page]) &&
+           loadedBlock.size() >= 128;
+}
+
+CLASS_VENDOR_PRODUCT_WIDGET* CLASS_ADVANCED_EDID_WIDGET::GetVendorProductWidget() const
+{
+    BuildPage(GUI_EDID_VENDOR_PRODUCT_ID);
+    return vendorProductWidget;
+}
+
+CLASS_VIDEO_INPUT_DEF_WIDGET* CLASS_ADVANCED_EDID_WIDGET::GetVideoInputDefWidget() const
+{
+    BuildPage(GUI_EDID_VIDEO_INPUT_DEFINITION);
+    return videoInputWidget;
+}
+
+CLASS_SCREEN_SIZE_WIDGET* CLASS_ADVANCED_EDID_WIDGET::GetScreenSizeWidget() const
+{
+    BuildPage(GUI_EDID_SCREEN_SIZE);
+    return screenSizeWidget;
+}
+
+CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET* CLASS_ADVANCED_EDID_WIDGET::GetDisplayTransfertCaractWidget() const
+{
+    BuildPage(GUI_EDID_TRANSFER_CHARACTERISTICS);
+    return gammaWidget;
+}
+
+CLASS_FEATURE_SUPPORT_WIDGET* CLASS_ADVANCED_EDID_WIDGET::GetFeatureSupportWidget() const
+{
+    BuildPage(GUI_EDID_FEATURE_SUPPORT);
+    return featureSupportWidget;
+}
+
+CLASS_CHROMACITY_WIDGET* CLASS_ADVANCED_EDID_WIDGET::GetChromacityWidget() const
+{
+    BuildPage(GUI_EDID_CHROMATICITY);
+    return chromaticityWidget;
+}
+
+CLASS_ESTABLISHED_TIMING_I_II* CLASS_ADVANCED_EDID_WIDGET::GetEstablishedTimingWidget() const
+{
+    BuildPage(GUI_EDID_ESTABLISHED_TIMINGS);
+    return establishedTimingWidget;
+}
+
+QMap<int, CLASS_STANDARD_TIMING_PARAMETERS_WIDGET*>
+CLASS_ADVANCED_EDID_WIDGET::GetStandardTimingWidgets() const
+{
+    BuildPage(GUI_EDID_STANDARD_TIMINGS);
+    return standardTimingWidgets;
+}
+
+QMap<int, CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET*>
+CLASS_ADVANCED_EDID_WIDGET::GetBlockDescriptorTypeWidgets() const
+{
+    BuildPage(GUI_EDID_DETAILED_DESCRIPTORS);
+    return blockDescriptorTypeWidgets;
+}
+
+CLASS_BLOCK_DESCRIPTOR_WIDGET* CLASS_ADVANCED_EDID_WIDGET::GetBlockDescriptorWidget() const
+{
+    BuildPage(GUI_EDID_DETAILED_DESCRIPTORS);
+    return blockDescriptorWidget;
+}
+
+QList<QWidget*> CLASS_ADVANCED_EDID_WIDGET::GetPages() const
+{
+    for (SDWord k = 0; k < GUI_EDID_BLOCK_COUNT; ++k)
+    {
+        BuildPage(k);
+    }
+    return pages;
 }
 
 void CLASS_ADVANCED_EDID_WIDGET::ShowPage(SDWord page)
@@ -121,11 +287,28 @@ void CLASS_ADVANCED_EDID_WIDGET::ShowPage(SDWord page)
     {
         return;
     }
+    currentPage = page;
     for (QWidget* widget : pages)
     {
-        widget->hide();
+        if (widget != nullptr)
+            widget->hide();
     }
+    if (pages.at(page) == nullptr && !isVisible())
+    {
+        return; // built when the pane is shown
+    }
+    BuildPage(page);
     pages.at(page)->show();
+}
+
+void CLASS_ADVANCED_EDID_WIDGET::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (pages.at(currentPage) == nullptr)
+    {
+        BuildPage(currentPage);
+        pages.at(currentPage)->show();
+    }
 }
 
 void CLASS_ADVANCED_EDID_WIDGET::SLOT_ChangeWidget(SDWord currentWidgetIndex)
@@ -174,6 +357,11 @@ void CLASS_ADVANCED_EDID_WIDGET::SLOT_VersionChanged(SDWord newVersion, Bool onL
             return;
         }
         emit SIGNAL_ChangeVersionResponse(true);
+        // The pages whose bytes depend on the version are built to follow
+        // it: the loaded bytes of a page not built are those of the old one.
+        BuildPage(GUI_EDID_VIDEO_INPUT_DEFINITION);
+        BuildPage(GUI_EDID_FEATURE_SUPPORT);
+        BuildPage(GUI_EDID_DETAILED_DESCRIPTORS);
     }
     ApplyVersion(newVersion);
 }
@@ -184,19 +372,48 @@ void CLASS_ADVANCED_EDID_WIDGET::ApplyVersion(SDWord newVersion)
     {
         return;
     }
-    const Bool is14 = newVersion == 4;
-    videoInputWidget->SetEdid14(is14);
-    featureSupportWidget->SetEdid14(is14);
-    // Every host keeps the version, also one that shows a detailed timing
-    // now: its 1.4-only kinds must follow when the user switches it to
-    // "Display" later.
-    for (CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host : blockDescriptorTypeWidgets)
+    // The pages built later take it when they are built.
+    appliedVersion = newVersion;
+    for (SDWord page = 0; page < GUI_EDID_BLOCK_COUNT; ++page)
     {
-        host->SetEdid14Enabled(is14);
+        if (pages.at(page) != nullptr)
+            ApplyVersionTo(page);
+    }
+}
+
+void CLASS_ADVANCED_EDID_WIDGET::ApplyVersionTo(SDWord page)
+{
+    if (appliedVersion != 3 && appliedVersion != 4)
+    {
+        return;
+    }
+    const Bool is14 = appliedVersion == 4;
+    switch (page)
+    {
+    case GUI_EDID_VIDEO_INPUT_DEFINITION:
+        videoInputWidget->SetEdid14(is14);
+        break;
+    case GUI_EDID_FEATURE_SUPPORT:
+        featureSupportWidget->SetEdid14(is14);
+        break;
+    case GUI_EDID_DETAILED_DESCRIPTORS:
+        // Every host keeps the version, also one that shows a detailed
+        // timing now: its 1.4-only kinds must follow when the user switches
+        // it to "Display" later.
+        for (CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host : blockDescriptorTypeWidgets)
+        {
+            host->SetEdid14Enabled(is14);
+        }
+        break;
+    default:
+        break;
     }
 }
 
 void CLASS_ADVANCED_EDID_WIDGET::SLOT_DisplayModeChanged(Bool isDigital)
 {
-    featureSupportWidget->SetDigital(isDigital);
+    digitalInput = isDigital ? 1 : 0;
+    // The feature byte reads differently for the other kind of input: the
+    // page is built to follow it.
+    GetFeatureSupportWidget()->SetDigital(isDigital);
 }

@@ -2,11 +2,20 @@
 #define GUI_CLASSADVANCEDEDIDWIDGET_H
 
 // The pane of the 128-byte base block: one page per section, one shown at a
-// time. It holds no EDID data itself; it coordinates its editors: the
-// confirmation and application of a change of EDID version (1.3 / 1.4), the
-// kind of video input handed to the feature support editor, and which of the
-// four 18-byte descriptors is shown.
+// time. It coordinates its editors: the confirmation and application of a
+// change of EDID version (1.3 / 1.4), the kind of video input handed to the
+// feature support editor, and which of the four 18-byte descriptors is
+// shown.
+//
+// The pages are built when they are first shown or asked for (the getters
+// below build on demand); the version page is built at once. A page the
+// loader filled is held until then as a function that fills it, and the
+// pane keeps the base block as loaded, whose bytes stand for the pages not
+// built yet.
 
+#include <functional>
+
+#include <QByteArray>
 #include <QFrame>
 #include <QList>
 #include <QMap>
@@ -36,26 +45,36 @@ public:
     explicit CLASS_ADVANCED_EDID_WIDGET(QWidget* parent = nullptr);
     ~CLASS_ADVANCED_EDID_WIDGET() override;
 
-    CLASS_VENDOR_PRODUCT_WIDGET* GetVendorProductWidget() const { return vendorProductWidget; }
-    CLASS_VERSION_REVISION_WIDGET* GetVersionRevisionWidget() const { return versionWidget; }
-    CLASS_VIDEO_INPUT_DEF_WIDGET* GetVideoInputDefWidget() const { return videoInputWidget; }
-    CLASS_SCREEN_SIZE_WIDGET* GetScreenSizeWidget() const { return screenSizeWidget; }
-    CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET* GetDisplayTransfertCaractWidget() const { return gammaWidget; }
-    CLASS_FEATURE_SUPPORT_WIDGET* GetFeatureSupportWidget() const { return featureSupportWidget; }
-    CLASS_CHROMACITY_WIDGET* GetChromacityWidget() const { return chromaticityWidget; }
-    CLASS_ESTABLISHED_TIMING_I_II* GetEstablishedTimingWidget() const { return establishedTimingWidget; }
-    QMap<int, CLASS_STANDARD_TIMING_PARAMETERS_WIDGET*> GetStandardTimingWidgets() const
-    {
-        return standardTimingWidgets;
-    }
-    QMap<int, CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET*> GetBlockDescriptorTypeWidgets() const
-    {
-        return blockDescriptorTypeWidgets;
-    }
-    CLASS_BLOCK_DESCRIPTOR_WIDGET* GetBlockDescriptorWidget() const { return blockDescriptorWidget; }
-    // The ten pages in page order (index = section kind).
-    QList<QWidget*> GetPages() const { return pages; }
+    // Fills a page of a loaded EDID once it is built.
+    typedef std::function<void()> T_FILL;
 
+    // The editors of each page, the page built on demand.
+    CLASS_VENDOR_PRODUCT_WIDGET* GetVendorProductWidget() const;
+    CLASS_VERSION_REVISION_WIDGET* GetVersionRevisionWidget() const { return versionWidget; }
+    CLASS_VIDEO_INPUT_DEF_WIDGET* GetVideoInputDefWidget() const;
+    CLASS_SCREEN_SIZE_WIDGET* GetScreenSizeWidget() const;
+    CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET* GetDisplayTransfertCaractWidget() const;
+    CLASS_FEATURE_SUPPORT_WIDGET* GetFeatureSupportWidget() const;
+    CLASS_CHROMACITY_WIDGET* GetChromacityWidget() const;
+    CLASS_ESTABLISHED_TIMING_I_II* GetEstablishedTimingWidget() const;
+    QMap<int, CLASS_STANDARD_TIMING_PARAMETERS_WIDGET*> GetStandardTimingWidgets() const;
+    QMap<int, CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET*> GetBlockDescriptorTypeWidgets() const;
+    CLASS_BLOCK_DESCRIPTOR_WIDGET* GetBlockDescriptorWidget() const;
+    // The ten pages in page order (index = section kind), all built.
+    QList<QWidget*> GetPages() const;
+
+    // The base block as loaded, and the function that fills each page from
+    // it (the version page is filled by the loader at once).
+    void SetLoadedBlock(const QByteArray& block) { loadedBlock = block; }
+    QByteArray GetLoadedBlock() const { return loadedBlock; }
+    void SetPageFill(T_GUI_EDID_BLOCKS page, T_FILL fill);
+    // True when a page is not built and the loader filled it: its bytes are
+    // then those of the loaded block.
+    Bool IsPageHeld(T_GUI_EDID_BLOCKS page) const;
+
+    // Builds a page (hidden unless it is the current one), as when its row
+    // is selected before it is shown.
+    void PreparePage(SDWord page) { BuildPage(page); }
     // Shows one page (0 to 9) and hides the others.
     void ShowPage(SDWord page);
     // Shows the host of one descriptor (0 to 3); the first descriptor can
@@ -63,6 +82,8 @@ public:
     void ShowBlockDescriptor(SDWord blockDescriptorIndex);
 
 public slots:
+    // Shows one page; while the pane is hidden the page is only remembered
+    // and built when the pane is shown.
     void SLOT_ChangeWidget(SDWord currentWidgetIndex);
     // newVersion is the minor version, 3 or 4. Asks the user unless the
     // back-end is loading, answers the version editor and applies the
@@ -73,12 +94,29 @@ public slots:
 signals:
     void SIGNAL_ChangeVersionResponse(Bool versionChanged);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void InitWidget();
     void ApplyVersion(SDWord newVersion);
+    // Builds a page in its place, hidden unless it is the current one, fills
+    // it and gives it the version and kind of input in force. The getters
+    // build on demand, hence const.
+    void BuildPage(SDWord page) const;
+    void CreatePage(SDWord page);
+    void ApplyVersionTo(SDWord page);
 
     QVBoxLayout* layout;
+    // Null for a page not built yet.
     QList<QWidget*> pages;
+    T_FILL pageFills[GUI_EDID_BLOCK_COUNT];
+    QByteArray loadedBlock;
+    SDWord currentPage = 0;
+    // The version applied last (3 or 4, 0 before any), and the kind of video
+    // input told last (-1 before any, else 0 analog, 1 digital).
+    SDWord appliedVersion = 0;
+    SDWord digitalInput = -1;
     CLASS_VERSION_REVISION_WIDGET* versionWidget;
     CLASS_VENDOR_PRODUCT_WIDGET* vendorProductWidget;
     CLASS_VIDEO_INPUT_DEF_WIDGET* videoInputWidget;

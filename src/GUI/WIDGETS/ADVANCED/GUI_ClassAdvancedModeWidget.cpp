@@ -40,9 +40,12 @@ const QString HEADER_NAME = QStringLiteral("Header");
 // Left, horizontal centre and vertical centre together.
 const Qt::Alignment TITLE_ALIGNMENT = Qt::Alignment(0x85);
 
-QWidget* MakeTitleWidget(QPushButton* arrow, const QString& text, QPushButton* deleteButton)
+// Built in the tree's viewport, where the tree puts it: a finished widget
+// moved under the styled window would be styled a second time.
+QWidget* MakeTitleWidget(QWidget* viewport, QPushButton* arrow, const QString& text,
+                         QPushButton* deleteButton)
 {
-    auto* title = new QWidget();
+    auto* title = new QWidget(viewport);
     auto* titleLayout = new QHBoxLayout(title);
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(0);
@@ -113,14 +116,16 @@ bool CLASS_ADVANCED_MODE_WIDGET::T_ITEM_WIDGET::event(QEvent* event)
     case QEvent::HoverLeave:
         if (deleteButton != nullptr)
             deleteButton->hide();
-        if (label != nullptr)
+        // The same sheet again would style the label again: only a change
+        // is set (a row that is shown gets a leave at once).
+        if (label != nullptr && label->styleSheet() != LABEL_DIM_STYLE)
             label->setStyleSheet(LABEL_DIM_STYLE);
         return true;
     case QEvent::HoverEnter:
         // The header block is never deleted: its row shows no button.
         if (deleteButton != nullptr && label != nullptr && label->text() != HEADER_NAME)
             deleteButton->show();
-        if (label != nullptr)
+        if (label != nullptr && label->styleSheet() != LABEL_BRIGHT_STYLE)
             label->setStyleSheet(LABEL_BRIGHT_STYLE);
         return true;
     default:
@@ -134,11 +139,11 @@ bool CLASS_ADVANCED_MODE_WIDGET::T_ITEM_WIDGET_BASE::event(QEvent* event)
     {
     case QEvent::Leave:
     case QEvent::HoverLeave:
-        if (label != nullptr)
+        if (label != nullptr && label->styleSheet() != LABEL_DIM_STYLE)
             label->setStyleSheet(LABEL_DIM_STYLE);
         return true;
     case QEvent::HoverEnter:
-        if (label != nullptr)
+        if (label != nullptr && label->styleSheet() != LABEL_BRIGHT_STYLE)
             label->setStyleSheet(LABEL_BRIGHT_STYLE);
         return true;
     default:
@@ -189,7 +194,7 @@ void CLASS_ADVANCED_MODE_WIDGET::InitWidget()
     auto* baseItem = new QTreeWidgetItem(QStringList(QString()));
     QPushButton* baseArrow = MakeArrowButton();
     topLevelItems.append({baseItem, ITEM_EDID_BASE, baseArrow});
-    QWidget* baseTitle = MakeTitleWidget(baseArrow, QStringLiteral("EDID Base"), nullptr);
+    QWidget* baseTitle = MakeTitleWidget(tree->viewport(), baseArrow, QStringLiteral("EDID Base"), nullptr);
 
     tree->setRootIsDecorated(false);
     tree->setAutoScroll(true);
@@ -242,6 +247,11 @@ void CLASS_ADVANCED_MODE_WIDGET::InitWidget()
     connect(
         tree, &QTreeWidget::itemClicked, this,
         [this](QTreeWidgetItem* item, int column) { SLOT_ChangeWidget(item, column); }, Qt::QueuedConnection);
+    // Direct: the editor of a selected row is there when the click returns.
+    connect(tree, &QTreeWidget::itemPressed, this,
+            [this](QTreeWidgetItem* item, int) { PrepareEditorOfRow(item); });
+    connect(tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { PrepareEditorOfRow(current); });
 
     stack->addWidget(edidWidget);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -371,7 +381,7 @@ void CLASS_ADVANCED_MODE_WIDGET::CreateExtension(T_ITEM_TYPE type)
     topLevelItems.append({item, type, arrow});
 
     auto* deleteButton = new QPushButton(QIcon(DELETE_ICON), QString());
-    QWidget* title = MakeTitleWidget(arrow, kind.title, deleteButton);
+    QWidget* title = MakeTitleWidget(tree->viewport(), arrow, kind.title, deleteButton);
     tree->addTopLevelItem(item);
     tree->setItemWidget(item, 0, title);
 
@@ -379,7 +389,7 @@ void CLASS_ADVANCED_MODE_WIDGET::CreateExtension(T_ITEM_TYPE type)
     extension.pane = pane;
     extension.deleteButton = deleteButton;
     extension.comboItem = new QTreeWidgetItem(item, QStringList(QString()));
-    auto* comboFrame = new QFrame();
+    auto* comboFrame = new QFrame(tree->viewport());
     auto* comboLayout = new QHBoxLayout(comboFrame);
     extension.addBlockCombo = new QComboBox();
     // Focus by tab and click only, and the wheel filter: turning the wheel
@@ -539,6 +549,7 @@ void CLASS_ADVANCED_MODE_WIDGET::SLOT_ButtonDeleteDisplayIdExtension()
 
 void CLASS_ADVANCED_MODE_WIDGET::ClearAll()
 {
+    holdingEditors = true;
     while (itemTypes.size() > 1)
     {
         const T_ITEM_TYPE type = itemTypes.at(1);
@@ -554,6 +565,7 @@ void CLASS_ADVANCED_MODE_WIDGET::ClearAll()
     // would have every one of its widgets polished a second time.
     edidWidget = new CLASS_ADVANCED_EDID_WIDGET(stack);
     stack->addWidget(edidWidget);
+    holdingEditors = false;
     emit SIGNAL_VerifyEdidValidity();
 }
 
@@ -593,15 +605,50 @@ void CLASS_ADVANCED_MODE_WIDGET::SLOT_ChangeWidget(QTreeWidgetItem* item, SDWord
         return;
     const T_EXTENSION_ITEM& extension = extensions.at(n);
     const SDWord row = parentItem == currentParent ? currentRow : static_cast<SDWord>(extension.rows.size());
-    stack->setCurrentWidget(extension.pane);
-    if (row >= 1 && row - 1 < extension.rows.size())
+    // The pane learns its row before it is shown, so showing it builds only
+    // the editor of that row.
+    const bool known = row >= 1 && row - 1 < extension.rows.size();
+    if (known)
     {
         if (type == ITEM_CEA_EXTENSION)
             static_cast<CLASS_ADVANCED_CEA_WIDGET*>(extension.pane)->SLOT_ChangeWidget(row - 1);
         else
             static_cast<CLASS_ADVANCED_DISPLAYID_WIDGET*>(extension.pane)->SLOT_ChangeWidget(row - 1);
+    }
+    stack->setCurrentWidget(extension.pane);
+    if (known)
+    {
         tree->setCurrentItem(extension.rows.at(row - 1)->item);
     }
+}
+
+void CLASS_ADVANCED_MODE_WIDGET::PrepareEditorOfRow(QTreeWidgetItem* item)
+{
+    if (item == nullptr || item->parent() == nullptr || holdingEditors)
+        return;
+    SDWord k = -1;
+    for (SDWord i = 0; i < topLevelItems.size(); ++i)
+    {
+        if (topLevelItems.at(i).item == item->parent())
+            k = i;
+    }
+    if (k < 0)
+        return;
+    const T_ITEM_TYPE type = topLevelItems.at(k).type;
+    const SDWord row = item->parent()->indexOfChild(item);
+    if (type == ITEM_EDID_BASE)
+    {
+        edidWidget->PreparePage(row);
+        return;
+    }
+    const SDWord n = GetExtensionIndex(k, type);
+    if (n < 0 || n >= ExtensionsOf(type).size())
+        return;
+    // Child 0 is the combo row, child 1 the header row (pane row 0).
+    if (type == ITEM_CEA_EXTENSION)
+        static_cast<CLASS_ADVANCED_CEA_WIDGET*>(ExtensionsOf(type).at(n).pane)->PrepareRow(row - 1);
+    else
+        static_cast<CLASS_ADVANCED_DISPLAYID_WIDGET*>(ExtensionsOf(type).at(n).pane)->PrepareRow(row - 1);
 }
 
 void CLASS_ADVANCED_MODE_WIDGET::SLOT_ExpandItems()
@@ -711,13 +758,42 @@ void CLASS_ADVANCED_MODE_WIDGET::AddDisplayIdBlock(SDWord treePosition, SDWord e
     AddBlockRow(ITEM_DISPLAY_ID_EXTENSION, treePosition, extension, GetDisplayIdBlockName(type));
 }
 
+void CLASS_ADVANCED_MODE_WIDGET::AddLoadedCeaBlock(SDWord treePosition, SDWord extension,
+                                                   T_GUI_CEA_BLOCKS type,
+                                                   CLASS_ADVANCED_CEA_WIDGET::T_FILL fill,
+                                                   CLASS_ADVANCED_CEA_WIDGET::T_WRITE write)
+{
+    if (extension < 0 || extension >= ceaExtensions.size())
+        return;
+    auto* pane = static_cast<CLASS_ADVANCED_CEA_WIDGET*>(ceaExtensions.at(extension).pane);
+    if (!pane->AddLoadedBlock(type, std::move(fill), std::move(write)))
+        return;
+    AddBlockRow(ITEM_CEA_EXTENSION, treePosition, extension, GetCeaBlockName(type), false);
+}
+
+void CLASS_ADVANCED_MODE_WIDGET::AddLoadedDisplayIdBlock(SDWord treePosition, SDWord extension,
+                                                         T_GUI_DISPLAY_ID_BLOCKS type,
+                                                         CLASS_ADVANCED_DISPLAYID_WIDGET::T_FILL fill,
+                                                         CLASS_ADVANCED_DISPLAYID_WIDGET::T_WRITE write)
+{
+    if (extension < 0 || extension >= displayIdExtensions.size())
+        return;
+    auto* pane = static_cast<CLASS_ADVANCED_DISPLAYID_WIDGET*>(displayIdExtensions.at(extension).pane);
+    if (!pane->AddLoadedBlock(type, std::move(fill), std::move(write)))
+        return;
+    AddBlockRow(ITEM_DISPLAY_ID_EXTENSION, treePosition, extension, GetDisplayIdBlockName(type), false);
+}
+
 void CLASS_ADVANCED_MODE_WIDGET::AddBlockRow(T_ITEM_TYPE type, SDWord treePosition, SDWord extension,
-                                             const QString& name)
+                                             const QString& name, Bool show)
 {
     if (treePosition < 0 || treePosition >= topLevelItems.size())
         return;
     T_EXTENSION_ITEM& record = ExtensionsOf(type)[extension];
     auto* row = new T_ITEM_WIDGET();
+    // In the tree's viewport from the start, where the tree puts it: a
+    // finished row moved under the styled window would be styled again.
+    row->setParent(tree->viewport());
     row->item = new QTreeWidgetItem(topLevelItems.at(treePosition).item, QStringList(QString()));
     row->deleteButton = new QPushButton(QIcon(DELETE_ICON), QString());
     row->deleteButton->hide();
@@ -734,12 +810,26 @@ void CLASS_ADVANCED_MODE_WIDGET::AddBlockRow(T_ITEM_TYPE type, SDWord treePositi
     connect(row->deleteButton, &QPushButton::clicked, this,
             &CLASS_ADVANCED_MODE_WIDGET::SLOT_DeleteExtensionBlock, Qt::QueuedConnection);
     record.rows.append(row);
+    holdingEditors = !show;
     tree->setCurrentItem(row->item);
+    holdingEditors = false;
     const SDWord editorIndex = static_cast<SDWord>(record.rows.size()) - 1;
     if (type == ITEM_CEA_EXTENSION)
-        static_cast<CLASS_ADVANCED_CEA_WIDGET*>(record.pane)->SLOT_ChangeWidget(editorIndex);
+    {
+        auto* pane = static_cast<CLASS_ADVANCED_CEA_WIDGET*>(record.pane);
+        if (show)
+            pane->SLOT_ChangeWidget(editorIndex);
+        else
+            pane->SetCurrentRow(editorIndex);
+    }
     else
-        static_cast<CLASS_ADVANCED_DISPLAYID_WIDGET*>(record.pane)->SLOT_ChangeWidget(editorIndex);
+    {
+        auto* pane = static_cast<CLASS_ADVANCED_DISPLAYID_WIDGET*>(record.pane);
+        if (show)
+            pane->SLOT_ChangeWidget(editorIndex);
+        else
+            pane->SetCurrentRow(editorIndex);
+    }
 }
 
 void CLASS_ADVANCED_MODE_WIDGET::SLOT_AddCeaBlockFromCombo(SDWord currentIndex)

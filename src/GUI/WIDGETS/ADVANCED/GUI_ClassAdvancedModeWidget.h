@@ -24,11 +24,11 @@
 #include <QWidget>
 
 #include "GUI/WIDGETS/ADVANCED/GUI_BlockKinds.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
 #include "MODULES/QT_TYPES/TYPES_Global.h"
 
 class CLASS_ADVANCED_EDID_WIDGET;
-class CLASS_ADVANCED_CEA_WIDGET;
-class CLASS_ADVANCED_DISPLAYID_WIDGET;
 class QScrollArea;
 
 class CLASS_ADVANCED_MODE_WIDGET : public QFrame
@@ -116,6 +116,14 @@ public:
     // loading); no signal, no page change.
     void AddCeaBlock(SDWord treePosition, SDWord extension, T_GUI_CEA_BLOCKS type);
     void AddDisplayIdBlock(SDWord treePosition, SDWord extension, T_GUI_DISPLAY_ID_BLOCKS type);
+    // The row of a loaded block whose editor the pane builds when it is
+    // first needed (see the panes); the row becomes the tree's current one
+    // and the pane's current row, nothing is built.
+    void AddLoadedCeaBlock(SDWord treePosition, SDWord extension, T_GUI_CEA_BLOCKS type,
+                           CLASS_ADVANCED_CEA_WIDGET::T_FILL fill, CLASS_ADVANCED_CEA_WIDGET::T_WRITE write);
+    void AddLoadedDisplayIdBlock(SDWord treePosition, SDWord extension, T_GUI_DISPLAY_ID_BLOCKS type,
+                                 CLASS_ADVANCED_DISPLAYID_WIDGET::T_FILL fill,
+                                 CLASS_ADVANCED_DISPLAYID_WIDGET::T_WRITE write);
     // How many rows above a row of an extension bear a name (the label of the
     // tree's current row when name is empty); -1 when there is no such row.
     SDWord CountSameNamedBlocks(T_ITEM_TYPE type, SDWord extension, SDWord row, QString name) const;
@@ -160,8 +168,11 @@ private:
     QPushButton* MakeArrowButton();
     void CreateExtension(T_ITEM_TYPE type);
     void CreateBlockFromAction(T_ITEM_TYPE type, QAction* action);
-    // Adds the row of a block whose editor the pane has just created.
-    void AddBlockRow(T_ITEM_TYPE type, SDWord treePosition, SDWord extension, const QString& name);
+    // Adds the row of a block the pane has just added and makes it the
+    // current row; show: the pane shows its editor now (else it only
+    // remembers the row).
+    void AddBlockRow(T_ITEM_TYPE type, SDWord treePosition, SDWord extension, const QString& name,
+                     Bool show = true);
     void AddBlockFromCombo(T_ITEM_TYPE type, SDWord currentIndex);
     void DeleteExtension(T_ITEM_TYPE type, SDWord treePosition, SDWord index);
     void DeleteExtensionByAction(T_ITEM_TYPE type, QAction* action);
@@ -169,6 +180,9 @@ private:
     // Deletes block row d of an extension: the editor, then the row.
     void DeleteBlockRow(T_ITEM_TYPE type, SDWord extension, SDWord d, SDWord occurrence,
                         const QString& label);
+    // Builds the editor a row stands for when the row is pressed or becomes
+    // the current one, before the queued click shows it.
+    void PrepareEditorOfRow(QTreeWidgetItem* item);
 
     QHBoxLayout* layout;
     QPushButton* addDisplayIdButton;
@@ -182,6 +196,9 @@ private:
     QList<T_ITEM_TYPE> itemTypes;
     CLASS_ADVANCED_EDID_WIDGET* edidWidget;
     QScrollArea* scrollArea;
+    // True while the tree is cleared or rows of a loaded extension are
+    // added: the rows that become current meanwhile build no editor.
+    bool holdingEditors = false;
 };
 
 #endif // GUI_CLASSADVANCEDMODEWIDGET_H

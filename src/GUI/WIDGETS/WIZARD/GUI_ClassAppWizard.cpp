@@ -24,20 +24,15 @@ CLASS_APP_WIZARD::CLASS_APP_WIZARD(QWidget* parent)
     : QFrame(parent), grid(new QGridLayout()), nextButton(new QPushButton(QStringLiteral("Next"))),
       backButton(new QPushButton(QStringLiteral("Back"))),
       saveAsButton(new QPushButton(QStringLiteral("Save As..."))), splashMovie(new QMovie(SPLASH_ANIMATION)),
-      splashLabel(new QLabel(this)), openNewPage(new CLASS_WIZARD_OPEN_NEW(nullptr)),
-      plugFormatPage(new CLASS_WIZARD_PLUG_FORMAT(nullptr)),
-      videoSettingsPage(new CLASS_WIZARD_VIDEO_SETTINGS(nullptr)),
-      audioSettingsPage(new CLASS_WIZARD_AUDIO_SETTINGS(nullptr)),
-      summaryPage(new CLASS_WIZARD_SUMMARY_SAVE(nullptr)), currentPage(PAGE_OPEN_NEW),
-      splashTimer(new QTimer(this)), splashEnded(false)
+      splashLabel(new QLabel(this)), openNewPage(nullptr), plugFormatPage(nullptr),
+      videoSettingsPage(nullptr), audioSettingsPage(nullptr), summaryPage(nullptr),
+      currentPage(PAGE_OPEN_NEW), splashTimer(new QTimer(this)), splashEnded(false)
 {
-    // Until the splash ends the pages and buttons have no parent: the frame
-    // owns them from the start so that a frame destroyed during the splash
-    // takes them along.
+    // Until the splash ends the buttons have no place: the frame owns them
+    // from the start so that a frame destroyed during the splash takes them
+    // along. The pages are built when the splash ends (BuildPages).
     for (QWidget* widget : {static_cast<QWidget*>(nextButton), static_cast<QWidget*>(backButton),
-                            static_cast<QWidget*>(saveAsButton), static_cast<QWidget*>(openNewPage),
-                            static_cast<QWidget*>(plugFormatPage), static_cast<QWidget*>(videoSettingsPage),
-                            static_cast<QWidget*>(audioSettingsPage), static_cast<QWidget*>(summaryPage)})
+                            static_cast<QWidget*>(saveAsButton)})
     {
         widget->setParent(this);
         widget->hide();
@@ -90,8 +85,61 @@ void CLASS_APP_WIZARD::EndSplash()
     emit SIGNAL_ShowBarMenu();
 }
 
+void CLASS_APP_WIZARD::BuildPages() const
+{
+    if (openNewPage != nullptr)
+    {
+        return;
+    }
+    // Built in the frame, hidden until shown: a finished page moved under
+    // the styled window would be styled a second time.
+    auto* self = const_cast<CLASS_APP_WIZARD*>(this);
+    self->openNewPage = new CLASS_WIZARD_OPEN_NEW(self);
+    self->plugFormatPage = new CLASS_WIZARD_PLUG_FORMAT(self);
+    self->videoSettingsPage = new CLASS_WIZARD_VIDEO_SETTINGS(self);
+    self->audioSettingsPage = new CLASS_WIZARD_AUDIO_SETTINGS(self);
+    self->summaryPage = new CLASS_WIZARD_SUMMARY_SAVE(self);
+    for (QWidget* page : {static_cast<QWidget*>(openNewPage), static_cast<QWidget*>(plugFormatPage),
+                          static_cast<QWidget*>(videoSettingsPage), static_cast<QWidget*>(audioSettingsPage),
+                          static_cast<QWidget*>(summaryPage)})
+    {
+        page->hide();
+    }
+}
+
+CLASS_WIZARD_PLUG_FORMAT* CLASS_APP_WIZARD::GetPlugFormatPage() const
+{
+    BuildPages();
+    return plugFormatPage;
+}
+
+CLASS_WIZARD_VIDEO_SETTINGS* CLASS_APP_WIZARD::GetVideoSettingsPage() const
+{
+    BuildPages();
+    return videoSettingsPage;
+}
+
+CLASS_WIZARD_AUDIO_SETTINGS* CLASS_APP_WIZARD::GetAudioSettingsPage() const
+{
+    BuildPages();
+    return audioSettingsPage;
+}
+
+CLASS_WIZARD_SUMMARY_SAVE* CLASS_APP_WIZARD::GetSummaryPage() const
+{
+    BuildPages();
+    return summaryPage;
+}
+
+CLASS_WIZARD_OPEN_NEW* CLASS_APP_WIZARD::GetOpenNewPage() const
+{
+    BuildPages();
+    return openNewPage;
+}
+
 void CLASS_APP_WIZARD::InitWidget()
 {
+    BuildPages();
     auto* buttonBar = new QHBoxLayout();
     buttonBar->setSpacing(12);
     buttonBar->setContentsMargins(0, 0, 0, 0);
@@ -144,6 +192,7 @@ void CLASS_APP_WIZARD::InitWidget()
 
 QWidget* CLASS_APP_WIZARD::Page(DWord page) const
 {
+    BuildPages();
     switch (page)
     {
     case PAGE_OPEN_NEW:
@@ -188,7 +237,7 @@ void CLASS_APP_WIZARD::UpdateButtons()
 
 Bool CLASS_APP_WIZARD::SkipsAudioPage()
 {
-    const T_WIZARD_PLUG_FORMAT plug = plugFormatPage->GetPlugFormat();
+    const T_WIZARD_PLUG_FORMAT plug = GetPlugFormatPage()->GetPlugFormat();
     return plug.plugType == WIZARD_PLUG_ANALOG || plug.plugType == WIZARD_PLUG_DVI ||
            (plug.plugType == WIZARD_PLUG_HDMI && plug.dviMode);
 }

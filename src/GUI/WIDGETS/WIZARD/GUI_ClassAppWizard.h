@@ -47,11 +47,12 @@ public:
     DWord GetCurrentPage() const { return currentPage; }
     Bool IsSplashRunning() const;
 
-    CLASS_WIZARD_PLUG_FORMAT* GetPlugFormatPage() const { return plugFormatPage; }
-    CLASS_WIZARD_VIDEO_SETTINGS* GetVideoSettingsPage() const { return videoSettingsPage; }
-    CLASS_WIZARD_AUDIO_SETTINGS* GetAudioSettingsPage() const { return audioSettingsPage; }
-    CLASS_WIZARD_SUMMARY_SAVE* GetSummaryPage() const { return summaryPage; }
-    CLASS_WIZARD_OPEN_NEW* GetOpenNewPage() const { return openNewPage; }
+    // The pages, built when the splash ends or when first asked for.
+    CLASS_WIZARD_PLUG_FORMAT* GetPlugFormatPage() const;
+    CLASS_WIZARD_VIDEO_SETTINGS* GetVideoSettingsPage() const;
+    CLASS_WIZARD_AUDIO_SETTINGS* GetAudioSettingsPage() const;
+    CLASS_WIZARD_SUMMARY_SAVE* GetSummaryPage() const;
+    CLASS_WIZARD_OPEN_NEW* GetOpenNewPage() const;
     // The back-end enables and disables it; the frame only shows or hides it.
     QPushButton* GetNextButton() const { return nextButton; }
     QPushButton* GetBackButton() const { return backButton; }
@@ -70,6 +71,9 @@ private:
     // True when the plug carries no audio: Analog, DVI, HDMI in DVI mode.
     Bool SkipsAudioPage();
     QWidget* Page(DWord page) const;
+    // Builds the five pages, hidden, once: nothing behind the splash is
+    // built before it is needed.
+    void BuildPages() const;
 
     QGridLayout* grid;
     QPushButton* nextButton;

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "TestData.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedEdidWidget.h"
@@ -23,6 +24,7 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassVersionRevisionWidget.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassSerialNumberAndGeneralPurposeAscii.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType1.h"
+#include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
 
 class TestAdvancedPanes : public QObject
 {
@@ -34,6 +36,9 @@ private slots:
     void edidPaneVersionQuestion();
     void edidPaneVersionOnLoading();
     void edidPaneDescriptorHosts();
+    void edidPanePagesOnDemand();
+    void ceaPaneLoadedBlocks();
+    void displayIdPaneLoadedBlocks();
     void ceaPaneEveryKind();
     void ceaPaneRowsAndDelete();
     void ceaPaneRelays();
@@ -125,10 +130,165 @@ void TestAdvancedPanes::edidPaneDescriptorHosts()
     pane.ShowBlockDescriptor(2);
     QVERIFY(!hosts.value(0)->isVisible());
     QVERIFY(hosts.value(2)->isVisible());
-    // Standard timing editors are numbered from 1.
+    // Standard timing editors are numbered from 1 (their page is built when
+    // first asked for).
+    QCOMPARE(pane.GetStandardTimingWidgets().size(), 8);
     QVERIFY(FindByText<QLabel>(&pane, QStringLiteral("Standard Timing 1")) != nullptr);
     QVERIFY(FindByText<QLabel>(&pane, QStringLiteral("Standard Timing 8")) != nullptr);
     QVERIFY(FindByText<QLabel>(&pane, QStringLiteral("Standard Timing 0")) == nullptr);
+}
+
+void TestAdvancedPanes::edidPanePagesOnDemand()
+{
+    // Only the version page is built with the pane; a filled page runs its
+    // fill once, when it is built, and is held until then.
+    CLASS_ADVANCED_EDID_WIDGET pane;
+    QCOMPARE(pane.findChildren<CLASS_VERSION_REVISION_WIDGET*>().size(), 1);
+    QCOMPARE(pane.findChildren<CLASS_VENDOR_PRODUCT_WIDGET*>().size(), 0);
+    QCOMPARE(pane.findChildren<CLASS_STANDARD_TIMING_PARAMETERS_WIDGET*>().size(), 0);
+    int fills = 0;
+    pane.SetLoadedBlock(QByteArray(128, '\0'));
+    pane.SetPageFill(GUI_EDID_VENDOR_PRODUCT_ID,
+                     [&pane, &fills]()
+                     {
+                         ++fills;
+                         pane.GetVendorProductWidget()->SetProductId(QStringLiteral("BEEF"));
+                     });
+    QVERIFY(pane.IsPageHeld(GUI_EDID_VENDOR_PRODUCT_ID));
+    QVERIFY(!pane.IsPageHeld(GUI_EDID_CHROMATICITY)); // no fill: nothing held
+    QCOMPARE(fills, 0);
+    // Shown while the pane is hidden: remembered, built when it is shown.
+    pane.ShowPage(GUI_EDID_VENDOR_PRODUCT_ID);
+    QCOMPARE(fills, 0);
+    pane.show();
+    QCOMPARE(fills, 1);
+    QVERIFY(!pane.IsPageHeld(GUI_EDID_VENDOR_PRODUCT_ID));
+    QCOMPARE(pane.GetVendorProductWidget()->GetProductId(), QStringLiteral("BEEF"));
+    QVERIFY(pane.GetVendorProductWidget()->isVisible());
+    QCOMPARE(fills, 1);
+    // A fill handed over for a built page runs at once.
+    pane.SetPageFill(GUI_EDID_VENDOR_PRODUCT_ID,
+                     [&pane, &fills]()
+                     {
+                         ++fills;
+                         pane.GetVendorProductWidget()->SetProductId(QStringLiteral("CAFE"));
+                     });
+    QCOMPARE(fills, 2);
+    QCOMPARE(pane.GetVendorProductWidget()->GetProductId(), QStringLiteral("CAFE"));
+    // Built in page order, hidden unless shown.
+    pane.GetChromacityWidget();
+    QCOMPARE(pane.GetPages().size(), 10);
+    for (int page = 0; page < 10; ++page)
+        QCOMPARE(pane.GetPages().at(page)->isVisible(), page == GUI_EDID_VENDOR_PRODUCT_ID);
+    for (int page = 0; page < 10; ++page)
+        QCOMPARE(pane.QWidget::layout()->itemAt(page)->widget(), pane.GetPages().at(page));
+}
+
+void TestAdvancedPanes::ceaPaneLoadedBlocks()
+{
+    CLASS_ADVANCED_CEA_WIDGET pane;
+    QVERIFY(pane.CreateBlock(GUI_CEA_HEADER));
+    QStringList events;
+    auto fill = [&events](const QString& name)
+    { return [&events, name](CLASS_ABSTRACT_EDID_WIDGET*) { events << QStringLiteral("fill ") + name; }; };
+    auto write = [&events](const QString& name)
+    {
+        return [&events, name](CLASS_EXTENSION_CEA_861&)
+        {
+            events << QStringLiteral("write ") + name;
+            return Bool(true);
+        };
+    };
+    QVERIFY(pane.AddLoadedBlock(GUI_CEA_VIDEO_DATA, fill("video 1"), write("video 1")));
+    QVERIFY(pane.AddLoadedBlock(GUI_CEA_AUDIO_DATA, fill("audio"), write("audio")));
+    QVERIFY(pane.AddLoadedBlock(GUI_CEA_VIDEO_DATA, fill("video 2"), write("video 2")));
+    QVERIFY(!pane.AddLoadedBlock(GUI_CEA_HEADER, fill("header"), write("header")));
+    QVERIFY(!pane.AddLoadedBlock(T_GUI_CEA_BLOCKS(GUI_CEA_BLOCK_COUNT), fill("none"), write("none")));
+    QCOMPARE(pane.GetBlockTypes(),
+             QList<T_GUI_CEA_BLOCKS>({GUI_CEA_VIDEO_DATA, GUI_CEA_AUDIO_DATA, GUI_CEA_VIDEO_DATA}));
+    QVERIFY(events.isEmpty());
+    QVERIFY(pane.GetBuiltEditor(GUI_CEA_VIDEO_DATA, 0) == nullptr);
+    QCOMPARE(pane.findChildren<CLASS_VIDEO_DATA_WIDGET*>().size(), 0);
+    // Not built: the loaded block writes itself.
+    CLASS_EXTENSION_CEA_861 extension(QByteArray(128, '\0'));
+    QVERIFY(pane.WriteLoadedBlock(GUI_CEA_VIDEO_DATA, 1, extension));
+    QVERIFY(!pane.WriteLoadedBlock(GUI_CEA_VIDEO_DATA, 2, extension));
+    QCOMPARE(events, QStringList({"write video 2"}));
+    events.clear();
+    // A hidden pane only remembers the row; showing it builds that editor.
+    pane.SLOT_ChangeWidget(3);
+    QVERIFY(events.isEmpty());
+    pane.show();
+    QCOMPARE(events, QStringList({"fill video 2"}));
+    CLASS_ABSTRACT_EDID_WIDGET* second = pane.GetBuiltEditor(GUI_CEA_VIDEO_DATA, 1);
+    QVERIFY(second != nullptr);
+    QVERIFY(second->isVisible());
+    QVERIFY(!pane.WriteLoadedBlock(GUI_CEA_VIDEO_DATA, 1, extension)); // built: the editor writes
+    // SetCurrentRow builds nothing; the shown pane's change builds.
+    pane.SetCurrentRow(2);
+    QVERIFY(!second->isVisible());
+    QCOMPARE(events.size(), 1);
+    pane.SLOT_ChangeWidget(2);
+    QCOMPARE(events, QStringList({"fill video 2", "fill audio"}));
+    QVERIFY(pane.GetBuiltEditor(GUI_CEA_AUDIO_DATA, 0)->isVisible());
+    // Deleting a block not built: no editor, the rows follow.
+    pane.DeleteBlock(GUI_CEA_VIDEO_DATA, 0);
+    QCOMPARE(pane.GetBlockTypes(), QList<T_GUI_CEA_BLOCKS>({GUI_CEA_AUDIO_DATA, GUI_CEA_VIDEO_DATA}));
+    QCOMPARE(pane.GetCurrentRow(), 1);
+    // The getters build the rest, each filled once, in row order in the
+    // layout.
+    const QList<CLASS_ABSTRACT_EDID_WIDGET*> all = pane.GetWidgets();
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(events, QStringList({"fill video 2", "fill audio"}));
+    for (int i = 0; i < all.size(); ++i)
+        QCOMPARE(pane.QWidget::layout()->itemAt(i)->widget(), static_cast<QWidget*>(all.at(i)));
+    QCOMPARE(all.at(2), second);
+}
+
+void TestAdvancedPanes::displayIdPaneLoadedBlocks()
+{
+    CLASS_ADVANCED_DISPLAYID_WIDGET pane;
+    pane.CreateBlock(GUI_DISPLAY_ID_HEADER);
+    int fills = 0;
+    int writes = 0;
+    // Tag 03, revision 0, 20 bytes: one 1920x1080 timing.
+    const QByteArray timing = Hex("030014"
+                                  "01FA00"
+                                  "0C"
+                                  "7F07"
+                                  "1700"
+                                  "5700"
+                                  "2B00"
+                                  "3704"
+                                  "2D00"
+                                  "0300"
+                                  "0400");
+    QVERIFY(pane.AddLoadedBlock(
+        GUI_DISPLAY_ID_TIMING_TYPE_I,
+        [&fills, timing](CLASS_ABSTRACT_EDID_WIDGET* editor)
+        {
+            ++fills;
+            static_cast<CLASS_DETAILED_TIMING_TYPE1*>(editor)->SLOT_UpdateTiming(
+                new CLASS_VIDEO_TIMING_BLOCK_TYPE1(timing));
+        },
+        [&writes, timing]() -> CLASS_ABSTRACT_DATA_BLOCK*
+        {
+            ++writes;
+            return new CLASS_VIDEO_TIMING_BLOCK_TYPE1(timing);
+        }));
+    QVERIFY(!pane.AddLoadedBlock(GUI_DISPLAY_ID_HEADER, nullptr, nullptr));
+    QVERIFY(pane.GetBuiltEditor(GUI_DISPLAY_ID_TIMING_TYPE_I, 0) == nullptr);
+    CLASS_ABSTRACT_DATA_BLOCK* copy = pane.WriteLoadedBlock(GUI_DISPLAY_ID_TIMING_TYPE_I, 0);
+    QVERIFY(copy != nullptr);
+    QCOMPARE(copy->GetRawData().toHex(), CLASS_VIDEO_TIMING_BLOCK_TYPE1(timing).GetRawData().toHex());
+    delete copy;
+    QCOMPARE(writes, 1);
+    QCOMPARE(fills, 0);
+    QCOMPARE(pane.GetTimingTypeIWidgets().size(), 1);
+    QCOMPARE(fills, 1);
+    QVERIFY(pane.WriteLoadedBlock(GUI_DISPLAY_ID_TIMING_TYPE_I, 0) == nullptr);
+    QCOMPARE(pane.GetWidgets().size(), 2);
+    QCOMPARE(fills, 1);
 }
 
 void TestAdvancedPanes::ceaPaneEveryKind()

@@ -10,6 +10,11 @@
 #include "DEZA_Startup.h"
 #include "GUI/GUI_Resources.h"
 #include "GUI/WIDGETS/WIZARD/GUI_ClassAppWizard.h"
+#include "GUI/WIDGETS/WIZARD/GUI_ClassWizardSummarySave.h"
+#include "GUI/WIDGETS/WIZARD/GUI_ClassWizardAudioSettings.h"
+#include "GUI/WIDGETS/WIZARD/GUI_ClassWizardVideoSettings.h"
+#include "GUI/WIDGETS/WIZARD/GUI_ClassWizardPlugFormat.h"
+#include "GUI/WIDGETS/WIZARD/GUI_ClassWizardOpenNew.h"
 #include "WizardTestSupport.h"
 
 namespace
@@ -63,6 +68,7 @@ private slots:
     void skipEndsTheSplashOnce();
     void timeoutEndsTheSplash();
     void splashShowsTheAnimation();
+    void pagesBuiltWhenTheSplashEnds();
     void firstPage();
     void navigation_data();
     void navigation();
@@ -126,6 +132,31 @@ void tst_GUI_ClassAppWizard::splashShowsTheAnimation()
     wizard.SkipSplashScreen();
     Pump();
     QVERIFY(label.isNull());
+}
+
+void tst_GUI_ClassAppWizard::pagesBuiltWhenTheSplashEnds()
+{
+    // Nothing behind the splash is built while it shows.
+    CLASS_APP_WIZARD wizard;
+    QCOMPARE(wizard.findChildren<CLASS_WIZARD_OPEN_NEW*>().size(), 0);
+    QCOMPARE(wizard.findChildren<CLASS_WIZARD_PLUG_FORMAT*>().size(), 0);
+    QCOMPARE(wizard.findChildren<CLASS_WIZARD_VIDEO_SETTINGS*>().size(), 0);
+    QCOMPARE(wizard.findChildren<CLASS_WIZARD_AUDIO_SETTINGS*>().size(), 0);
+    QCOMPARE(wizard.findChildren<CLASS_WIZARD_SUMMARY_SAVE*>().size(), 0);
+    wizard.SkipSplashScreen();
+    QCOMPARE(wizard.findChildren<CLASS_WIZARD_OPEN_NEW*>().size(), 1);
+    QCOMPARE(wizard.findChildren<CLASS_WIZARD_PLUG_FORMAT*>().size(), 1);
+    QCOMPARE(wizard.findChildren<CLASS_WIZARD_VIDEO_SETTINGS*>().size(), 1);
+    QCOMPARE(wizard.findChildren<CLASS_WIZARD_AUDIO_SETTINGS*>().size(), 1);
+    QCOMPARE(wizard.findChildren<CLASS_WIZARD_SUMMARY_SAVE*>().size(), 1);
+    QVERIFY(wizard.GetOpenNewPage()->isVisibleTo(&wizard));
+    // A getter asked during the splash builds them at once, once.
+    CLASS_APP_WIZARD early;
+    QVERIFY(early.GetVideoSettingsPage() != nullptr);
+    QCOMPARE(early.findChildren<CLASS_WIZARD_VIDEO_SETTINGS*>().size(), 1);
+    QVERIFY(early.GetVideoSettingsPage()->isHidden());
+    early.SkipSplashScreen();
+    QCOMPARE(early.findChildren<CLASS_WIZARD_VIDEO_SETTINGS*>().size(), 1);
 }
 
 void tst_GUI_ClassAppWizard::firstPage()
