@@ -82,6 +82,11 @@ public:
     //   colour, whatever pixelEncoding holds;
     // - 3D and the YCbCr 4:2:0 capability map are written for a CTA-861
     //   format only, whose short video descriptor they point at.
+    // - the DisplayID section is the EDID's base section and names a
+    //   standalone display: after the preferred timing it carries a display
+    //   parameters block (the base block's size and gamma, the format's
+    //   pixels, the configured depth) and, for HDMI and DisplayPort, a display
+    //   interface block (the plug and the depths per encoding).
     static QByteArray GetEdidData(const T_WIZARD_CONFIGURATION& configuration, const QDate& today);
     // True when an 18-byte detailed timing descriptor holds the format:
     // actives up to 4095, a pixel clock up to 655.35 MHz, and blankings,

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include "MODULES/QT_EDID/EDID_Class.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassDisplayInterface.h"
+#include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassDisplayParameters.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassProductIdentification.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassVideoTimingBlockType1.h"
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
@@ -26,6 +28,16 @@ constexpr int FALLBACK_CEA_ROW = 31;
 constexpr DWord INTERFACE_DVI = 1;
 constexpr DWord INTERFACE_HDMI = 2;
 constexpr DWord INTERFACE_DISPLAYPORT = 5;
+
+// Interface types of a DisplayID display interface block.
+constexpr SDWord DISPLAY_ID_HDMI_A = 7;
+constexpr SDWord DISPLAY_ID_DISPLAYPORT = 10;
+// HDMI's TMDS link is one link; DisplayPort's main link has four lanes.
+constexpr SDWord HDMI_LINKS = 1;
+constexpr SDWord DISPLAYPORT_LANES = 4;
+
+// Byte 23 of the base block: the display gamma.
+constexpr int GAMMA_BYTE = 23;
 
 // Largest rates the two HDMI vendor-specific blocks can claim (MHz): an HDMI
 // 1.4b TMDS clock above 340 MHz is the HDMI Forum block's business, whose
@@ -68,6 +80,8 @@ struct T_GENERATION
     Bool ycc = false;
     Byte bitDepthCode = 0; // 1 = 6 bits per colour ... 6 = 16 bits
     DWord bitsPerComponent = 8;
+    // The chosen encoding: 0 RGB, 1 YCbCr 4:4:4, 2 YCbCr 4:2:2, 3 YCbCr 4:2:0.
+    DWord colorFormat = 0;
     Bool formatFits = true;
     Bool needsCea = false;
     Bool needsDisplayId = false;
@@ -89,6 +103,7 @@ T_GENERATION PlanGeneration(const T_WIZARD_CONFIGURATION& c)
     plan.bitDepthCode = static_cast<Byte>(depthIndex + 1u);
     plan.bitsPerComponent = 6u + 2u * depthIndex;
     plan.ycc = c.isDigital && !dvi && c.isYcc;
+    plan.colorFormat = plan.ycc ? DWord(c.pixelEncoding / 6u) : 0u;
     plan.formatFits = CLASS_BACKEND_WIZARD_MODE::FormatFitsDetailedTiming(c.format);
     plan.needsCea = c.needsCea;
     // A preferred format that no descriptor holds goes into a DisplayID
@@ -399,11 +414,100 @@ void AppendCeaExtension(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& pla
     result.append(bytes);
 }
 
-void AppendDisplayIdExtension(const T_WIZARD_CONFIGURATION& c, QByteArray& result)
+// The colour depth bits of a display interface block for the depths a
+// display takes in one encoding: 8 bits per colour, which every HDMI and
+// DisplayPort sink takes, and the configured depth when it applies to that
+// encoding. lowestDepth is the depth of bit 0 (6 for RGB and YCbCr 4:4:4, 8
+// for YCbCr 4:2:2, which has no 6-bit code).
+QBitArray InterfaceDepths(int size, DWord lowestDepth, Bool withConfiguredDepth, DWord configuredDepth)
+{
+    QBitArray depths(size);
+    depths.setBit(static_cast<int>((8u - lowestDepth) / 2u));
+    if (withConfiguredDepth && configuredDepth >= lowestDepth)
+    {
+        const int bit = static_cast<int>((configuredDepth - lowestDepth) / 2u);
+        if (bit < size)
+        {
+            depths.setBit(bit);
+        }
+    }
+    return depths;
+}
+
+// What the display is, as the base block and the configuration tell it: the
+// base block's physical size (0.1 mm steps here), the preferred format's
+// pixels, the base block's gamma byte (FF, gamma not given, stays FF: both
+// bytes hold gamma x 100 - 100) and the configured bits per colour.
+CLASS_DISPLAY_PARAMETERS_BLOCK* DisplayParametersBlock(const T_WIZARD_CONFIGURATION& c,
+                                                       const T_GENERATION& plan, Byte gammaByte)
+{
+    T_DISPLAY_PARAMETERS_DATA parameters;
+    parameters.horizontalImageSize = static_cast<float>(SCREEN_WIDTH_CM * 10);
+    parameters.verticalImageSize = static_cast<float>(SCREEN_HEIGHT_CM * 10);
+    parameters.horizontalPixelCount = static_cast<SDWord>(c.format.hActive);
+    parameters.verticalPixelCount = static_cast<SDWord>(c.format.vActive);
+    // Audio comes over the video interface unless the display takes none.
+    parameters.audioSupportOnVideoInterface = !c.noAudio;
+    parameters.gamma = (gammaByte + 100) / 100.0;
+    // The long side over the short one, 1.00 to 3.55.
+    const double longSide = qMax(c.format.hActive, c.format.vActive);
+    const double shortSide = qMax<double>(1.0, qMin(c.format.hActive, c.format.vActive));
+    parameters.aspectRatio = qBound(1.0, longSide / shortSide, 3.55);
+    parameters.overallColorDepth = static_cast<SDWord>(plan.bitsPerComponent);
+    parameters.deviceColorDepth = static_cast<SDWord>(plan.bitsPerComponent);
+    auto* block = new CLASS_DISPLAY_PARAMETERS_BLOCK();
+    block->SetDisplayParametersData(parameters);
+    block->UpdateRawData();
+    return block;
+}
+
+// The plug, its links, and the colour depths per encoding: RGB always, the
+// YCbCr encodings when the CTA-861 extension claims them. The configured
+// depth applies to RGB (as the base block's depth and the HDMI deep-colour
+// flags tell it) and to the chosen YCbCr encoding. No content protection,
+// no spread spectrum, no interface attributes, interface version 0 (the
+// configuration names none). Null for a plug other than HDMI and DisplayPort,
+// the plugs that have the extensions.
+CLASS_DISPLAY_INTERFACE* DisplayInterfaceBlock(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan)
+{
+    T_DISPLAY_INTERFACE_DATA data;
+    if (plan.digital && c.interfaceCode == INTERFACE_HDMI)
+    {
+        data.interfaceType = DISPLAY_ID_HDMI_A;
+        data.numberOfLinks = HDMI_LINKS;
+        data.hasHdmi = true;
+    }
+    else if (plan.digital && c.interfaceCode == INTERFACE_DISPLAYPORT)
+    {
+        data.interfaceType = DISPLAY_ID_DISPLAYPORT;
+        data.numberOfLinks = DISPLAYPORT_LANES;
+    }
+    else
+    {
+        return nullptr;
+    }
+    const DWord depth = plan.bitsPerComponent;
+    data.rgbDepths = InterfaceDepths(6, 6, true, depth);
+    data.ycbcr444Depths = QBitArray(6);
+    data.ycbcr422Depths = QBitArray(5);
+    if (plan.ycc)
+    {
+        data.ycbcr444Depths = InterfaceDepths(6, 6, plan.colorFormat == 1, depth);
+        data.ycbcr422Depths = InterfaceDepths(5, 8, plan.colorFormat == 2, depth);
+    }
+    auto* block = new CLASS_DISPLAY_INTERFACE();
+    block->SetDisplayInterfaceData(data);
+    block->UpdateRawData();
+    return block;
+}
+
+void AppendDisplayIdExtension(const T_WIZARD_CONFIGURATION& c, const T_GENERATION& plan, QByteArray& result)
 {
     // DisplayID 1.3 section, no data block yet: 70 13 79 03 00 ... 71 90. It
     // is the EDID's only DisplayID section, so it is the base section and
-    // names the product: product type 3, a standalone display device.
+    // names the product: product type 3, a standalone display device. As
+    // such it says what the display is: display parameters and display
+    // interface blocks after the timing.
     QByteArray templateBytes(BLOCK_SIZE, '\0');
     templateBytes[0] = 0x70;
     templateBytes[1] = 0x13;
@@ -441,6 +545,12 @@ void AppendDisplayIdExtension(const T_WIZARD_CONFIGURATION& c, QByteArray& resul
     timings->SetTimings({timing});
     timings->UpdateRawData();
     displayId.AppendDataBlock(timings);
+
+    displayId.AppendDataBlock(DisplayParametersBlock(c, plan, static_cast<Byte>(result.at(GAMMA_BYTE))));
+    if (CLASS_DISPLAY_INTERFACE* displayInterface = DisplayInterfaceBlock(c, plan))
+    {
+        displayId.AppendDataBlock(displayInterface);
+    }
 
     displayId.WriteDataBlocks();
     QByteArray bytes;
@@ -521,7 +631,7 @@ QByteArray CLASS_BACKEND_WIZARD_MODE::GetEdidData(const T_WIZARD_CONFIGURATION& 
     }
     if (plan.needsDisplayId)
     {
-        AppendDisplayIdExtension(c, result);
+        AppendDisplayIdExtension(c, plan, result);
     }
     return result;
 }

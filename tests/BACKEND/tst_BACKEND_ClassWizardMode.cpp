@@ -70,6 +70,8 @@ class tst_BACKEND_ClassWizardMode : public QObject
 private slots:
     void generatedBytes_data();
     void generatedBytes();
+    void displayIdDescribesTheDisplay_data();
+    void displayIdDescribesTheDisplay();
     void generatedEdidsLoadBack_data();
     void generatedEdidsLoadBack();
     void everyListedFormat();
@@ -189,14 +191,18 @@ void tst_BACKEND_ClassWizardMode::generatedBytes_data()
                " 00 00 00 10 00 00*13 02 B8")
         << Rle("02 03 18 40 23 09 06 07 67 03 0C 00 00 00 10 44 67 D8 5D C4 01 78 80 00 00*103 47")
         << Rle("70 13 79 03 00 00 00 0C 51 56 52 00 00 00 00 00 00 00 00 00"
-               " 03 01 14 8B 6E 01 84 FF 13 9F 00 2F 80 1F 00 3F 0B 51 00 02 00 04 00 00*83 B6 90");
+               " 03 01 14 8B 6E 01 84 FF 13 9F 00 2F 80 1F 00 3F 0B 51 00 02 00 04 00"
+               " 01 00 0C 88 13 1C 0C 00 14 40 0B 80 78 4E 99"
+               " 0F 00 0A 71 00 06 00 00 00 00 00 00 00 00*55 18 90");
     QTest::newRow("HDMI CTA-861 3840x2160 120 Hz: above 655.35 MHz, DisplayID timing")
         << int(HDMI) << false << "cea 185" << 1 << false << false << false << -1 << 2025 << 384
         << Patched(W1_BASE, "81=77 95=55 96=48 97=44 98=54 99=56 100=20 101=32 102=31 103=36 104=30"
                             " 105=70 106=0A 107=20 126=02 127=B0")
         << Rle("02 03 1A 40 23 09 06 07 41 76 67 03 0C 00 00 00 00 44 67 D8 5D C4 01 78 80 00 00*101 9E")
         << Rle("70 13 79 03 00 00 00 0C 51 56 52 00 00 00 00 00 00 00 00 00"
-               " 03 01 14 0F D0 01 84 FF 0E 2F 02 AF 80 57 00 6F 08 59 00 07 80 09 00 00*83 CC 90");
+               " 03 01 14 0F D0 01 84 FF 0E 2F 02 AF 80 57 00 6F 08 59 00 07 80 09 00"
+               " 01 00 0C 88 13 1C 0C 00 0F 70 08 80 78 4E 77"
+               " 0F 00 0A 71 00 02 00 00 00 00 00 00 00 00*55 2C 90");
     QTest::newRow("W3 DisplayPort 1080p60 RGB 10")
         << int(DISPLAYPORT) << false << "cea 31" << 2 << false << false << false << -1 << 2025 << 256
         << Patched(W1_BASE, "16=FF 19=04 20=B5 24=07 127=21") << Rle("02 03 0A 40 23 09 06 07 41 90 00*117 A7") << none;
@@ -213,7 +219,9 @@ void tst_BACKEND_ClassWizardMode::generatedBytes_data()
                             " 103=30 104=20 105=44 106=4D 107=54 126=02 127=C7")
         << Rle("02 03 08 40 23 09 06 07 00*119 7A")
         << Rle("70 13 79 03 00 00 00 0C 51 56 52 00 00 00 00 00 00 00 00 00"
-               " 03 01 14 79 D9 00 84 FF 0F 4F 00 07 80 1F 00 6F 08 3D 00 2F 00 07 00 00*83 91 90");
+               " 03 01 14 79 D9 00 84 FF 0F 4F 00 07 80 1F 00 6F 08 3D 00 2F 00 07 00"
+               " 01 00 0C 88 13 1C 0C 00 10 70 08 80 78 5A 77"
+               " 0F 00 0A A4 00 02 00 00 00 00 00 00 00 00*55 B1 90");
     QTest::newRow("HDMI DMT 640x480 with 3D: no 3D part, nothing to point at")
         << int(HDMI) << false << "dmt 3" << 1 << false << false << true << -1 << 2025 << 256 << none
         << Rle("02 03 18 40 23 09 06 07 67 03 0C 00 00 00 00 06 67 D8 5D C4 01 00 80 00 00*103 0D") << none;
@@ -279,6 +287,81 @@ void tst_BACKEND_ClassWizardMode::generatedBytes()
     {
         QCOMPARE(ToHex(bytes.mid(256, 128)), ToHex(displayId));
     }
+}
+
+void tst_BACKEND_ClassWizardMode::displayIdDescribesTheDisplay_data()
+{
+    QTest::addColumn<int>("plug");
+    QTest::addColumn<bool>("dviMode");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("encoding");
+    // The display parameters block (tag 01) and the display interface block
+    // (tag 0F) that follow the Type I timing, header included.
+    QTest::addColumn<QByteArray>("parameters");
+    QTest::addColumn<QByteArray>("interface");
+
+    // Display parameters: 500.0 x 310.0 mm as the base block's 50 x 31 cm,
+    // the format's pixels, byte 8 bit 7 audio on the video interface, gamma
+    // 2.2 (78) as base byte 23, aspect ratio x 100 - 100, both depths - 1.
+    // Display interface: HDMI-A with 1 link (71) or DisplayPort with 4 lanes
+    // (A4), version 0, RGB / YCbCr 4:4:4 depth bits (bit 0 6 bits ... bit 5
+    // 16 bits), YCbCr 4:2:2 depth bits (bit 0 8 bits ... bit 4 16 bits), no
+    // content protection, no spread spectrum, no attributes.
+    const char* const p5120 = "01 00 0C 88 13 1C 0C 00 14 40 0B 80 78 4E ";
+    // clang-format off
+    QTest::newRow("HDMI RGB 6: 6 and 8 bits") << int(HDMI) << false << "custom 5120 2880 60 rb" << 0
+        << Rle(QByteArray(p5120).append("55").constData()) << Rle("0F 00 0A 71 00 03 00 00 00 00 00 00 00");
+    QTest::newRow("HDMI RGB 8") << int(HDMI) << false << "custom 5120 2880 60 rb" << 1
+        << Rle(QByteArray(p5120).append("77").constData()) << Rle("0F 00 0A 71 00 02 00 00 00 00 00 00 00");
+    QTest::newRow("HDMI RGB 10") << int(HDMI) << false << "custom 5120 2880 60 rb" << 2
+        << Rle(QByteArray(p5120).append("99").constData()) << Rle("0F 00 0A 71 00 06 00 00 00 00 00 00 00");
+    QTest::newRow("HDMI RGB 12") << int(HDMI) << false << "custom 5120 2880 60 rb" << 3
+        << Rle(QByteArray(p5120).append("BB").constData()) << Rle("0F 00 0A 71 00 0A 00 00 00 00 00 00 00");
+    QTest::newRow("HDMI RGB 14") << int(HDMI) << false << "custom 5120 2880 60 rb" << 4
+        << Rle(QByteArray(p5120).append("DD").constData()) << Rle("0F 00 0A 71 00 12 00 00 00 00 00 00 00");
+    QTest::newRow("HDMI RGB 16") << int(HDMI) << false << "custom 5120 2880 60 rb" << 5
+        << Rle(QByteArray(p5120).append("FF").constData()) << Rle("0F 00 0A 71 00 22 00 00 00 00 00 00 00");
+    QTest::newRow("HDMI YCbCr 4:4:4 10: 4:4:4 at 8 and 10, 4:2:2 at 8") << int(HDMI) << false << "custom 5120 2880 60 rb" << 8
+        << Rle(QByteArray(p5120).append("99").constData()) << Rle("0F 00 0A 71 00 06 06 01 00 00 00 00 00");
+    QTest::newRow("HDMI YCbCr 4:2:2 12: 4:2:2 at 8 and 12") << int(HDMI) << false << "custom 5120 2880 60 rb" << 15
+        << Rle(QByteArray(p5120).append("BB").constData()) << Rle("0F 00 0A 71 00 0A 02 05 00 00 00 00 00");
+    QTest::newRow("HDMI YCbCr 4:2:2 6: no 6-bit 4:2:2 code") << int(HDMI) << false << "custom 5120 2880 60 rb" << 12
+        << Rle(QByteArray(p5120).append("55").constData()) << Rle("0F 00 0A 71 00 03 02 01 00 00 00 00 00");
+    QTest::newRow("HDMI YCbCr 4:2:0 16: 4:4:4 and 4:2:2 at 8") << int(HDMI) << false << "custom 5120 2880 60 rb" << 23
+        << Rle(QByteArray(p5120).append("FF").constData()) << Rle("0F 00 0A 71 00 22 02 01 00 00 00 00 00");
+    QTest::newRow("HDMI DVI mode: no audio flag") << int(HDMI) << true << "custom 5120 2880 60 rb" << 1
+        << Rle("01 00 0C 88 13 1C 0C 00 14 40 0B 00 78 4E 77") << Rle("0F 00 0A 71 00 02 00 00 00 00 00 00 00");
+    QTest::newRow("DisplayPort RGB 8: 4 lanes") << int(DISPLAYPORT) << false << "custom 5120 2880 60 rb" << 1
+        << Rle(QByteArray(p5120).append("77").constData()) << Rle("0F 00 0A A4 00 02 00 00 00 00 00 00 00");
+    QTest::newRow("DisplayPort YCbCr 4:4:4 8") << int(DISPLAYPORT) << false << "custom 5120 2880 60 rb" << 7
+        << Rle(QByteArray(p5120).append("77").constData()) << Rle("0F 00 0A A4 00 02 02 01 00 00 00 00 00");
+    QTest::newRow("DisplayPort DMT 4096x2160: aspect 1.90") << int(DISPLAYPORT) << false << "dmt 86" << 1
+        << Rle("01 00 0C 88 13 1C 0C 00 10 70 08 80 78 5A 77") << Rle("0F 00 0A A4 00 02 00 00 00 00 00 00 00");
+    QTest::newRow("HDMI 2560x1080 240 Hz: aspect 2.37") << int(HDMI) << false << "custom 2560 1080 240 rb" << 1
+        << Rle("01 00 0C 88 13 1C 0C 00 0A 38 04 80 78 89 77") << Rle("0F 00 0A 71 00 02 00 00 00 00 00 00 00");
+    // clang-format on
+}
+
+// The DisplayID section names a display, so it says what the display is:
+// its size, pixels, gamma, depth and interface, as the rest of the EDID and
+// the configuration tell them.
+void tst_BACKEND_ClassWizardMode::displayIdDescribesTheDisplay()
+{
+    QFETCH(int, plug);
+    QFETCH(bool, dviMode);
+    QFETCH(QString, format);
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, parameters);
+    QFETCH(QByteArray, interface);
+
+    const T_WIZARD_CONFIGURATION c = Configure(plug, dviMode, format, encoding, false, false, false);
+    const QByteArray bytes = CLASS_BACKEND_WIZARD_MODE::GetEdidData(c, DAY_2025);
+    QCOMPARE(bytes.size(), 384);
+    // Section bytes 5-19 product identification, 20-42 the Type I timing.
+    const QByteArray section = bytes.mid(256, 128);
+    QCOMPARE(ToHex(section.mid(43, 15)), ToHex(parameters));
+    QCOMPARE(ToHex(section.mid(58, 13)), ToHex(interface));
+    QCOMPARE(section.mid(71, 55), QByteArray(55, '\0'));
 }
 
 void tst_BACKEND_ClassWizardMode::generatedEdidsLoadBack_data()
@@ -413,7 +496,11 @@ void tst_BACKEND_ClassWizardMode::generatedEdidsLoadBack()
         CLASS_EXTENSION_DISPLAY_ID* displayId = edid.GetDisplayIDExtensions().value(0);
         QVERIFY(displayId != nullptr);
         const QList<CLASS_ABSTRACT_DATA_BLOCK*> blocks = displayId->GetDataBlocks();
-        QCOMPARE(blocks.size(), 2);
+        // Product identification, the timing, display parameters, display
+        // interface.
+        QCOMPARE(blocks.size(), 4);
+        QCOMPARE(blocks.at(2)->GetTag(), Byte(0x01));
+        QCOMPARE(blocks.at(3)->GetTag(), Byte(0x0F));
         auto* type1 = dynamic_cast<CLASS_VIDEO_TIMING_BLOCK_TYPE1*>(blocks.at(1));
         QVERIFY(type1 != nullptr);
         T_FORMAT_PARAMETERS preferred;

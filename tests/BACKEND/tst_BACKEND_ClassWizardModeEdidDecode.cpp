@@ -33,15 +33,10 @@ const QStringList KEPT_FAILURES = {
 };
 
 // Failures that no byte of the wizard's own blocks can mend, counted and
-// shown at the end of the run:
-// - a DisplayID section that names a display (product type 3) is expected
-//   to carry display parameters and display interface features data blocks,
-//   which the wizard does not write;
-// - the range limits descriptor of an EDID 1.3 cannot reach the clock and
-//   line rate of a format such as 7680x4320 at 120 Hz (4752 MHz, 540 kHz).
+// shown at the end of the run: the range limits descriptor of an EDID 1.3
+// cannot reach the clock and line rate of a format such as 7680x4320 at
+// 120 Hz (4752 MHz, 540 kHz).
 const QStringList LEFT_FAILURES = {
-    QStringLiteral("DisplayID: Missing DisplayID Display Parameters Data Block."),
-    QStringLiteral("DisplayID: Missing DisplayID Display Interface Features Data Block."),
     QStringLiteral("Base EDID: Some timings are out of range of the Monitor Ranges:"),
 };
 
