@@ -748,6 +748,7 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
     // Vendor and product.
     CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
     vendor->SetManufacturerId(edid.GetManufacturerName());
+    vendor->SetManufacturerIdReservedBit(edid.GetManufacturerIdReservedBit());
     vendor->SetProductId(edid.GetProductCodeString());
     vendor->SetSerialNumber(edid.GetProductSerialNumber());
     vendor->SetManufactureDate(edid.GetWeekAndYearOfManufactureOrModelYear());
@@ -1226,6 +1227,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
 
     CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
     edid.SetManufacturerId(vendor->GetManufacturerId());
+    edid.SetManufacturerIdReservedBit(vendor->GetManufacturerIdReservedBit());
     edid.SetProductId(vendor->GetProductId());
     edid.SetProductSerialNumber(vendor->GetSerialNumber());
     edid.SetWeekAndYearOfManufactureOrModelYear(vendor->GetManufactureDate());
