@@ -294,6 +294,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
     {
         CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
         edid.SetManufacturerId(vendor->GetManufacturerId());
+        edid.SetManufacturerIdReservedBit(vendor->GetManufacturerIdReservedBit());
         edid.SetProductId(vendor->GetProductId());
         edid.SetProductSerialNumber(vendor->GetSerialNumber());
         edid.SetWeekAndYearOfManufactureOrModelYear(vendor->GetManufactureDate());

@@ -160,6 +160,7 @@ void LoadBasePages(CLASS_ADVANCED_EDID_WIDGET* pane, const std::shared_ptr<const
                           const CLASS_EDID& edid = *loaded;
                           CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
                           vendor->SetManufacturerId(edid.GetManufacturerName());
+                          vendor->SetManufacturerIdReservedBit(edid.GetManufacturerIdReservedBit());
                           vendor->SetProductId(edid.GetProductCodeString());
                           vendor->SetSerialNumber(edid.GetProductSerialNumber());
                           vendor->SetManufactureDate(edid.GetWeekAndYearOfManufactureOrModelYear());

@@ -362,6 +362,18 @@ void CLASS_EDID::SetManufacturerId(const QString& id)
     UpdateChecksum();
 }
 
+Bool CLASS_EDID::GetManufacturerIdReservedBit() const
+{
+    return valid && (baseBlock[8] & 0x80u) != 0;
+}
+
+void CLASS_EDID::SetManufacturerIdReservedBit(Bool set)
+{
+    EDID_RETURN_IF_INVALID();
+    baseBlock[8] = static_cast<Byte>(set ? (baseBlock[8] | 0x80u) : (baseBlock[8] & 0x7Fu));
+    UpdateChecksum();
+}
+
 QString CLASS_EDID::GetProductCodeString() const
 {
     if (!valid)

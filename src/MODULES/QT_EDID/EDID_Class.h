@@ -155,6 +155,11 @@ public:
         Bool verticalShrink = false;
         Bool verticalStretch = false;
         Word preferredVerticalRefreshRate = 0; // Hz
+        // Bytes 4-8 as read (empty in a record not read from a descriptor).
+        // The setter gives back what the rates do not hold (the whole of
+        // byte 4 in an EDID 1.3, its reserved bits 7-4 in an EDID 1.4)
+        // while the rates are still those the bytes encode.
+        QByteArray rateBytes;
         // Bytes 10-17 as read (empty in a record not read from a
         // descriptor). While the support they encode is the record's, the
         // setter gives back what no field holds: byte 10 itself, the
@@ -220,6 +225,10 @@ public:
     // --- Identity and version (bytes 8-19) ---
     QString GetManufacturerName() const;
     void SetManufacturerId(const QString& id);
+    // Byte 8 bit 7, reserved above the manufacturer's letters: read back as
+    // it is, and set again after SetManufacturerId (which clears it).
+    Bool GetManufacturerIdReservedBit() const;
+    void SetManufacturerIdReservedBit(Bool set);
     QString GetProductCodeString() const;
     void SetProductId(const QString& id);
     QString GetProductSerialNumber() const;

@@ -82,6 +82,13 @@ SDWord RangeLimitsSupport(Byte code, Byte revision)
     }
 }
 
+// The preferred aspects of the CVT form (byte 15 codes 0-4).
+bool IsRangeLimitsPreferredAspect(T_ASPECT_RATIO aspect)
+{
+    return aspect == ASPECT_4_3 || aspect == ASPECT_16_9 || aspect == ASPECT_16_10 || aspect == ASPECT_5_4 ||
+           aspect == ASPECT_15_9;
+}
+
 // Bytes 5-17 as text, one character per byte.
 QString Latin1Text(const Byte* descriptor, int length)
 {
@@ -386,6 +393,22 @@ void CLASS_EDID::SetDisplayRangeLimits(const T_RANGE_LIMITS& limits, const Byte&
         }
     }
     d[9] = static_cast<Byte>(clockCode);
+    // Byte 4 as read: an EDID 1.3 defines none of its bits, so it comes back
+    // whole while bytes 5-8 are still those read (the rates unchanged); an
+    // EDID 1.4 defines bits 3-0 only, bits 7-4 come back as read.
+    const QByteArray& readRates = limits.rateBytes;
+    if (readRates.size() == 5)
+    {
+        const Byte readFlags = static_cast<Byte>(readRates.at(0));
+        if (baseBlock[19] > 3)
+        {
+            d[4] = static_cast<Byte>(d[4] | (readFlags & 0xF0u));
+        }
+        else if (QByteArray(reinterpret_cast<const char*>(d + 5), 4) == readRates.mid(1))
+        {
+            d[4] = readFlags;
+        }
+    }
 
     auto writeDefaultGtf = [d](Byte support)
     {
@@ -478,6 +501,12 @@ void CLASS_EDID::SetDisplayRangeLimits(const T_RANGE_LIMITS& limits, const Byte&
         case 3: // byte 14 bits 2-0, byte 15 bits 2-0, byte 16 bits 3-0
             d[14] = static_cast<Byte>((d[14] & 0xF8u) | (readByte(14) & 0x07u));
             d[15] = static_cast<Byte>((d[15] & 0xF8u) | (readByte(15) & 0x07u));
+            // A preferred aspect of the reserved codes 5-7 (no aspect of
+            // the record) comes back as read.
+            if (!IsRangeLimitsPreferredAspect(limits.preferredAspectRatio))
+            {
+                d[15] = static_cast<Byte>((d[15] & 0x1Fu) | (readByte(15) & 0xE0u));
+            }
             d[16] = static_cast<Byte>((d[16] & 0xF0u) | (readByte(16) & 0x0Fu));
             break;
         default: // no parameters: bytes 11-17 are padding
@@ -525,6 +554,7 @@ Bool CLASS_EDID::GetDisplayRangeLimits(T_RANGE_LIMITS& limits, const Byte& posit
         TRACE_ERROR(QStringLiteral("Min horizontal freq > max horizontal freq."));
     }
     limits.maxPixelClock = static_cast<Word>(d[9] * 10u);
+    limits.rateBytes = QByteArray(reinterpret_cast<const char*>(d + 4), 5);
     limits.timingSupportBytes = QByteArray(reinterpret_cast<const char*>(d + 10), 8);
     limits.videoTimingSupport = 0;
     switch (d[10])
@@ -576,7 +606,8 @@ Bool CLASS_EDID::GetDisplayRangeLimits(T_RANGE_LIMITS& limits, const Byte& posit
         case 4:
             limits.preferredAspectRatio = ASPECT_15_9;
             break;
-        default:
+        default: // reserved codes 5-7: no aspect of the record
+            limits.preferredAspectRatio = ASPECT_UNDEFINED;
             break;
         }
         limits.standardCvtBlanking = (d[15] & 0x08u) != 0;

@@ -490,6 +490,19 @@ void TST_EDID_CLASS::Setters_data()
     accepted(
         "manufacturer AB1 reads ABQ", base, [](CLASS_EDID& e) { e.SetManufacturerId("AB1"); },
         Patched(base, "8=04 9=51"));
+    // Byte 8 bit 7, above the letters: its own setter; SetManufacturerId clears it.
+    accepted(
+        "manufacturer reserved bit set", base, [](CLASS_EDID& e) { e.SetManufacturerIdReservedBit(true); },
+        Patched(base, "8=84"));
+    accepted(
+        "manufacturer reserved bit cleared", Patched(base, "8=84"),
+        [](CLASS_EDID& e) { e.SetManufacturerIdReservedBit(false); }, base);
+    accepted(
+        "manufacturer reserved bit set twice", Patched(base, "8=84"),
+        [](CLASS_EDID& e) { e.SetManufacturerIdReservedBit(true); }, Patched(base, "8=84"));
+    accepted(
+        "manufacturer ID clears the reserved bit", Patched(base, "8=84"),
+        [](CLASS_EDID& e) { e.SetManufacturerId("ABC"); }, base);
     refused(
         "manufacturer of four letters", base, [](CLASS_EDID& e) { e.SetManufacturerId("ABCD"); },
         "Wrong manufacturer name format");
@@ -817,10 +830,13 @@ void TST_EDID_CLASS::IdentityGetters()
     CLASS_EDID other(Patched(EdidBase(), "8=80 9=00 10=AB 11=00 12=00 13=00 14=00 15=00"));
     // Bit 7 of byte 8 is ignored; code 0 gives '@'.
     QCOMPARE(other.GetManufacturerName(), QStringLiteral("@@@"));
+    QCOMPARE(other.GetManufacturerIdReservedBit(), true);
+    QCOMPARE(edid.GetManufacturerIdReservedBit(), false);
     QCOMPARE(other.GetProductCodeString(), QStringLiteral("AB"));
     QCOMPARE(other.GetProductSerialNumber(), QStringLiteral("0"));
     CLASS_EDID high(Patched(EdidBase(), "8=7F 9=FF 10=00 11=00"));
     QCOMPARE(high.GetManufacturerName(), QStringLiteral("___"));
+    QCOMPARE(high.GetManufacturerIdReservedBit(), false);
     QCOMPARE(high.GetProductCodeString(), QStringLiteral("0"));
 }
 

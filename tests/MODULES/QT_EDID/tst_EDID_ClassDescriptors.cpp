@@ -13,6 +13,15 @@ QByteArray WithDescriptor(const QByteArray& base, int position, const char* hex)
     return PatchedAt(base, 54 + 18 * position, Hex(hex));
 }
 
+// What is changed in a range limits record between reading and writing.
+enum T_RANGE_EDIT
+{
+    RANGE_EDIT_NONE,
+    RANGE_EDIT_CLOCK,          // maximum pixel clock 170 -> 180 MHz
+    RANGE_EDIT_MIN_V_RATE,     // minimum vertical rate -> 51 Hz
+    RANGE_EDIT_PREFERRED_16_9, // preferred aspect ratio -> 16:9
+};
+
 QBitArray Bits(int size, const QList<int>& set)
 {
     QBitArray bits(size);
@@ -127,6 +136,8 @@ private slots:
     void ColorPointSlots();
     void RangeLimitsKeptBytes_data();
     void RangeLimitsKeptBytes();
+    void RangeLimitsEdited_data();
+    void RangeLimitsEdited();
     void CodeDescriptorsRead();
     void InvalidEdidGuard_data();
     void InvalidEdidGuard();
@@ -1163,6 +1174,108 @@ void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsKeptBytes_data()
     row("CVT byte 16 bit 1", 4, "04 11 01 40 C0 30 02 3C");
     row("CVT byte 16 bit 2", 4, "04 11 01 40 C0 30 04 3C");
     row("CVT byte 16 bit 3", 4, "04 11 01 40 C0 30 08 3C");
+    // CVT: the preferred aspect codes 5-7 (byte 15 bits 7-5) are reserved.
+    row("CVT preferred code 5", 4, "04 11 01 40 C0 B0 00 3C");
+    row("CVT preferred code 6", 4, "04 11 01 40 C0 D0 00 3C");
+    row("CVT preferred code 7", 4, "04 11 01 40 C0 F7 00 3C");
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsEdited_data()
+{
+    QTest::addColumn<int>("revision");        // of the EDID read
+    QTest::addColumn<int>("writtenRevision"); // of the EDID written
+    QTest::addColumn<QString>("descriptor");
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("expected");
+    // Byte 4 of an EDID 1.3 defines no bit: it stays while the rates do.
+    const char* read13[8] = {"00 00 00 FD 01 32 4B 1E 53 11 00 0A 20 20 20 20 20 20",
+                             "00 00 00 FD 02 32 4B 1E 53 11 00 0A 20 20 20 20 20 20",
+                             "00 00 00 FD 04 32 4B 1E 53 11 00 0A 20 20 20 20 20 20",
+                             "00 00 00 FD 08 32 4B 1E 53 11 00 0A 20 20 20 20 20 20",
+                             "00 00 00 FD 10 32 4B 1E 53 11 00 0A 20 20 20 20 20 20",
+                             "00 00 00 FD 20 32 4B 1E 53 11 00 0A 20 20 20 20 20 20",
+                             "00 00 00 FD 40 32 4B 1E 53 11 00 0A 20 20 20 20 20 20",
+                             "00 00 00 FD 80 32 4B 1E 53 11 00 0A 20 20 20 20 20 20"};
+    const char* clock13[8] = {"00 00 00 FD 01 32 4B 1E 53 12 00 0A 20 20 20 20 20 20",
+                              "00 00 00 FD 02 32 4B 1E 53 12 00 0A 20 20 20 20 20 20",
+                              "00 00 00 FD 04 32 4B 1E 53 12 00 0A 20 20 20 20 20 20",
+                              "00 00 00 FD 08 32 4B 1E 53 12 00 0A 20 20 20 20 20 20",
+                              "00 00 00 FD 10 32 4B 1E 53 12 00 0A 20 20 20 20 20 20",
+                              "00 00 00 FD 20 32 4B 1E 53 12 00 0A 20 20 20 20 20 20",
+                              "00 00 00 FD 40 32 4B 1E 53 12 00 0A 20 20 20 20 20 20",
+                              "00 00 00 FD 80 32 4B 1E 53 12 00 0A 20 20 20 20 20 20"};
+    for (int bit = 0; bit < 8; ++bit)
+    {
+        QTest::newRow(qPrintable(QStringLiteral("1.3 byte 4 bit %1 unchanged").arg(bit)))
+            << 3 << 3 << read13[bit] << int(RANGE_EDIT_NONE) << read13[bit];
+        QTest::newRow(qPrintable(QStringLiteral("1.3 byte 4 bit %1, clock edited").arg(bit)))
+            << 3 << 3 << read13[bit] << int(RANGE_EDIT_CLOCK) << clock13[bit];
+    }
+    QTest::newRow("1.3 byte 4 FF, minimum vertical rate edited")
+        << 3 << 3 << "00 00 00 FD FF 32 4B 1E 53 11 00 0A 20 20 20 20 20 20" << int(RANGE_EDIT_MIN_V_RATE)
+        << "00 00 00 FD 00 33 4B 1E 53 11 00 0A 20 20 20 20 20 20";
+    // Written as an EDID 1.4, bits 3-0 would be offsets: byte 4 is rebuilt.
+    QTest::newRow("1.3 byte 4 02 written as 1.4")
+        << 3 << 4 << "00 00 00 FD 02 32 4B 1E 53 11 00 0A 20 20 20 20 20 20" << int(RANGE_EDIT_NONE)
+        << "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20";
+    // EDID 1.4: bits 7-4 are reserved and stay through any edit.
+    QTest::newRow("1.4 byte 4 bit 4, minimum vertical rate edited")
+        << 4 << 4 << "00 00 00 FD 10 32 4B 1E 53 11 00 0A 20 20 20 20 20 20" << int(RANGE_EDIT_MIN_V_RATE)
+        << "00 00 00 FD 10 33 4B 1E 53 11 00 0A 20 20 20 20 20 20";
+    QTest::newRow("1.4 byte 4 bit 5, minimum vertical rate edited")
+        << 4 << 4 << "00 00 00 FD 20 32 4B 1E 53 11 00 0A 20 20 20 20 20 20" << int(RANGE_EDIT_MIN_V_RATE)
+        << "00 00 00 FD 20 33 4B 1E 53 11 00 0A 20 20 20 20 20 20";
+    QTest::newRow("1.4 byte 4 bit 6, minimum vertical rate edited")
+        << 4 << 4 << "00 00 00 FD 40 32 4B 1E 53 11 00 0A 20 20 20 20 20 20" << int(RANGE_EDIT_MIN_V_RATE)
+        << "00 00 00 FD 40 33 4B 1E 53 11 00 0A 20 20 20 20 20 20";
+    QTest::newRow("1.4 byte 4 bit 7, minimum vertical rate edited")
+        << 4 << 4 << "00 00 00 FD 80 32 4B 1E 53 11 00 0A 20 20 20 20 20 20" << int(RANGE_EDIT_MIN_V_RATE)
+        << "00 00 00 FD 80 33 4B 1E 53 11 00 0A 20 20 20 20 20 20";
+    QTest::newRow("1.4 byte 4 F3 (vertical offsets), minimum vertical rate edited")
+        << 4 << 4 << "00 00 00 FD F3 2D 2D 1E 53 11 00 0A 20 20 20 20 20 20" << int(RANGE_EDIT_MIN_V_RATE)
+        << "00 00 00 FD F2 33 2D 1E 53 11 00 0A 20 20 20 20 20 20";
+    // CVT: a reserved preferred aspect code stays through another edit and
+    // goes when an aspect is chosen.
+    QTest::newRow("CVT preferred code 5, clock edited")
+        << 4 << 4 << "00 00 00 FD 00 32 4B 1E 53 11 04 11 01 40 C0 B0 00 3C" << int(RANGE_EDIT_CLOCK)
+        << "00 00 00 FD 00 32 4B 1E 53 12 04 11 01 40 C0 B0 00 3C";
+    QTest::newRow("CVT preferred code 7, clock edited")
+        << 4 << 4 << "00 00 00 FD 00 32 4B 1E 53 11 04 11 01 40 C0 E0 00 3C" << int(RANGE_EDIT_CLOCK)
+        << "00 00 00 FD 00 32 4B 1E 53 12 04 11 01 40 C0 E0 00 3C";
+    QTest::newRow("CVT preferred code 7, 16:9 chosen")
+        << 4 << 4 << "00 00 00 FD 00 32 4B 1E 53 11 04 11 01 40 C0 E0 00 3C" << int(RANGE_EDIT_PREFERRED_16_9)
+        << "00 00 00 FD 00 32 4B 1E 53 11 04 11 01 40 C0 20 00 3C";
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsEdited()
+{
+    QFETCH(int, revision);
+    QFETCH(int, writtenRevision);
+    QFETCH(QString, descriptor);
+    QFETCH(int, edit);
+    QFETCH(QString, expected);
+    CLASS_EDID loaded(WithDescriptor(EdidBase(revision), 1, qPrintable(descriptor)));
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    QVERIFY(loaded.GetDisplayRangeLimits(limits, 1));
+    switch (edit)
+    {
+    case RANGE_EDIT_CLOCK:
+        limits.maxPixelClock = 180;
+        break;
+    case RANGE_EDIT_MIN_V_RATE:
+        limits.minVerticalRate = static_cast<Word>(51);
+        break;
+    case RANGE_EDIT_PREFERRED_16_9:
+        limits.preferredAspectRatio = ASPECT_16_9;
+        break;
+    default:
+        break;
+    }
+    // Written onto a template whose descriptor 1 is all zero.
+    CLASS_EDID saved(WithDescriptor(EdidBase(writtenRevision), 1,
+                                    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    saved.SetDisplayRangeLimits(limits, 1);
+    QCOMPARE(ToHex(RawData(saved).mid(72, 18)), expected);
 }
 
 void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsKeptBytes()

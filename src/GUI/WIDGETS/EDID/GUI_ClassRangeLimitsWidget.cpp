@@ -246,10 +246,12 @@ CLASS_EDID::T_RANGE_LIMITS CLASS_RANGE_LIMITS_WIDGET::GetRangeLimits() const
     limits.horizontalStretch = hStretchCheck->isChecked();
     limits.verticalShrink = vShrinkCheck->isChecked();
     limits.verticalStretch = vStretchCheck->isChecked();
-    // With no radio checked the record keeps its defined default (4:3).
+    // With no radio checked and no kept code the record keeps its default
+    // (4:3); a loaded reserved code is kept until the user picks a radio.
     limits.preferredAspectRatio =
         static_cast<T_ASPECT_RATIO>(preferredRadios->GetCode(static_cast<int>(limits.preferredAspectRatio)));
     limits.timingSupportBytes = timingSupportBytes;
+    limits.rateBytes = rateBytes;
     return limits;
 }
 
@@ -263,6 +265,7 @@ void CLASS_RANGE_LIMITS_WIDGET::SetRangeLimits(const CLASS_EDID::T_RANGE_LIMITS&
     supportCodes->SetCode(limits.videoTimingSupport);
     loadedSupport = limits.videoTimingSupport;
     timingSupportBytes = limits.timingSupportBytes;
+    rateBytes = limits.rateBytes;
     startFrequencySpin->setValue(limits.gtfStartBreakFrequency);
     c2Spin->setValue(limits.gtfC);
     mSpin->setValue(limits.gtfM);

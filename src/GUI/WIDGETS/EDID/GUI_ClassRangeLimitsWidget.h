@@ -90,6 +90,10 @@ private:
     // until the user picks another support.
     QByteArray timingSupportBytes;
     int loadedSupport;
+    // Bytes 4-8 of the loaded descriptor, given back: the data model keeps
+    // what the rates do not hold (the reserved bits of byte 4) while the
+    // rates are those loaded.
+    QByteArray rateBytes;
 };
 
 #endif // GUI_CLASSRANGELIMITSWIDGET_H

@@ -95,7 +95,7 @@ const T_KIT_FIELD_CHECK& WeekCheck()
 CLASS_VENDOR_PRODUCT_WIDGET::CLASS_VENDOR_PRODUCT_WIDGET(const QString& title, QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(title, parent), innerGrid(nullptr), manufacturerIdEdit(nullptr),
       productIdEdit(nullptr), serialNumberEdit(nullptr), modelYearCheck(nullptr), yearEdit(nullptr),
-      weekEdit(nullptr)
+      weekEdit(nullptr), manufacturerReservedBit(false)
 {
     CLASS_VENDOR_PRODUCT_WIDGET::InitWidget();
 }
@@ -142,6 +142,8 @@ void CLASS_VENDOR_PRODUCT_WIDGET::InitWidget()
 
     KitQueued(manufacturerIdEdit, &QLineEdit::editingFinished, this,
               &CLASS_VENDOR_PRODUCT_WIDGET::CheckManufacturerId);
+    // The user's edit of the manufacturer ID lets the loaded reserved bit go.
+    connect(manufacturerIdEdit, &QLineEdit::textEdited, this, [this] { manufacturerReservedBit = false; });
     KitQueued(productIdEdit, &QLineEdit::editingFinished, this, &CLASS_VENDOR_PRODUCT_WIDGET::CheckProductId);
     KitQueued(serialNumberEdit, &QLineEdit::editingFinished, this,
               &CLASS_VENDOR_PRODUCT_WIDGET::CheckSerialNumber);
@@ -158,6 +160,17 @@ QString CLASS_VENDOR_PRODUCT_WIDGET::GetManufacturerId() const
 void CLASS_VENDOR_PRODUCT_WIDGET::SetManufacturerId(const QString& id)
 {
     manufacturerIdEdit->setText(id);
+}
+
+bool CLASS_VENDOR_PRODUCT_WIDGET::GetManufacturerIdReservedBit() const
+{
+    return manufacturerReservedBit && manufacturerIdEdit->text() == manufacturerReservedBitId;
+}
+
+void CLASS_VENDOR_PRODUCT_WIDGET::SetManufacturerIdReservedBit(bool set)
+{
+    manufacturerReservedBit = set;
+    manufacturerReservedBitId = manufacturerIdEdit->text();
 }
 
 QString CLASS_VENDOR_PRODUCT_WIDGET::GetProductId() const

@@ -27,6 +27,11 @@ public:
     QString GetManufacturerId() const;
     // Sets the text unchanged; no check runs.
     void SetManufacturerId(const QString& id);
+    // The reserved bit above the manufacturer's letters (byte 8 bit 7): the
+    // loaded bit is given back until the user edits the manufacturer ID
+    // (and only while the ID is still the text shown when the bit was set).
+    bool GetManufacturerIdReservedBit() const;
+    void SetManufacturerIdReservedBit(bool set);
     QString GetProductId() const;
     // Pads the text with '0' at the front to four characters.
     void SetProductId(const QString& id);
@@ -59,6 +64,8 @@ private:
     QCheckBox* modelYearCheck;
     QLineEdit* yearEdit;
     QLineEdit* weekEdit;
+    bool manufacturerReservedBit;
+    QString manufacturerReservedBitId;
 };
 
 #endif // GUI_CLASSVENDORPRODUCTWIDGET_H

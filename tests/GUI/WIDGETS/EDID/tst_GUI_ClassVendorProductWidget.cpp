@@ -24,6 +24,7 @@ private slots:
     void modelYearClicks();
     void fieldChecks_data();
     void fieldChecks();
+    void manufacturerReservedBit();
 };
 
 namespace
@@ -308,6 +309,38 @@ void TestVendorProductWidget::fieldChecks()
     {
         QCOMPARE(Edit(&editor, "Week: ")->text(), QStringLiteral("10"));
     }
+}
+
+// The loaded reserved bit above the letters is given back until the user
+// edits the manufacturer ID; other fields and the setters leave it.
+void TestVendorProductWidget::manufacturerReservedBit()
+{
+    CLASS_VENDOR_PRODUCT_WIDGET editor(QStringLiteral("Vendor & Product Identification"));
+    QCOMPARE(editor.GetManufacturerIdReservedBit(), false);
+    editor.SetManufacturerId(QStringLiteral("DEL"));
+    editor.SetManufacturerIdReservedBit(true);
+    QCOMPARE(editor.GetManufacturerIdReservedBit(), true);
+    QLineEdit* product = Edit(&editor, "Product ID: ");
+    product->selectAll();
+    QTest::keyClicks(product, QStringLiteral("A02F"));
+    Pump();
+    QCOMPARE(editor.GetManufacturerIdReservedBit(), true);
+    editor.SetManufacturerIdReservedBit(false);
+    QCOMPARE(editor.GetManufacturerIdReservedBit(), false);
+
+    // The user retypes the ID: the bit goes, even for the same letters.
+    editor.SetManufacturerIdReservedBit(true);
+    QLineEdit* id = Edit(&editor, "Manufacturer ID: ");
+    id->selectAll();
+    QTest::keyClicks(id, QStringLiteral("DEL"));
+    Pump();
+    QCOMPARE(editor.GetManufacturerId(), QStringLiteral("DEL"));
+    QCOMPARE(editor.GetManufacturerIdReservedBit(), false);
+
+    // Another ID set without its bit (another EDID loaded) does not carry it.
+    editor.SetManufacturerIdReservedBit(true);
+    editor.SetManufacturerId(QStringLiteral("ABC"));
+    QCOMPARE(editor.GetManufacturerIdReservedBit(), false);
 }
 
 QTEST_MAIN(TestVendorProductWidget)

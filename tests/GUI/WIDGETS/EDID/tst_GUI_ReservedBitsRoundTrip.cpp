@@ -13,7 +13,11 @@
 
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 #include "EditorTestSupport.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedEdidWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassBlockDescriptorTypeWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassRangeLimitsWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassVendorProductWidget.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "TestData.h"
 
@@ -88,6 +92,25 @@ QString Differences(const QByteArray& expected, const QByteArray& actual)
     return out.join(QStringLiteral("; "));
 }
 
+// The base block patched by "index=hex" pairs, with an 18-byte descriptor at
+// byte 72.
+QByteArray BaseWith(const char* patch, const char* descriptor)
+{
+    QByteArray b = Base(QLatin1String(patch));
+    b.replace(72, 18, Hex(descriptor));
+    return WithChecksum(b);
+}
+
+// What the user does between open and save.
+enum T_EDIT
+{
+    EDIT_PIXEL_CLOCK,     // range limits: maximum pixel clock 280 -> 290 MHz
+    EDIT_MIN_V_RATE,      // range limits: minimum vertical rate 50 -> 51 Hz
+    EDIT_PREFERRED_16_9,  // range limits: the user picks the 16:9 preferred radio
+    EDIT_PRODUCT_ID,      // vendor: product ID A02E -> A02F
+    EDIT_MANUFACTURER_ID, // vendor: the user types the manufacturer ID DEM
+};
+
 void AddBitRows(const char* name, const std::function<QByteArray(int bit)>& make, QList<int> bits)
 {
     for (int bit : bits)
@@ -102,6 +125,8 @@ class TestReservedBitsRoundTrip : public QObject
 private slots:
     void comesBack_data();
     void comesBack();
+    void keptThroughOtherEdits_data();
+    void keptThroughOtherEdits();
 };
 
 void TestReservedBitsRoundTrip::comesBack_data()
@@ -140,6 +165,9 @@ void TestReservedBitsRoundTrip::comesBack_data()
     // Vendor: letters of code 0 and 27-31.
     QTest::newRow("manufacturer letter code 0") << Base("8=00 9=21");
     QTest::newRow("manufacturer letter code 31") << Base("8=7F 9=FF");
+    // Byte 8 bit 7 stands above the three letters.
+    QTest::newRow("manufacturer byte 8 bit 7") << Base("8=90");
+    QTest::newRow("manufacturer byte 8 bit 7 letter code 0") << Base("8=80 9=21");
 
     // ----- Display descriptors -----
     const char* et3 = "00 00 00 F7 00 0A 00 00 00 00 00 00 00 00 00 00 00 00";
@@ -184,6 +212,49 @@ void TestReservedBitsRoundTrip::comesBack_data()
         << BaseWithDescriptor("00 00 00 FA 00 D1 C0 E1 C0 01 01 01 01 01 01 01 01 0A");
     QTest::newRow("standard timing identification byte 4")
         << BaseWithDescriptor("00 00 00 FA 08 D1 C0 E1 C0 01 01 01 01 01 01 01 01 0A");
+    AddBitRows("standard timing identification byte 17",
+               [](int bit)
+               {
+                   QByteArray d = Hex("00 00 00 FA 00 D1 C0 E1 C0 01 01 01 01 01 01 01 01 00");
+                   d[17] = static_cast<char>(1 << bit);
+                   QByteArray b = Base();
+                   b.replace(72, 18, d);
+                   return WithChecksum(b);
+               },
+               {0, 1, 2, 3, 4, 5, 6, 7});
+    QTest::newRow("standard timing identification byte 17 00")
+        << BaseWithDescriptor("00 00 00 FA 00 D1 C0 E1 C0 01 01 01 01 01 01 01 01 00");
+    QTest::newRow("standard timing identification byte 17 20")
+        << BaseWithDescriptor("00 00 00 FA 00 D1 C0 E1 C0 01 01 01 01 01 01 01 01 20");
+    // Range limits, CVT support: byte 15 bits 7-5 hold the preferred aspect
+    // ratio, codes 5-7 are reserved.
+    for (int code = 0; code <= 7; ++code)
+    {
+        QByteArray d = Hex("00 00 00 FD 00 32 4C 1E 53 1C 04 11 00 C8 F8 00 50 3C");
+        d[15] = static_cast<char>((code << 5) | 0x08);
+        QByteArray b = Base();
+        b.replace(72, 18, d);
+        QTest::newRow(qPrintable(QStringLiteral("range limits CVT preferred aspect code %1").arg(code)))
+            << WithChecksum(b);
+    }
+    // Range limits byte 4: the rate offset flags of an EDID 1.4 (bits 3-0)
+    // and their reserved bits 7-4; in an EDID 1.3 the whole byte is reserved.
+    const auto rangeByte4 = [](const char* patch, int value)
+    {
+        QByteArray d = Hex("00 00 00 FD 00 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20");
+        d[4] = static_cast<char>(value);
+        QByteArray b = Base(QLatin1String(patch));
+        b.replace(72, 18, d);
+        return WithChecksum(b);
+    };
+    QTest::newRow("range limits 1.3 reference") << rangeByte4("19=03 20=80", 0x00);
+    AddBitRows("range limits 1.3 byte 4",
+               [&rangeByte4](int bit) { return rangeByte4("19=03 20=80", 1 << bit); },
+               {0, 1, 2, 3, 4, 5, 6, 7});
+    QTest::newRow("range limits 1.3 byte 4 0F") << rangeByte4("19=03 20=80", 0x0F);
+    AddBitRows("range limits 1.4 byte 4", [&rangeByte4](int bit) { return rangeByte4("19=04", 1 << bit); },
+               {4, 5, 6, 7});
+    QTest::newRow("range limits 1.4 byte 4 F2") << rangeByte4("19=04", 0xF2);
     QTest::newRow("manufacturer tag 0F")
         << BaseWithDescriptor("00 00 00 0F 05 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D");
     QTest::newRow("reserved tag 11") << BaseWithDescriptor(
@@ -282,6 +353,121 @@ void TestReservedBitsRoundTrip::comesBack()
     const QByteArray saved = mode.backend.GetEdidData();
     QVERIFY2(saved == file, qPrintable(Differences(file, saved)));
     QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.value(0).text));
+}
+
+// A reserved bit or code stays while the user edits another control of its
+// section, and goes when the user changes the control it belongs to.
+void TestReservedBitsRoundTrip::keptThroughOtherEdits_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QByteArray>("expected");
+
+    // Range limits, CVT support: preferred aspect codes 5-7 (byte 15 bits 7-5).
+    QTest::newRow("CVT preferred code 5, clock edited")
+        << BaseWith("", "00 00 00 FD 00 32 4C 1E 53 1C 04 11 00 C8 F8 A8 50 3C") << int(EDIT_PIXEL_CLOCK)
+        << BaseWith("", "00 00 00 FD 00 32 4C 1E 53 1D 04 11 00 C8 F8 A8 50 3C");
+    QTest::newRow("CVT preferred code 6, clock edited")
+        << BaseWith("", "00 00 00 FD 00 32 4C 1E 53 1C 04 11 00 C8 F8 C8 50 3C") << int(EDIT_PIXEL_CLOCK)
+        << BaseWith("", "00 00 00 FD 00 32 4C 1E 53 1D 04 11 00 C8 F8 C8 50 3C");
+    QTest::newRow("CVT preferred code 7, clock edited")
+        << BaseWith("", "00 00 00 FD 00 32 4C 1E 53 1C 04 11 00 C8 F8 F7 50 3C") << int(EDIT_PIXEL_CLOCK)
+        << BaseWith("", "00 00 00 FD 00 32 4C 1E 53 1D 04 11 00 C8 F8 F7 50 3C");
+    QTest::newRow("CVT preferred code 7, 16:9 picked")
+        << BaseWith("", "00 00 00 FD 00 32 4C 1E 53 1C 04 11 00 C8 F8 E8 50 3C") << int(EDIT_PREFERRED_16_9)
+        << BaseWith("", "00 00 00 FD 00 32 4C 1E 53 1C 04 11 00 C8 F8 28 50 3C");
+    QTest::newRow("CVT preferred code 2, clock edited")
+        << BaseWith("", "00 00 00 FD 00 32 4C 1E 53 1C 04 11 00 C8 F8 48 50 3C") << int(EDIT_PIXEL_CLOCK)
+        << BaseWith("", "00 00 00 FD 00 32 4C 1E 53 1D 04 11 00 C8 F8 48 50 3C");
+
+    // Range limits byte 4 in an EDID 1.3 (reserved whole), one bit at a time.
+    const char* byte4In13[8] = {"00 00 00 FD 01 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20",
+                                "00 00 00 FD 02 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20",
+                                "00 00 00 FD 04 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20",
+                                "00 00 00 FD 08 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20",
+                                "00 00 00 FD 10 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20",
+                                "00 00 00 FD 20 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20",
+                                "00 00 00 FD 40 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20",
+                                "00 00 00 FD 80 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20"};
+    const char* byte4In13Edited[8] = {"00 00 00 FD 01 32 4C 1E 53 1D 00 0A 20 20 20 20 20 20",
+                                      "00 00 00 FD 02 32 4C 1E 53 1D 00 0A 20 20 20 20 20 20",
+                                      "00 00 00 FD 04 32 4C 1E 53 1D 00 0A 20 20 20 20 20 20",
+                                      "00 00 00 FD 08 32 4C 1E 53 1D 00 0A 20 20 20 20 20 20",
+                                      "00 00 00 FD 10 32 4C 1E 53 1D 00 0A 20 20 20 20 20 20",
+                                      "00 00 00 FD 20 32 4C 1E 53 1D 00 0A 20 20 20 20 20 20",
+                                      "00 00 00 FD 40 32 4C 1E 53 1D 00 0A 20 20 20 20 20 20",
+                                      "00 00 00 FD 80 32 4C 1E 53 1D 00 0A 20 20 20 20 20 20"};
+    for (int bit = 0; bit < 8; ++bit)
+        QTest::newRow(qPrintable(QStringLiteral("1.3 range limits byte 4 bit %1, clock edited").arg(bit)))
+            << BaseWith("19=03 20=80", byte4In13[bit]) << int(EDIT_PIXEL_CLOCK)
+            << BaseWith("19=03 20=80", byte4In13Edited[bit]);
+    // A changed rate is written as the rates of an EDID 1.3 are: byte 4 is 00.
+    QTest::newRow("1.3 range limits byte 4 0F, rate edited")
+        << BaseWith("19=03 20=80", "00 00 00 FD 0F 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20")
+        << int(EDIT_MIN_V_RATE)
+        << BaseWith("19=03 20=80", "00 00 00 FD 00 33 4C 1E 53 1C 00 0A 20 20 20 20 20 20");
+    // EDID 1.4: bits 7-4 are reserved above the offset flags and stay through
+    // any edit; the maximum vertical rate's offset (bit 1) still applies.
+    QTest::newRow("1.4 range limits byte 4 F2, clock edited")
+        << BaseWith("", "00 00 00 FD F2 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20") << int(EDIT_PIXEL_CLOCK)
+        << BaseWith("", "00 00 00 FD F2 32 4C 1E 53 1D 00 0A 20 20 20 20 20 20");
+    QTest::newRow("1.4 range limits byte 4 12, rate edited")
+        << BaseWith("", "00 00 00 FD 12 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20") << int(EDIT_MIN_V_RATE)
+        << BaseWith("", "00 00 00 FD 12 33 4C 1E 53 1C 00 0A 20 20 20 20 20 20");
+    QTest::newRow("1.4 range limits byte 4 80, rate edited")
+        << BaseWith("", "00 00 00 FD 80 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20") << int(EDIT_MIN_V_RATE)
+        << BaseWith("", "00 00 00 FD 80 33 4C 1E 53 1C 00 0A 20 20 20 20 20 20");
+
+    // Byte 8 bit 7, above the manufacturer's letters (DEL is 10 AC).
+    const char* unknown = "00 00 00 0F 05 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D";
+    QTest::newRow("manufacturer byte 8 bit 7, product ID edited")
+        << BaseWith("8=90", unknown) << int(EDIT_PRODUCT_ID) << BaseWith("8=90 10=2F", unknown);
+    QTest::newRow("manufacturer byte 8 bit 7, manufacturer ID typed")
+        << BaseWith("8=90", unknown) << int(EDIT_MANUFACTURER_ID) << BaseWith("8=10 9=AD", unknown);
+}
+
+void TestReservedBitsRoundTrip::keptThroughOtherEdits()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, edit);
+    QFETCH(QByteArray, expected);
+    QVERIFY(CLASS_EDID(file).IsValid());
+    DialogResponder dialogs;
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(file));
+    Pump();
+    CLASS_ADVANCED_EDID_WIDGET* pane = mode.widget.GetEdidWidget();
+    CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
+    CLASS_RANGE_LIMITS_WIDGET* range =
+        pane->GetBlockDescriptorTypeWidgets().value(1)->findChild<CLASS_RANGE_LIMITS_WIDGET*>();
+    switch (edit)
+    {
+    case EDIT_PIXEL_CLOCK:
+        QVERIFY(range);
+        FindByCaption<QSpinBox>(range, QStringLiteral("Max Pixel Clk (MHz): "))->setValue(290);
+        break;
+    case EDIT_MIN_V_RATE:
+        QVERIFY(range);
+        FindByCaption<QSpinBox>(range, QStringLiteral("Min V. Rate (Hz): "))->setValue(51);
+        break;
+    case EDIT_PREFERRED_16_9:
+        QVERIFY(range);
+        FindByText<QRadioButton>(range, "16:9 AR")->click();
+        break;
+    case EDIT_PRODUCT_ID:
+        FindByCaption<QLineEdit>(vendor, QStringLiteral("Product ID: "))->setText(QStringLiteral("A02F"));
+        break;
+    case EDIT_MANUFACTURER_ID:
+    {
+        QLineEdit* id = FindByCaption<QLineEdit>(vendor, QStringLiteral("Manufacturer ID: "));
+        id->selectAll();
+        QTest::keyClicks(id, QStringLiteral("DEM"));
+        break;
+    }
+    }
+    Pump();
+    const QByteArray saved = mode.backend.GetEdidData();
+    QVERIFY2(saved == expected, qPrintable(Differences(expected, saved)));
 }
 
 QTEST_MAIN(TestReservedBitsRoundTrip)
