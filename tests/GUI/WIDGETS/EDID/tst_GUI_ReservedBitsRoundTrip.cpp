@@ -440,6 +440,10 @@ void TestReservedBitsRoundTrip::keptThroughOtherEdits()
     CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
     CLASS_RANGE_LIMITS_WIDGET* range =
         pane->GetBlockDescriptorTypeWidgets().value(1)->findChild<CLASS_RANGE_LIMITS_WIDGET*>();
+    // The pages are built when first asked for; their queued set-up (the
+    // range limits form enables the controls of the loaded support) runs
+    // before the user can reach them.
+    Pump();
     switch (edit)
     {
     case EDIT_PIXEL_CLOCK:
