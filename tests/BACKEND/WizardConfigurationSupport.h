@@ -26,6 +26,17 @@ enum T_PLUG
 // The configuration the wizard's check makes of these page settings.
 // format: "cea <row>", "dmt <row>" or "custom <width> <height> <Hz> [rb]";
 // audio: "<channels> <rate bits 32..192 kHz> <size bits 16, 20, 24>".
+// A custom format of "custom <width> <height> <Hz> [rb]" split at blanks,
+// computed as the wizard's plug page computes it.
+inline void ComputeCustomConfiguration(T_WIZARD_CONFIGURATION& c, const QStringList& f)
+{
+    c.isCustomFormat = true;
+    c.reducedBlanking = f.size() > 4 && f.at(4) == QLatin1String("rb");
+    CLASS_BACKEND_WIZARD_MODE backend;
+    backend.ComputeCustomFormat(&c.format, static_cast<Word>(f.at(1).toInt()), static_cast<Word>(f.at(2).toInt()),
+                                f.at(3).toUInt() * 1000u, c.reducedBlanking);
+}
+
 inline T_WIZARD_CONFIGURATION Configure(int plug, bool dviMode, const QString& format, int encoding,
                                         bool bt2020, bool hdr, bool threeD,
                                         const QString& audio = QStringLiteral("2 0110000 111"))
@@ -34,12 +45,7 @@ inline T_WIZARD_CONFIGURATION Configure(int plug, bool dviMode, const QString& f
     const QStringList f = format.split(QLatin1Char(' '));
     if (f.at(0) == QLatin1String("custom"))
     {
-        c.isCustomFormat = true;
-        c.reducedBlanking = f.size() > 4 && f.at(4) == QLatin1String("rb");
-        CLASS_BACKEND_WIZARD_MODE backend;
-        backend.ComputeCustomFormat(&c.format, static_cast<Word>(f.at(1).toInt()),
-                                    static_cast<Word>(f.at(2).toInt()), f.at(3).toUInt() * 1000u,
-                                    c.reducedBlanking);
+        ComputeCustomConfiguration(c, f);
     }
     else
     {

@@ -278,12 +278,7 @@ void TestBackendAdvancedMode::loadDropsAndTells()
     cea[2] = static_cast<char>(4 + collection.size());
     cea.append(QByteArray(128 - cea.size(), '\0'));
     cea = WithChecksum(cea);
-    // A base block as displays write it: unused standard timings are 01 01.
-    QByteArray base = BASE_TEMPLATE;
-    for (int i = 38; i < 54; ++i)
-        base[i] = 0x01;
-    base[126] = 1;
-    base = WithChecksum(base);
+    const QByteArray base = Base(QString(), {}, 1);
     CLASS_EDID edid(base + cea);
     T_MODE mode;
     mode.backend.LoadEdid(edid);
@@ -378,12 +373,7 @@ void TestBackendAdvancedMode::descriptorsInTimingAreaKept()
     QByteArray cea = Hex("02 03 06 F0 41 10") + area;
     cea.append(QByteArray(128 - cea.size(), '\0'));
     cea = WithChecksum(cea);
-    // A base block as displays write it: unused standard timings are 01 01.
-    QByteArray base = BASE_TEMPLATE;
-    for (int i = 38; i < 54; ++i)
-        base[i] = 0x01;
-    base[126] = 1;
-    base = WithChecksum(base);
+    const QByteArray base = Base(QString(), {}, 1);
     CLASS_EDID edid(base + cea);
     T_MODE mode;
     mode.backend.LoadEdid(edid);
@@ -427,11 +417,7 @@ void TestBackendAdvancedMode::displayIdSectionLayout()
     QCOMPARE(section.size(), 128);
     QCOMPARE(expected.size(), 128);
     DialogResponder dialogs;
-    QByteArray base = BASE_TEMPLATE;
-    for (int i = 38; i < 54; ++i)
-        base[i] = 0x01;
-    base[126] = 1;
-    base = WithChecksum(base);
+    const QByteArray base = Base(QString(), {}, 1);
     T_MODE mode;
     mode.backend.LoadEdid(CLASS_EDID(base + section));
     Pump();

@@ -75,12 +75,7 @@ T_WIZARD_CONFIGURATION Expected(int plug, bool dviMode, const QString& format, i
     const QStringList f = format.split(QLatin1Char(' '));
     if (f.at(0) == QLatin1String("custom"))
     {
-        c.isCustomFormat = true;
-        c.reducedBlanking = f.size() > 4 && f.at(4) == QLatin1String("rb");
-        CLASS_BACKEND_WIZARD_MODE backend;
-        backend.ComputeCustomFormat(&c.format, static_cast<Word>(f.at(1).toInt()),
-                                    static_cast<Word>(f.at(2).toInt()), f.at(3).toUInt() * 1000u,
-                                    c.reducedBlanking);
+        ComputeCustomConfiguration(c, f);
     }
     else
     {
