@@ -1,5 +1,6 @@
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
 
+#include "GUI/WIDGETS/ADVANCED/GUI_HeldEditorRows.h"
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassAudioDataWidgets.h"
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassColorimetryWidget.h"
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassHdmi14bVendorSpecific.h"
@@ -247,37 +248,13 @@ void CLASS_ADVANCED_CEA_WIDGET::DeleteBlockfromList(T_GUI_CEA_BLOCKS type, SDWor
 
 void CLASS_ADVANCED_CEA_WIDGET::SLOT_ChangeWidget(SDWord currentWidgetIndex)
 {
-    if (entries.isEmpty() || currentWidgetIndex < 0 || currentWidgetIndex >= entries.size())
-    {
-        return;
-    }
-    currentRow = currentWidgetIndex;
-    for (T_ENTRY* entry : entries)
-    {
-        if (entry->editor != nullptr)
-            entry->editor->hide();
-    }
-    T_ENTRY* current = entries.at(currentWidgetIndex);
-    if (current->editor == nullptr && !isVisible())
-    {
-        return; // built when the pane is shown
-    }
-    Build(current);
-    current->editor->show();
+    HeldRowsChange(entries, currentRow, currentWidgetIndex, isVisible(),
+                   [this](T_ENTRY* entry) { Build(entry); });
 }
 
 void CLASS_ADVANCED_CEA_WIDGET::SetCurrentRow(SDWord row)
 {
-    if (row < 0 || row >= entries.size())
-    {
-        return;
-    }
-    currentRow = row;
-    for (T_ENTRY* entry : entries)
-    {
-        if (entry->editor != nullptr)
-            entry->editor->setVisible(entry == entries.at(row));
-    }
+    HeldRowsSetCurrent(entries, currentRow, row);
 }
 
 void CLASS_ADVANCED_CEA_WIDGET::PrepareRow(SDWord row)
@@ -291,22 +268,12 @@ void CLASS_ADVANCED_CEA_WIDGET::PrepareRow(SDWord row)
 void CLASS_ADVANCED_CEA_WIDGET::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (currentRow >= 0 && currentRow < entries.size() && entries.at(currentRow)->editor == nullptr)
-    {
-        Build(entries.at(currentRow));
-        entries.at(currentRow)->editor->show();
-    }
+    HeldRowsShowCurrent(entries, currentRow, [this](T_ENTRY* entry) { Build(entry); });
 }
 
 QList<CLASS_ABSTRACT_EDID_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetWidgets() const
 {
-    QList<CLASS_ABSTRACT_EDID_WIDGET*> built;
-    for (T_ENTRY* entry : entries)
-    {
-        Build(entry);
-        built.append(entry->editor);
-    }
-    return built;
+    return HeldRowsBuildAll(entries, [this](T_ENTRY* entry) { Build(entry); });
 }
 
 QList<CLASS_ABSTRACT_EDID_WIDGET*> CLASS_ADVANCED_CEA_WIDGET::GetWidgetsOfKind(T_GUI_CEA_BLOCKS type) const

@@ -1,5 +1,6 @@
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
 
+#include "GUI/WIDGETS/ADVANCED/GUI_HeldEditorRows.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassDisplayIdHeader.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassAdditionalCeaData.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassCeaTimingStandard.h"
@@ -299,37 +300,13 @@ void CLASS_ADVANCED_DISPLAYID_WIDGET::DeleteBlockfromList(T_GUI_DISPLAY_ID_BLOCK
 
 void CLASS_ADVANCED_DISPLAYID_WIDGET::SLOT_ChangeWidget(SDWord currentWidgetIndex)
 {
-    if (entries.isEmpty() || currentWidgetIndex < 0 || currentWidgetIndex >= entries.size())
-    {
-        return;
-    }
-    currentRow = currentWidgetIndex;
-    for (T_ENTRY* entry : entries)
-    {
-        if (entry->editor != nullptr)
-            entry->editor->hide();
-    }
-    T_ENTRY* current = entries.at(currentWidgetIndex);
-    if (current->editor == nullptr && !isVisible())
-    {
-        return; // built when the pane is shown
-    }
-    Build(current);
-    current->editor->show();
+    HeldRowsChange(entries, currentRow, currentWidgetIndex, isVisible(),
+                   [this](T_ENTRY* entry) { Build(entry); });
 }
 
 void CLASS_ADVANCED_DISPLAYID_WIDGET::SetCurrentRow(SDWord row)
 {
-    if (row < 0 || row >= entries.size())
-    {
-        return;
-    }
-    currentRow = row;
-    for (T_ENTRY* entry : entries)
-    {
-        if (entry->editor != nullptr)
-            entry->editor->setVisible(entry == entries.at(row));
-    }
+    HeldRowsSetCurrent(entries, currentRow, row);
 }
 
 void CLASS_ADVANCED_DISPLAYID_WIDGET::PrepareRow(SDWord row)
@@ -343,22 +320,12 @@ void CLASS_ADVANCED_DISPLAYID_WIDGET::PrepareRow(SDWord row)
 void CLASS_ADVANCED_DISPLAYID_WIDGET::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (currentRow >= 0 && currentRow < entries.size() && entries.at(currentRow)->editor == nullptr)
-    {
-        Build(entries.at(currentRow));
-        entries.at(currentRow)->editor->show();
-    }
+    HeldRowsShowCurrent(entries, currentRow, [this](T_ENTRY* entry) { Build(entry); });
 }
 
 QList<CLASS_ABSTRACT_EDID_WIDGET*> CLASS_ADVANCED_DISPLAYID_WIDGET::GetWidgets() const
 {
-    QList<CLASS_ABSTRACT_EDID_WIDGET*> built;
-    for (T_ENTRY* entry : entries)
-    {
-        Build(entry);
-        built.append(entry->editor);
-    }
-    return built;
+    return HeldRowsBuildAll(entries, [this](T_ENTRY* entry) { Build(entry); });
 }
 
 QList<CLASS_ABSTRACT_EDID_WIDGET*>
