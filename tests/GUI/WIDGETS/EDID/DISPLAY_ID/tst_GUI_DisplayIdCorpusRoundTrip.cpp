@@ -26,26 +26,11 @@
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVideoTimingRange.h"
 #include "MODULES/QT_EDID/EXTENSIONS/DISPLAYID_DATA_BLOCKS/EDID_ClassAbstractDataBlock.h"
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionDisplayID.h"
+#include "DisplayIdRoundTripSupport.h"
 #include "TestData.h"
-
-// The bytes a block's editor writes after loading a copy of the block.
-typedef std::function<QByteArray(const QByteArray&)> T_ROUND_TRIP;
-Q_DECLARE_METATYPE(T_ROUND_TRIP)
 
 namespace
 {
-template <class E, class M, class W> T_ROUND_TRIP RoundTrip(void (E::*load)(M*), void (W::*write)())
-{
-    return [load, write](const QByteArray& bytes)
-    {
-        E editor(nullptr, nullptr);
-        (editor.*load)(new M(bytes));
-        Pump();
-        (editor.*write)();
-        return editor.GetDataBlock()->GetRawData();
-    };
-}
-
 // The DisplayID extensions of every corpus file, with a readable name each.
 struct T_EXTENSION
 {

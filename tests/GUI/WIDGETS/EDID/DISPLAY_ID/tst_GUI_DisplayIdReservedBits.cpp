@@ -30,26 +30,11 @@
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVendorSpecific.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVesaTimingStandardDmt.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVideoTimingRange.h"
+#include "DisplayIdRoundTripSupport.h"
 #include "TestData.h"
-
-// The bytes a block's editor writes after loading a copy of the block.
-typedef std::function<QByteArray(const QByteArray&)> T_ROUND_TRIP;
-Q_DECLARE_METATYPE(T_ROUND_TRIP)
 
 namespace
 {
-template <class E, class M, class W> T_ROUND_TRIP RoundTrip(void (E::*load)(M*), void (W::*write)())
-{
-    return [load, write](const QByteArray& bytes)
-    {
-        E editor(nullptr, nullptr);
-        (editor.*load)(new M(bytes));
-        Pump();
-        (editor.*write)();
-        return editor.GetDataBlock()->GetRawData();
-    };
-}
-
 // One block kind: a block of it, its round trip, its reserved bits as
 // (byte of the block, bit) pairs and its reserved codes as (byte, mask,
 // code) triples.
