@@ -5,9 +5,10 @@
 // the wizard's configuration, rebuilds the EDID bytes from the pane, checks
 // that they fit their blocks and saves them.
 //
-// Every rebuild starts from fixed templates and passes every built editor's
-// values through the data model; a block whose editor is not built yet is
-// written as it was loaded (the panes hold it until then). Its bodies are
+// Every rebuild starts from fixed templates and passes every edited editor's
+// values through the data model; a loaded block whose editor is not built
+// yet, or is built and not edited, is written as it was loaded (opening a
+// row is never an edit). Its bodies are
 // spread over the sources named after this one: ...Steps (the per-kind
 // steps), ...Load, ...LoadReport (what will not be saved as it was),
 // ...Assembly, and the main one (space checks and save).
@@ -54,13 +55,18 @@ public:
     // The 128-byte base block rebuilt from the base-block pane.
     QByteArray GetBaseBlockData();
     // 128 bytes per CEA-861 pane, in creation order; sets the CEA fit flag.
-    QByteArray GetCeaExtensionsData();
+    // asEdited: as if every built editor had been edited.
+    QByteArray GetCeaExtensionsData(Bool asEdited = false);
     // 128 bytes per DisplayID pane, in creation order; sets the DisplayID fit
     // flag.
-    QByteArray GetDisplayIdExtensionsData();
+    QByteArray GetDisplayIdExtensionsData(Bool asEdited = false);
     // The bytes rebuilt from the pane: base block, CEA-861 extensions, then
     // DisplayID extensions.
     QByteArray GetEdidData();
+    // The same, with every built editor's own bytes, as if each had been
+    // edited: what the editors themselves give back (for checks of the
+    // editors; the blocks not built are written as loaded).
+    QByteArray GetEditorsData();
     // True when every CEA-861 (DisplayID) extension fits its block and there
     // are at most four of them. Each check assembles afresh.
     Bool CheckCeaSpace();
@@ -73,6 +79,9 @@ public:
     // The parts of the last loaded EDID that will not be saved as they were,
     // one line each; empty when everything is carried.
     QStringList GetLoadLosses() const { return loadLosses; }
+    // The parts of the last loaded EDID that their editors cannot show
+    // whole: they are saved as they were loaded until the user edits them.
+    QStringList GetLoadHeldParts() const { return loadHeld; }
 
 signals:
     // A file was written; its name without directory.
@@ -84,8 +93,10 @@ private:
     void LoadCeaExtension(CLASS_EXTENSION_CEA_861* extension, SDWord position, SDWord index, SDWord number);
     void LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY_ID* extension, SDWord position, SDWord index,
                                 SDWord number);
-    QByteArray AssembleCea(CLASS_ADVANCED_CEA_WIDGET* pane, Bool& fits);
-    QByteArray AssembleDisplayId(CLASS_ADVANCED_DISPLAYID_WIDGET* pane, Bool& fits);
+    // The base block; asEdited: as if every built page had been edited.
+    QByteArray AssembleBase(Bool asEdited);
+    QByteArray AssembleCea(CLASS_ADVANCED_CEA_WIDGET* pane, Bool& fits, Bool asEdited);
+    QByteArray AssembleDisplayId(CLASS_ADVANCED_DISPLAYID_WIDGET* pane, Bool& fits, Bool asEdited);
     // Compares what the editors give back with what the load read and tells
     // the user, once, what will not be saved as it was.
     void ReportLoadLosses(quint64 load);
@@ -98,6 +109,7 @@ private:
     Bool displayIdFits;
     QSettings settings;
     QStringList loadLosses;
+    QStringList loadHeld;
     // The loaded bytes as the editors would save them unchanged: base block,
     // CEA-861 blocks, DisplayID blocks.
     QByteArray loadedBytes;

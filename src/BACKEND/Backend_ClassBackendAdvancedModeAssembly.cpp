@@ -102,43 +102,6 @@ using namespace ADVANCED_MODE_STEPS;
 
 namespace
 {
-// The fixed templates every rebuild starts from.
-QByteArray BaseTemplate()
-{
-    QByteArray bytes(BLOCK_SIZE, '\0');
-    const char header[8] = {0, char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), 0};
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = header[i];
-    bytes[8] = char(0x46); // "QVR"
-    bytes[9] = char(0xD2);
-    bytes[18] = 0x01;
-    bytes[19] = 0x04;
-    bytes[127] = char(0xE9);
-    return bytes;
-}
-
-QByteArray CeaTemplate()
-{
-    QByteArray bytes(BLOCK_SIZE, '\0');
-    bytes[0] = 0x02;
-    bytes[1] = 0x03;
-    bytes[2] = 0x04;
-    bytes[3] = 0x70;
-    bytes[127] = char(0x87);
-    return bytes;
-}
-
-QByteArray DisplayIdTemplate()
-{
-    QByteArray bytes(BLOCK_SIZE, '\0');
-    bytes[0] = 0x70;
-    bytes[1] = 0x13;
-    bytes[2] = 0x79;
-    bytes[126] = 0x74;
-    bytes[127] = char(0x90);
-    return bytes;
-}
-
 // Bytes 5 on, where the data blocks of a section end: at the first block
 // header of three zero bytes, or at the section's end.
 int SectionBlocksEnd(const QByteArray& section)
@@ -204,27 +167,17 @@ QByteArray InLoadedLayout(const QByteArray& rebuilt, const QByteArray& loaded, i
 // block, and the checksum that makes them a valid block for the model.
 QByteArray BaseSeed(const CLASS_ADVANCED_EDID_WIDGET* pane)
 {
-    struct T_RANGE
-    {
-        T_GUI_EDID_BLOCKS page;
-        int first;
-        int last;
-    };
-    static const T_RANGE RANGES[] = {
-        {GUI_EDID_VENDOR_PRODUCT_ID, 8, 17},      {GUI_EDID_VIDEO_INPUT_DEFINITION, 20, 20},
-        {GUI_EDID_SCREEN_SIZE, 21, 22},           {GUI_EDID_TRANSFER_CHARACTERISTICS, 23, 23},
-        {GUI_EDID_FEATURE_SUPPORT, 24, 24},       {GUI_EDID_CHROMATICITY, 25, 34},
-        {GUI_EDID_ESTABLISHED_TIMINGS, 35, 37},   {GUI_EDID_STANDARD_TIMINGS, 38, 53},
-        {GUI_EDID_DETAILED_DESCRIPTORS, 54, 125},
-    };
     QByteArray seed = BaseTemplate();
     const QByteArray loaded = pane->GetLoadedBlock();
-    for (const T_RANGE& range : RANGES)
+    for (SDWord page = 0; page < GUI_EDID_BLOCK_COUNT; ++page)
     {
-        if (!pane->IsPageHeld(range.page))
+        if (!pane->IsPageHeld(static_cast<T_GUI_EDID_BLOCKS>(page)))
             continue;
-        for (int i = range.first; i <= range.last; ++i)
-            seed[i] = loaded.at(i);
+        for (const CLASS_ADVANCED_EDID_WIDGET::T_RANGE& range : CLASS_ADVANCED_EDID_WIDGET::PageRanges(page))
+        {
+            for (int i = range.first; i <= range.last; ++i)
+                seed[i] = loaded.at(i);
+        }
     }
     int sum = 0;
     for (int i = 0; i < BLOCK_SIZE - 1; ++i)
@@ -232,51 +185,49 @@ QByteArray BaseSeed(const CLASS_ADVANCED_EDID_WIDGET* pane)
     seed[BLOCK_SIZE - 1] = static_cast<char>((256 - (sum & 0xFF)) & 0xFF);
     return seed;
 }
-} // namespace
 
-// ---------------------------------------------------------------------------
-// Assembling
-
-namespace
+// The runs of a built page that still hold what the page's editors gave
+// right after its fill are written as they were loaded: opening a page is
+// never an edit. A run seen different once counts as edited from then on.
+void KeepUneditedRuns(CLASS_ADVANCED_EDID_WIDGET* pane, QByteArray& bytes)
 {
-// Writes display descriptor j from what its editor gives. When the kind's
-// setter writes the same bytes for the editor's record as for the record
-// the loaded descriptor decodes to (in the EDID being built, so in the
-// revision it is saved as), the editor still shows what was loaded: the
-// loaded 18 bytes are written as they were, with what no record field holds
-// (the padding after a text's line feed, reserved bytes). Otherwise the
-// setter writes the editor's record.
-template <class T_RECORD>
-void WriteDescriptor(CLASS_EDID& edid, Byte j, const QByteArray& loaded, const T_RECORD& shown,
-                     void (CLASS_EDID::*set)(const T_RECORD&, const Byte&),
-                     Bool (CLASS_EDID::*get)(T_RECORD&, const Byte&) const)
-{
-    if (loaded.size() == 18)
+    const QByteArray loaded = pane->GetLoadedBlock();
+    if (loaded.size() < BLOCK_SIZE || bytes.size() < BLOCK_SIZE)
     {
-        CLASS_EDID fromEditor(edid);
-        fromEditor.SetDescriptorBytes(loaded, j);
-        CLASS_EDID fromLoaded(fromEditor);
-        T_RECORD decoded{};
-        if ((fromLoaded.*get)(decoded, j))
+        return;
+    }
+    for (SDWord page = 0; page < GUI_EDID_BLOCK_COUNT; ++page)
+    {
+        const QByteArray snapshot = pane->GetPageSnapshot(page);
+        if (snapshot.size() < BLOCK_SIZE)
+            continue;
+        for (const CLASS_ADVANCED_EDID_WIDGET::T_RANGE& range : CLASS_ADVANCED_EDID_WIDGET::PageRanges(page))
         {
-            (fromLoaded.*set)(decoded, j);
-            (fromEditor.*set)(shown, j);
-            QByteArray editorBytes;
-            QByteArray loadedBytes;
-            fromEditor.GetDescriptorBytes(editorBytes, j);
-            fromLoaded.GetDescriptorBytes(loadedBytes, j);
-            if (editorBytes == loadedBytes)
+            const int count = range.last - range.first + 1;
+            if (!pane->IsRangeEdited(range) &&
+                bytes.mid(range.first, count) == snapshot.mid(range.first, count))
             {
-                edid.SetDescriptorBytes(loaded, j);
-                return;
+                bytes.replace(range.first, count, loaded.mid(range.first, count));
+            }
+            else
+            {
+                pane->MarkRangeEdited(range);
             }
         }
     }
-    (edid.*set)(shown, j);
+    int sum = 0;
+    for (int i = 0; i < BLOCK_SIZE - 1; ++i)
+        sum += static_cast<Byte>(bytes.at(i));
+    bytes[BLOCK_SIZE - 1] = static_cast<char>((256 - (sum & 0xFF)) & 0xFF);
 }
 } // namespace
 
 QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
+{
+    return AssembleBase(false);
+}
+
+QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleBase(Bool asEdited)
 {
     if (advancedWidget.isNull())
     {
@@ -286,177 +237,31 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetBaseBlockData()
     }
     CLASS_ADVANCED_EDID_WIDGET* pane = advancedWidget->GetEdidWidget();
     // The pages not built yet give the bytes they were loaded from; the
-    // built ones are written over them through the model.
-    auto held = [pane](T_GUI_EDID_BLOCKS page) { return pane->IsPageHeld(page); };
+    // built ones are written over them through the model, in the same steps
+    // as the load report's check.
     CLASS_EDID edid(BaseSeed(pane));
-
-    if (!held(GUI_EDID_VENDOR_PRODUCT_ID))
-    {
-        CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
-        edid.SetManufacturerId(vendor->GetManufacturerId());
-        edid.SetManufacturerIdReservedBit(vendor->GetManufacturerIdReservedBit());
-        edid.SetProductId(vendor->GetProductId());
-        edid.SetProductSerialNumber(vendor->GetSerialNumber());
-        edid.SetWeekAndYearOfManufactureOrModelYear(vendor->GetManufactureDate());
-    }
     edid.SetVersionAndRevision(pane->GetVersionRevisionWidget()->GetVersion());
-    if (!held(GUI_EDID_TRANSFER_CHARACTERISTICS))
+    T_BASE_VALUES values;
+    for (const T_BASE_STEPS& steps : BASE_STEPS)
     {
-        edid.SetGammaValue(pane->GetDisplayTransfertCaractWidget()->GetGamma());
-    }
-
-    if (!held(GUI_EDID_VIDEO_INPUT_DEFINITION))
-    {
-        bool digital = false;
-        CLASS_EDID::T_ANALOG_VIDEO_INPUT analog;
-        CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalInput;
-        pane->GetVideoInputDefWidget()->GetVideoInputDefinition(digital, analog, digitalInput);
-        edid.SetInterfaceDigital(digital);
-        if (digital)
-            edid.SetDigitalVideoInputDefinition(digitalInput);
-        else
-            edid.SetAnalogVideoInputDefinition(analog);
-    }
-
-    if (!held(GUI_EDID_SCREEN_SIZE))
-    {
-        int mode = 0;
-        int sizes[2] = {0, 0};
-        float ratio = 0.0f;
-        pane->GetScreenSizeWidget()->GetScreenSize(mode, sizes, ratio);
-        if (mode == CLASS_EDID::SCREEN_SIZE)
-        {
-            const SDWord sizeValues[2] = {sizes[0], sizes[1]};
-            edid.SetHorizontalAndVerticalScreenSize(sizeValues);
-        }
-        else if (mode == CLASS_EDID::LANDSCAPE_ASPECT_RATIO || mode == CLASS_EDID::PORTRAIT_ASPECT_RATIO)
-        {
-            edid.SetAspectRatio(ratio, mode == CLASS_EDID::LANDSCAPE_ASPECT_RATIO);
-        }
-    }
-
-    if (!held(GUI_EDID_FEATURE_SUPPORT))
-    {
-        edid.SetFeatureSupport(pane->GetFeatureSupportWidget()->GetFeatureSupport());
-    }
-    if (!held(GUI_EDID_CHROMATICITY))
-    {
-        edid.SetDisplayChromacityCoordinates(pane->GetChromacityWidget()->GetChromaticity());
-    }
-
-    if (!held(GUI_EDID_ESTABLISHED_TIMINGS))
-    {
-        const QBitArray established = pane->GetEstablishedTimingWidget()->GetEstablishedTimings();
-        for (SDWord k = 0; k < 17; ++k)
-        {
-            edid.SetEstablishedTiming(k, k < established.size() && established.testBit(k));
-        }
-    }
-
-    if (!held(GUI_EDID_STANDARD_TIMINGS))
-    {
-        const auto standardTimings = pane->GetStandardTimingWidgets();
-        for (SDWord i = 0; i < 8; ++i)
-        {
-            edid.SetStandardTimingParameters(standardTimings.value(i)->GetStandardTiming(), i);
-        }
-    }
-
-    const bool descriptorsHeld = held(GUI_EDID_DETAILED_DESCRIPTORS);
-    const auto hosts = descriptorsHeld ? QMap<int, CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET*>()
-                                       : pane->GetBlockDescriptorTypeWidgets();
-    QList<int> unknownPositions;
-    for (Byte j = 0; j < 4 && !descriptorsHeld; ++j)
-    {
-        CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host = hosts.value(j);
-        if (host->IsDetailedTimingSelected())
-        {
-            edid.SetDetailledTimingDescriptor(host->GetDetailedTiming(), j);
+        if (pane->IsPageHeld(steps.page))
             continue;
-        }
-        // These kinds' setters write only the fields their editors show: the
-        // reserved bytes and bits of a loaded descriptor of the same kind are
-        // laid down first and stay when the user edits a field.
-        const int kind = host->GetDisplayDescriptorType();
-        const QByteArray loaded = host->GetLoadedDescriptor();
-        if (!loaded.isEmpty() &&
-            (kind == CLASS_EDID::ESTABLISHED_TIMINGS_3 || kind == CLASS_EDID::CVT_3_BYTE_TIMING_CODES ||
-             kind == CLASS_EDID::DISPLAY_COLOR_MANAGEMENT || kind == CLASS_EDID::DUMMY_DESCRIPTOR ||
-             kind == CLASS_EDID::STANDARD_TIMING_IDENTIFICATION))
-        {
-            edid.SetDescriptorBytes(loaded, j);
-        }
-        switch (kind)
-        {
-        case CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER:
-            WriteDescriptor(edid, j, loaded, host->GetSerialNumber(),
-                            &CLASS_EDID::SetDisplayProductSerialNumber,
-                            &CLASS_EDID::GetDisplayProductSerialNumber);
-            break;
-        case CLASS_EDID::ALPHANUMERIC_DATA_STRING:
-            WriteDescriptor(edid, j, loaded, host->GetDataString(),
-                            &CLASS_EDID::SetAlphanumericDataStringDescriptor,
-                            &CLASS_EDID::GetAlphanumericDataStringDescriptor);
-            break;
-        case CLASS_EDID::DISPLAY_RANGE_LIMITS:
-            WriteDescriptor(edid, j, loaded, host->GetRangeLimits(), &CLASS_EDID::SetDisplayRangeLimits,
-                            &CLASS_EDID::GetDisplayRangeLimits);
-            break;
-        case CLASS_EDID::DISPLAY_PRODUCT_NAME:
-            WriteDescriptor(edid, j, loaded, host->GetProductName(), &CLASS_EDID::SetDisplayProductName,
-                            &CLASS_EDID::GetDisplayProductName);
-            break;
-        case CLASS_EDID::COLOR_POINT_DATA:
-            WriteDescriptor(edid, j, loaded, host->GetColorPointData(), &CLASS_EDID::SetColorPoint,
-                            &CLASS_EDID::GetColorPoint);
-            break;
-        case CLASS_EDID::STANDARD_TIMING_IDENTIFICATION:
-            WriteDescriptor(edid, j, loaded, host->GetStandardTimings(),
-                            &CLASS_EDID::SetAdditionnalStandardTimings,
-                            &CLASS_EDID::GetAdditionnalStandardTimings);
-            break;
-        case CLASS_EDID::DISPLAY_COLOR_MANAGEMENT:
-            WriteDescriptor(edid, j, loaded, host->GetColorManagement(), &CLASS_EDID::SetColorManagementData,
-                            &CLASS_EDID::GetColorManagementData);
-            break;
-        case CLASS_EDID::CVT_3_BYTE_TIMING_CODES:
-            WriteDescriptor(edid, j, loaded, host->GetCvtTimingCodes(),
-                            &CLASS_EDID::SetCvt3ByteCodeDescriptor, &CLASS_EDID::GetCvt3ByteCodeDescriptor);
-            break;
-        case CLASS_EDID::ESTABLISHED_TIMINGS_3:
-            WriteDescriptor(edid, j, loaded, host->GetEstablishedTimingsIII(),
-                            &CLASS_EDID::SetEstablishedTimings3, &CLASS_EDID::GetEstablishedTimings3);
-            break;
-        case CLASS_EDID::DUMMY_DESCRIPTOR:
-            WriteDescriptor(edid, j, loaded, host->GetDummyDescriptor(), &CLASS_EDID::SetDummyDescriptor,
-                            &CLASS_EDID::GetDummyDescriptor);
-            break;
-        default:
-            if (host->HasUnknownDescriptor())
-                unknownPositions << j;
-            break;
-        }
-    }
-    // What no record covers: the descriptors of tags no kind covers, kept as
-    // loaded, and the manufacturer's timings of byte 37.
-    for (int j : unknownPositions)
-    {
-        edid.SetDescriptorBytes(hosts.value(j)->GetUnknownDescriptor(), static_cast<Byte>(j));
-    }
-    if (!held(GUI_EDID_ESTABLISHED_TIMINGS))
-    {
-        edid.SetManufacturerTimings(pane->GetEstablishedTimingWidget()->GetManufacturerTimings());
+        steps.take(pane, values);
+        steps.write(values, edid);
     }
     edid.SetExtensionCount(advancedWidget->GetExtensionCount());
 
     QByteArray bytes;
     edid.GetRawData(bytes);
-    // What no setter writes: the descriptors of tags no kind covers (kept as
-    // loaded) and the manufacturer's timings of byte 37 bits 6-0.
+    if (!asEdited)
+    {
+        KeepUneditedRuns(pane, bytes);
+    }
     return bytes;
 }
 
-QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleCea(CLASS_ADVANCED_CEA_WIDGET* pane, Bool& fits)
+QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleCea(CLASS_ADVANCED_CEA_WIDGET* pane, Bool& fits,
+                                                    Bool asEdited)
 {
     CLASS_EXTENSION_CEA_861 extension(CeaTemplate());
     CEA::T_MONITOR_SUPPORT support;
@@ -470,15 +275,15 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleCea(CLASS_ADVANCED_CEA_WIDGET* p
             continue;
         }
         const SDWord n = counts[kind]++;
-        // A block whose editor is not built yet is written as it was loaded.
-        CLASS_ABSTRACT_EDID_WIDGET* editor = pane->GetBuiltEditor(kind, n);
-        if (editor != nullptr)
-        {
-            CEA_STEPS[kind].add(editor, extension);
-        }
-        else
+        // A loaded block is written as it was loaded until the user edits
+        // its editor (or while the editor is not built).
+        if (pane->IsBlockHeld(kind, n, asEdited))
         {
             pane->WriteLoadedBlock(kind, n, extension);
+        }
+        else if (CLASS_ABSTRACT_EDID_WIDGET* editor = pane->GetBuiltEditor(kind, n))
+        {
+            CEA_STEPS[kind].add(editor, extension);
         }
     }
     extension.AddDescriptorsAfterDetailedTimings(pane->GetDescriptorsAfterDetailedTimings());
@@ -491,7 +296,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleCea(CLASS_ADVANCED_CEA_WIDGET* p
     return bytes;
 }
 
-QByteArray CLASS_BACKEND_ADVANCED_MODE::GetCeaExtensionsData()
+QByteArray CLASS_BACKEND_ADVANCED_MODE::GetCeaExtensionsData(Bool asEdited)
 {
     QByteArray result;
     Bool fits = true;
@@ -499,14 +304,15 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetCeaExtensionsData()
     {
         for (CLASS_ADVANCED_CEA_WIDGET* pane : advancedWidget->GetCeaWidgets())
         {
-            result.append(AssembleCea(pane, fits));
+            result.append(AssembleCea(pane, fits, asEdited));
         }
     }
     ceaFits = fits;
     return result;
 }
 
-QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleDisplayId(CLASS_ADVANCED_DISPLAYID_WIDGET* pane, Bool& fits)
+QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleDisplayId(CLASS_ADVANCED_DISPLAYID_WIDGET* pane, Bool& fits,
+                                                          Bool asEdited)
 {
     CLASS_EXTENSION_DISPLAY_ID extension(DisplayIdTemplate());
     CLASS_DISPLAY_ID_HEADER* header = pane->GetHeaderWidget();
@@ -529,11 +335,17 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleDisplayId(CLASS_ADVANCED_DISPLAY
         }
         const SDWord n = counts[kind]++;
         // A copy for the extension, which deletes it with itself; the editor
-        // keeps the block it owns. A block whose editor is not built yet is
-        // copied as it was loaded.
-        CLASS_ABSTRACT_EDID_WIDGET* editor = pane->GetBuiltEditor(kind, n);
-        CLASS_ABSTRACT_DATA_BLOCK* copy =
-            editor != nullptr ? DISPLAY_ID_STEPS_TABLE[kind].write(editor) : pane->WriteLoadedBlock(kind, n);
+        // keeps the block it owns. A loaded block is copied as it was loaded
+        // until the user edits its editor (or while the editor is not built).
+        CLASS_ABSTRACT_DATA_BLOCK* copy = nullptr;
+        if (pane->IsBlockHeld(kind, n, asEdited))
+        {
+            copy = pane->WriteLoadedBlock(kind, n);
+        }
+        else if (CLASS_ABSTRACT_EDID_WIDGET* editor = pane->GetBuiltEditor(kind, n))
+        {
+            copy = DISPLAY_ID_STEPS_TABLE[kind].write(editor);
+        }
         if (copy != nullptr && !extension.AppendDataBlock(copy))
         {
             delete copy;
@@ -550,7 +362,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleDisplayId(CLASS_ADVANCED_DISPLAY
                           static_cast<int>(extension.GetUsedSize()) - 7);
 }
 
-QByteArray CLASS_BACKEND_ADVANCED_MODE::GetDisplayIdExtensionsData()
+QByteArray CLASS_BACKEND_ADVANCED_MODE::GetDisplayIdExtensionsData(Bool asEdited)
 {
     QByteArray result;
     Bool fits = true;
@@ -558,7 +370,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetDisplayIdExtensionsData()
     {
         for (CLASS_ADVANCED_DISPLAYID_WIDGET* pane : advancedWidget->GetDisplayIdWidgets())
         {
-            result.append(AssembleDisplayId(pane, fits));
+            result.append(AssembleDisplayId(pane, fits, asEdited));
         }
     }
     displayIdFits = fits;
@@ -574,5 +386,17 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetEdidData()
     QByteArray bytes = GetBaseBlockData();
     bytes.append(GetCeaExtensionsData());
     bytes.append(GetDisplayIdExtensionsData());
+    return bytes;
+}
+
+QByteArray CLASS_BACKEND_ADVANCED_MODE::GetEditorsData()
+{
+    if (advancedWidget.isNull())
+    {
+        return QByteArray();
+    }
+    QByteArray bytes = AssembleBase(true);
+    bytes.append(GetCeaExtensionsData(true));
+    bytes.append(GetDisplayIdExtensionsData(true));
     return bytes;
 }

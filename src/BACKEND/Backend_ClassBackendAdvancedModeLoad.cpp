@@ -107,232 +107,33 @@ using namespace ADVANCED_MODE_STEPS;
 namespace
 {
 // Hands the base-block pane, page by page, what fills each page from the
-// loaded EDID once the page is built.
-void LoadBasePages(CLASS_ADVANCED_EDID_WIDGET* pane, const std::shared_ptr<const CLASS_EDID>& loaded)
+// values read at the load once the page is built.
+void LoadBasePages(CLASS_ADVANCED_EDID_WIDGET* pane, const std::shared_ptr<const T_BASE_VALUES>& values)
 {
-    // Screen size.
-    pane->SetPageFill(GUI_EDID_SCREEN_SIZE,
-                      [pane, loaded]()
-                      {
-                          const CLASS_EDID& edid = *loaded;
-                          DWord sizes[2] = {0, 0};
-                          int sizesForEditor[2] = {-1, -1};
-                          float ratio = 0.0f;
-                          if (edid.GetHorizontalAndVerticalScreenSize(sizes))
-                          {
-                              sizesForEditor[0] = static_cast<int>(sizes[0]);
-                              sizesForEditor[1] = static_cast<int>(sizes[1]);
-                          }
-                          edid.GetAspectRatio(ratio);
-                          const int screenMode = static_cast<int>(edid.GetScreenInfoType());
-                          pane->GetScreenSizeWidget()->SetScreenSize(screenMode, sizesForEditor, ratio);
-                      });
-
-    // Feature support.
-    pane->SetPageFill(GUI_EDID_FEATURE_SUPPORT,
-                      [pane, loaded]()
-                      {
-                          const CLASS_EDID& edid = *loaded;
-                          const Bool digital = edid.IsInterfaceDigital();
-                          CLASS_EDID::T_FEATURE_SUPPORT features;
-                          edid.GetFeatureSupport(features);
-                          pane->GetFeatureSupportWidget()->SetFeatureSupport(digital, features);
-                      });
-
-    // Standard timings.
-    pane->SetPageFill(GUI_EDID_STANDARD_TIMINGS,
-                      [pane, loaded]()
-                      {
-                          const CLASS_EDID& edid = *loaded;
-                          const auto standardTimings = pane->GetStandardTimingWidgets();
-                          for (int i = 0; i < 8; ++i)
-                          {
-                              CLASS_EDID::T_STANDARD_TIMING timing;
-                              edid.GetStandardTimingParameters(timing, i);
-                              standardTimings.value(i)->SetStandardTiming(timing);
-                          }
-                      });
-
-    // Vendor and product.
-    pane->SetPageFill(GUI_EDID_VENDOR_PRODUCT_ID,
-                      [pane, loaded]()
-                      {
-                          const CLASS_EDID& edid = *loaded;
-                          CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
-                          vendor->SetManufacturerId(edid.GetManufacturerName());
-                          vendor->SetManufacturerIdReservedBit(edid.GetManufacturerIdReservedBit());
-                          vendor->SetProductId(edid.GetProductCodeString());
-                          vendor->SetSerialNumber(edid.GetProductSerialNumber());
-                          vendor->SetManufactureDate(edid.GetWeekAndYearOfManufactureOrModelYear());
-                      });
-
-    // Video input: both records are asked at the load (the getter of the
-    // other kind refuses and traces why); the editor uses the matching one.
+    for (const T_BASE_STEPS& steps : BASE_STEPS)
     {
-        const Bool digital = loaded->IsInterfaceDigital();
-        CLASS_EDID::T_ANALOG_VIDEO_INPUT analog;
-        CLASS_EDID::T_DIGITAL_VIDEO_INPUT digitalInput;
-        loaded->GetAnalogVideoInputDefinition(analog);
-        loaded->GetDigitalVideoInputDefinition(digitalInput);
-        pane->SetPageFill(
-            GUI_EDID_VIDEO_INPUT_DEFINITION, [pane, digital, analog, digitalInput]()
-            { pane->GetVideoInputDefWidget()->SetVideoInputDefinition(digital, analog, digitalInput); });
+        const auto show = steps.show;
+        pane->SetPageFill(steps.page, [pane, values, show]() { show(*values, pane); });
     }
-
-    // Chromaticity.
-    pane->SetPageFill(GUI_EDID_CHROMATICITY,
-                      [pane, loaded]()
-                      {
-                          const CLASS_EDID& edid = *loaded;
-                          CLASS_EDID::T_CHROMATICITY chromaticity;
-                          edid.GetDisplayChromacityCoordinates(chromaticity);
-                          pane->GetChromacityWidget()->SetChromaticity(chromaticity);
-                      });
-
-    // Gamma. Byte FF (defined in an extension) gives no value: the editor
-    // then shows that choice.
-    pane->SetPageFill(GUI_EDID_TRANSFER_CHARACTERISTICS,
-                      [pane, loaded]()
-                      {
-                          const CLASS_EDID& edid = *loaded;
-                          float gamma = CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET::GAMMA_DEFINED_IN_EXTENSION;
-                          edid.GetGammaValue(gamma);
-                          pane->GetDisplayTransfertCaractWidget()->SetGamma(gamma);
-                      });
-
-    // Established timings I and II.
-    pane->SetPageFill(GUI_EDID_ESTABLISHED_TIMINGS,
-                      [pane, loaded]()
-                      {
-                          const CLASS_EDID& edid = *loaded;
-                          QBitArray established(17);
-                          for (int k = 0; k < 17; ++k)
-                          {
-                              established.setBit(k, edid.IsEstablishedTimingSetted(k));
-                          }
-                          pane->GetEstablishedTimingWidget()->SetEstablishedTimings(established);
-                          pane->GetEstablishedTimingWidget()->SetManufacturerTimings(
-                              edid.GetManufacturerTimings());
-                      });
-
-    // Descriptors. The hosts learn the EDID's version first: a 1.3 EDID that
-    // holds a descriptor of a 1.4-only kind keeps it (the later switch of
-    // the pane to 1.3 then finds the hosts already there).
-    pane->SetPageFill(GUI_EDID_DETAILED_DESCRIPTORS,
-                      [pane, loaded]()
-                      {
-                          const CLASS_EDID& edid = *loaded;
-                          QByteArray base;
-                          edid.GetRawData(base);
-                          const auto hosts = pane->GetBlockDescriptorTypeWidgets();
-                          const Bool loadedIs14 = edid.GetVersionAndRevision().minorVersion() != 3;
-                          for (CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host : hosts)
-                          {
-                              host->SetEdid14Enabled(loadedIs14);
-                          }
-                          for (Byte j = 0; j < 4; ++j)
-                          {
-                              CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host = hosts.value(j);
-                              if (edid.IsDetailedTimingDescriptor(j))
-                              {
-                                  host->SetLoadedDescriptor(QByteArray());
-                                  T_DETAILED_TIMING timing;
-                                  edid.GetDetailledTimingDescriptor(timing, j);
-                                  host->SetDetailedTimingSelected(true);
-                                  host->SetDetailedTiming(timing);
-                                  continue;
-                              }
-                              CLASS_EDID::T_DISPLAY_DESCRIPTOR_TYPE type = CLASS_EDID::UNKNOWN_DESCRIPTOR;
-                              edid.GetDescriptorType(j, type);
-                              host->SetDetailedTimingSelected(false);
-                              host->SetDisplayDescriptorType(type > CLASS_EDID::DUMMY_DESCRIPTOR
-                                                                 ? CLASS_EDID::UNKNOWN_DESCRIPTOR
-                                                                 : type);
-                              switch (type)
-                              {
-                              case CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER:
-                              {
-                                  QString text;
-                                  edid.GetDisplayProductSerialNumber(text, j);
-                                  host->SetSerialNumber(text);
-                                  break;
-                              }
-                              case CLASS_EDID::ALPHANUMERIC_DATA_STRING:
-                              {
-                                  QString text;
-                                  edid.GetAlphanumericDataStringDescriptor(text, j);
-                                  host->SetDataString(text);
-                                  break;
-                              }
-                              case CLASS_EDID::DISPLAY_RANGE_LIMITS:
-                              {
-                                  CLASS_EDID::T_RANGE_LIMITS limits;
-                                  limits.supportedAspectRatios = QBitArray(5);
-                                  edid.GetDisplayRangeLimits(limits, j);
-                                  host->SetRangeLimits(limits);
-                                  break;
-                              }
-                              case CLASS_EDID::DISPLAY_PRODUCT_NAME:
-                              {
-                                  QString text;
-                                  edid.GetDisplayProductName(text, j);
-                                  host->SetProductName(text);
-                                  break;
-                              }
-                              case CLASS_EDID::COLOR_POINT_DATA:
-                              {
-                                  QList<CLASS_EDID::T_COLOR_POINT> points;
-                                  edid.GetColorPoint(points, j);
-                                  host->SetColorPointData(points);
-                                  break;
-                              }
-                              case CLASS_EDID::STANDARD_TIMING_IDENTIFICATION:
-                              {
-                                  QList<CLASS_EDID::T_STANDARD_TIMING> timings;
-                                  edid.GetAdditionnalStandardTimings(timings, j);
-                                  host->SetStandardTimings(timings);
-                                  break;
-                              }
-                              case CLASS_EDID::DISPLAY_COLOR_MANAGEMENT:
-                              {
-                                  CLASS_EDID::T_COLOR_MANAGEMENT data;
-                                  edid.GetColorManagementData(data, j);
-                                  host->SetColorManagement(data);
-                                  break;
-                              }
-                              case CLASS_EDID::CVT_3_BYTE_TIMING_CODES:
-                              {
-                                  QList<CLASS_EDID::T_CVT_CODE> codes;
-                                  edid.GetCvt3ByteCodeDescriptor(codes, j);
-                                  host->SetCvtTimingCodes(codes);
-                                  break;
-                              }
-                              case CLASS_EDID::ESTABLISHED_TIMINGS_3:
-                              {
-                                  QBitArray flags;
-                                  edid.GetEstablishedTimings3(flags, j);
-                                  host->SetEstablishedTimingsIII(flags);
-                                  break;
-                              }
-                              case CLASS_EDID::DUMMY_DESCRIPTOR:
-                              {
-                                  QString hex;
-                                  edid.GetDummyDescriptor(hex, j);
-                                  host->SetDummyDescriptor(hex);
-                                  break;
-                              }
-                              default:
-                                  // A tag no kind covers (manufacturer-specific or reserved): the
-                                  // host keeps its 18 bytes unchanged.
-                                  host->SetUnknownDescriptor(base.mid(54 + 18 * j, 18));
-                                  break;
-                              }
-                              // What no control of the kind shows (reserved bytes and bits)
-                              // comes back from the loaded bytes while the kind stays.
-                              host->SetLoadedDescriptor(base.mid(54 + 18 * j, 18));
-                          }
-                      });
 }
+
+// The name of a run of the base block in the load message.
+QString BaseRangeName(SDWord page, int first)
+{
+    switch (page)
+    {
+    case GUI_EDID_STANDARD_TIMINGS:
+        return QStringLiteral("standard timing %1").arg((first - 38) / 2 + 1);
+    case GUI_EDID_DETAILED_DESCRIPTORS:
+        return QStringLiteral("descriptor %1").arg((first - 54) / 18 + 1);
+    default:
+        return GetEdidBlockName(page);
+    }
+}
+
+const QString HELD_UNTIL_EDITED =
+    QStringLiteral("cannot be shown whole by its editor and is kept as loaded until "
+                   "you edit it");
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -347,6 +148,7 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
 {
     ++loadNumber; // a pending load report no longer applies
     loadLosses.clear();
+    loadHeld.clear();
     if (advancedWidget.isNull())
     {
         return;
@@ -355,26 +157,63 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
     CLASS_ADVANCED_EDID_WIDGET* pane = advancedWidget->GetEdidWidget();
     QByteArray base;
     edid.GetRawData(base);
-    // Each page is filled when it is built, from a copy of the EDID (which
-    // shares its extensions); until then the loaded bytes stand for it. The
-    // pages of an EDID the model refuses are built and filled at once.
+    // Each page is filled when it is built, from the values read now; until
+    // then the loaded bytes stand for it, and once built until the user
+    // edits it: what the editors give right after a page's fill is kept to
+    // tell (see AssembleBase).
     pane->SetLoadedBlock(base);
-    LoadBasePages(pane, std::make_shared<const CLASS_EDID>(edid));
+    const auto values = std::make_shared<const T_BASE_VALUES>(ReadBaseValues(edid));
+    LoadBasePages(pane, values);
+    pane->SetPageBuiltHook([this, pane](SDWord page) { pane->SetPageSnapshot(page, AssembleBase(true)); });
+
+    // Version: 1.3 switches the editors without a question. The pane takes
+    // it at once, so that a page built from now on is filled in the version
+    // it is saved in.
+    const QVersionNumber version = edid.GetVersionAndRevision();
+    CLASS_VERSION_REVISION_WIDGET* versionWidget = pane->GetVersionRevisionWidget();
+    versionWidget->SetVersion(version);
+    const SDWord versionId = version.minorVersion() == 3 ? 0 : 1;
+    versionWidget->SLOT_ChangeVersion(versionId, true);
+    pane->SetLoadedVersion(versionId == 0 ? 3 : 4);
+    // The pages of an EDID the model refuses are built and filled at once.
     if (!edid.IsValid())
     {
         pane->GetPages();
     }
-
-    // Version last: 1.3 switches the editors without a question.
-    const QVersionNumber version = edid.GetVersionAndRevision();
-    CLASS_VERSION_REVISION_WIDGET* versionWidget = pane->GetVersionRevisionWidget();
-    versionWidget->SetVersion(version);
-    versionWidget->SLOT_ChangeVersion(version.minorVersion() == 3 ? 0 : 1, true);
     // A base block of version 1.0 to 1.2 is saved as 1.4, which reads the
-    // feature byte differently: its page is built now, to write it as 1.4.
+    // feature byte differently: its page is built now and written as 1.4.
     if (!version.isNull() && version.minorVersion() < 3)
     {
         pane->PreparePage(GUI_EDID_FEATURE_SUPPORT);
+        pane->MarkPageEdited(GUI_EDID_FEATURE_SUPPORT);
+    }
+    // What the editors would give back of each page, through the same
+    // steps, without building them: a page that would not come back whole
+    // is named (it is kept as loaded until the user edits it). The feature
+    // byte of a 1.0-1.2 block is told with the version.
+    {
+        const QByteArray given = BaseFromValues(*values, versionId == 0 ? 3 : 4);
+        for (const T_BASE_STEPS& steps : BASE_STEPS)
+        {
+            if (steps.page == GUI_EDID_FEATURE_SUPPORT && !version.isNull() && version.minorVersion() < 3)
+            {
+                continue;
+            }
+            for (const CLASS_ADVANCED_EDID_WIDGET::T_RANGE& range :
+                 CLASS_ADVANCED_EDID_WIDGET::PageRanges(steps.page))
+            {
+                // A base block the model refuses gives its editors nothing.
+                const int count = range.last - range.first + 1;
+                if (!edid.IsValid() || given.mid(range.first, count) != base.mid(range.first, count))
+                {
+                    loadHeld << QStringLiteral("Base block: %1 (bytes %2-%3) %4")
+                                    .arg(BaseRangeName(steps.page, range.first))
+                                    .arg(range.first)
+                                    .arg(range.last)
+                                    .arg(HELD_UNTIL_EDITED);
+                }
+            }
+        }
     }
     const QString savedVersion = version.minorVersion() == 3 ? QStringLiteral("1.3") : QStringLiteral("1.4");
     // An invalid EDID gives no version (its getters refuse): the file's
@@ -511,31 +350,27 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
     extension->GetPresentBlocks(tags, kinds);
     QByteArray raw;
     extension->GetRawData(raw);
-    if (!extension->IsValid())
-    {
-        loadLosses
-            << QStringLiteral("CEA-861 extension %1 is invalid: its data blocks are left out").arg(number);
-    }
-    else
-    {
-        DescribeCeaLosses(raw, tags, kinds, number, loadLosses);
-    }
+    DescribeCeaLosses(raw, tags, kinds, number, loadLosses);
 
-    // Each block is held as it was loaded until its editor is first needed:
-    // the editor is filled from a copy of the extension, the assembly writes
-    // the block's own bytes.
+    // Each block is held as it was loaded until its editor is first needed,
+    // and then until the user edits it: the editor is filled from a copy of
+    // the extension, the assembly writes the block's own bytes while the
+    // editor gives what it gave right after its fill.
     const auto model = std::make_shared<const CLASS_EXTENSION_CEA_861>(raw);
     const QList<QByteArray> blockBytes = CeaDataBlockBytes(raw, static_cast<int>(tags.size()));
     SDWord counts[GUI_CEA_BLOCK_COUNT] = {};
+    int offset = 4;
     for (int i = 0; i < tags.size(); ++i)
     {
+        const QByteArray bytes = blockBytes.value(i);
+        const int at = offset;
+        offset += static_cast<int>(bytes.size());
         const SDWord kind = CeaKindOfPresentBlock(tags.at(i), kinds.at(i));
         if (kind < 0)
         {
             continue;
         }
         const SDWord n = counts[kind]++;
-        const QByteArray bytes = blockBytes.value(i);
         advancedWidget->AddLoadedCeaBlock(
             position, index, static_cast<T_GUI_CEA_BLOCKS>(kind),
             [model, kind, n](CLASS_ABSTRACT_EDID_WIDGET* editor) { CEA_STEPS[kind].load(*model, n, editor); },
@@ -545,7 +380,18 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
                 extension.InsertData(static_cast<SDWord>(bytes.size()), bytes.constData());
                 extension.UpdateChecksum();
                 return Bool(true);
-            });
+            },
+            [kind](CLASS_ABSTRACT_EDID_WIDGET* editor) { return CeaEditorOutput(kind, editor); });
+        // What the editor would give back unchanged, through the same getter
+        // and adder, without building it.
+        if (CeaRoundTrip(*model, kind, n) != bytes)
+        {
+            loadHeld << QStringLiteral("CEA-861 extension %1: %2 block at byte %3 %4")
+                            .arg(number)
+                            .arg(GetCeaBlockName(kind))
+                            .arg(at)
+                            .arg(HELD_UNTIL_EDITED);
+        }
     }
 
     if (extension->GetNumberOfDetailedTimings() > 0)
@@ -558,7 +404,9 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
                 position, index, GUI_CEA_DETAILED_TIMING_DESCRIPTOR,
                 [timing](CLASS_ABSTRACT_EDID_WIDGET* editor)
                 { As<CLASS_DETAILED_TIMING_WIDGET>(editor)->SetDetailedTiming(timing); },
-                [timing](CEA& extension) { return extension.AddDetailedTimingDescriptor(timing); });
+                [timing](CEA& extension) { return extension.AddDetailedTimingDescriptor(timing); },
+                [](CLASS_ABSTRACT_EDID_WIDGET* editor)
+                { return CeaEditorOutput(GUI_CEA_DETAILED_TIMING_DESCRIPTOR, editor); });
         }
     }
     // Display descriptors in the detailed timing area stay in their place.
@@ -585,26 +433,39 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
     pane->setProperty(LOADED_SECTION_PROPERTY, raw);
 
     // Each block is held as its loaded bytes until its editor is first
-    // needed: the editor then gets a block of its own made from them, and
-    // until then the assembly takes a new copy of them (the EDID object and
-    // its blocks are gone when the load returns).
+    // needed, and then until the user edits it: the editor gets a block of
+    // its own made from them, and the assembly takes a new copy of them (the
+    // EDID object and its blocks are gone when the load returns) while the
+    // editor gives what it gave right after its fill.
+    int offset = 5;
     for (CLASS_ABSTRACT_DATA_BLOCK* block : extension->GetDataBlocks())
     {
         if (block == nullptr)
         {
             continue;
         }
+        const QByteArray bytes = block->GetRawData();
+        const int at = offset;
+        offset += static_cast<int>(bytes.size());
         const SDWord kind = GetDisplayIdBlockKindOfTag(block->GetTag());
         if (kind < 0)
         {
             continue;
         }
-        const QByteArray bytes = block->GetRawData();
         const T_DISPLAY_ID_STEPS& steps = DISPLAY_ID_STEPS_TABLE[kind];
         advancedWidget->AddLoadedDisplayIdBlock(
             position, index, static_cast<T_GUI_DISPLAY_ID_BLOCKS>(kind),
             [&steps, bytes](CLASS_ABSTRACT_EDID_WIDGET* editor) { steps.load(bytes, editor); },
-            [&steps, bytes]() { return steps.copy(bytes); });
+            [&steps, bytes]() { return steps.copy(bytes); },
+            [&steps](CLASS_ABSTRACT_EDID_WIDGET* editor) { return DisplayIdEditorOutput(steps, editor); });
+        if (DisplayIdRoundTrip(steps, bytes) != bytes)
+        {
+            loadHeld << QStringLiteral("DisplayID extension %1: %2 block at byte %3 %4")
+                            .arg(number)
+                            .arg(GetDisplayIdBlockName(kind))
+                            .arg(at)
+                            .arg(HELD_UNTIL_EDITED);
+        }
     }
 }
 

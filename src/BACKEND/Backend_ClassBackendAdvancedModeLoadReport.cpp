@@ -146,12 +146,25 @@ void CLASS_BACKEND_ADVANCED_MODE::ReportLoadLosses(quint64 load)
                                              "differently")
                                   .arg(bytes.join(QStringLiteral(", ")));
     }
+    if (loadLosses.isEmpty() && loadHeld.isEmpty())
+    {
+        return;
+    }
+    QStringList parts;
     if (!loadLosses.isEmpty())
     {
-        DialogsTell(
-            advancedWidget->window(), QMessageBox::Warning, TITLE_LOAD,
-            QStringLiteral("Some parts of this EDID cannot be kept by the editor; they will not be saved as "
-                           "they were:\n- ") +
-                loadLosses.join(QStringLiteral("\n- ")));
+        parts << QStringLiteral(
+                     "Some parts of this EDID cannot be kept by the editor; they will not be saved as "
+                     "they were:\n- ") +
+                     loadLosses.join(QStringLiteral("\n- "));
     }
+    if (!loadHeld.isEmpty())
+    {
+        parts << QStringLiteral(
+                     "Some parts of this EDID cannot be shown whole by their editors; they are saved as "
+                     "they were until you edit them:\n- ") +
+                     loadHeld.join(QStringLiteral("\n- "));
+    }
+    DialogsTell(advancedWidget->window(), QMessageBox::Warning, TITLE_LOAD,
+                parts.join(QStringLiteral("\n\n")));
 }

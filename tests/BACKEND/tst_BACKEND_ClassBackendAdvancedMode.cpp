@@ -438,10 +438,15 @@ void TestBackendAdvancedMode::displayIdSectionLayout()
 
 void TestBackendAdvancedMode::loadInvalidCeaRevision()
 {
-    // A revision-1 CTA block is invalid: its blocks are not shown, and the
-    // user is told so.
+    // A revision-1 CTA block is invalid for the model, whose getters refuse
+    // it: its editors open empty. Its data blocks are still kept as they
+    // were loaded, whether their rows are opened or not, and the user is
+    // told which ones the editors cannot show.
     DialogResponder dialogs;
-    QByteArray cea = Hex("02010400") + QByteArray(124, '\0');
+    QByteArray cea = Hex("02010B00"
+                         "421004"
+                         "23090707") +
+                     QByteArray(117, '\0');
     cea = WithChecksum(cea);
     QByteArray base = BASE_TEMPLATE;
     base[126] = 1;
@@ -452,8 +457,25 @@ void TestBackendAdvancedMode::loadInvalidCeaRevision()
     Pump();
     QCOMPARE(mode.widget.GetCeaWidgets().size(), 1);
     QCOMPARE(dialogs.messages.size(), 1);
-    QVERIFY2(dialogs.messages.at(0).text.contains(QStringLiteral("CEA-861 extension 1 is invalid")),
-             qPrintable(dialogs.messages.at(0).text));
+    const QString text = dialogs.messages.at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("CEA-861 extension 1: revision 1 is saved as revision 3")),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("left out")), qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("CEA-861 extension 1: Video Data Block block at byte 4 cannot be shown "
+                                     "whole by its editor and is kept as loaded until you edit it")),
+        qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("CEA-861 extension 1: Audio Data Block block at byte 7 cannot be shown "
+                                     "whole by its editor")),
+        qPrintable(text));
+    const QByteArray held = mode.backend.GetEdidData();
+    QCOMPARE(held.mid(128 + 2, 9).toHex(' '), QByteArray("0b 00 42 10 04 23 09 07 07"));
+    QCOMPARE(int(static_cast<Byte>(held.at(129))), 3);
+    // Every row opened: nothing changes.
+    mode.widget.GetCeaWidgets().at(0)->GetWidgets();
+    Pump();
+    QCOMPARE(mode.backend.GetEdidData().toHex(' '), held.toHex(' '));
 }
 
 void TestBackendAdvancedMode::spaceChecks()

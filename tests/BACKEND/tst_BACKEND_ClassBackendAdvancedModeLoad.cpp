@@ -111,6 +111,8 @@ private slots:
     void everyRowOnceEqualsEveryEditorAtOnce_data();
     void everyRowOnceEqualsEveryEditorAtOnce();
     void corpusBuiltEqualsHeld();
+    void openingRowsChangesNothing_data();
+    void openingRowsChangesNothing();
 };
 
 void TestBackendAdvancedModeLoad::loadBuildsOnlyTheShownEditor()
@@ -249,6 +251,11 @@ void TestBackendAdvancedModeLoad::everyRowOnceEqualsEveryEditorAtOnce()
     const QByteArray byRowBytes = byRow.backend.GetEdidData();
     QVERIFY2(byRowBytes == atOnceBytes,
              qPrintable(DifferingBlocks(atOnceBytes, byRowBytes).join(QLatin1Char('\n'))));
+    // And what the editors themselves give, built either way.
+    const QByteArray byRowEditors = byRow.backend.GetEditorsData();
+    const QByteArray atOnceEditors = atOnce.backend.GetEditorsData();
+    QVERIFY2(byRowEditors == atOnceEditors,
+             qPrintable(DifferingBlocks(atOnceEditors, byRowEditors).join(QLatin1Char('\n'))));
     // Selecting the rows built every editor the rows stand for.
     CLASS_ADVANCED_EDID_WIDGET* base = byRow.widget.GetEdidWidget();
     for (int page = 0; page < GUI_EDID_BLOCK_COUNT; ++page)
@@ -257,9 +264,9 @@ void TestBackendAdvancedModeLoad::everyRowOnceEqualsEveryEditorAtOnce()
 
 void TestBackendAdvancedModeLoad::corpusBuiltEqualsHeld()
 {
-    // Every real EDID: the bytes with every block held as loaded, then with
-    // every editor built and read back. Where they differ, an editor does
-    // not give back what it was given.
+    // Every real EDID: the bytes with every block held as loaded, then what
+    // every editor gives once built, as if the user had edited it. Where
+    // they differ, an editor does not give back what it was given.
     DialogResponder dialogs;
     T_MODE mode;
     QStringList differing;
@@ -272,7 +279,7 @@ void TestBackendAdvancedModeLoad::corpusBuiltEqualsHeld()
         const QByteArray held = mode.backend.GetEdidData();
         BuildEveryEditor(mode.widget);
         Pump(2);
-        const QByteArray built = mode.backend.GetEdidData();
+        const QByteArray built = mode.backend.GetEditorsData();
         ++files;
         if (held != built)
             differing << QFileInfo(path).fileName() + QStringLiteral(": ") +
@@ -283,6 +290,88 @@ void TestBackendAdvancedModeLoad::corpusBuiltEqualsHeld()
         qInfo("  %s", qPrintable(line));
     QVERIFY(files > 0);
     QVERIFY2(differing.isEmpty(), "an editor does not give back the block it was given");
+}
+
+namespace
+{
+// An EDID 1.4 base block announcing the given number of extensions, with a
+// display descriptor put in place of descriptor slot (-1: none).
+QByteArray Base14(int extensions, int slot = -1, const char* descriptor = nullptr)
+{
+    QByteArray base = ValidBaseBlock13();
+    base[19] = 0x04;
+    base[126] = static_cast<char>(extensions);
+    if (slot >= 0)
+        base.replace(54 + 18 * slot, 18, Hex(descriptor));
+    return WithChecksum(base);
+}
+
+// A CEA-861 block whose data blocks are the given bytes.
+QByteArray Cea(const char* blocks)
+{
+    const QByteArray data = Hex(blocks);
+    QByteArray cea = Hex("02030000") + data;
+    cea[2] = static_cast<char>(4 + data.size());
+    cea.append(QByteArray(128 - cea.size(), '\0'));
+    return WithChecksum(cea);
+}
+
+QString HeldLine(const QString& where)
+{
+    return where +
+           QStringLiteral(" cannot be shown whole by its editor and is kept as loaded until you edit it");
+}
+} // namespace
+
+void TestBackendAdvancedModeLoad::openingRowsChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("held");
+    // A product name whose reserved byte 2 is 01: shown, and kept.
+    QTest::newRow("descriptor byte 2")
+        << Base14(0, 2, "00 00 01 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20") << QStringList();
+    // HDMI 1.4b flags that promise bytes the block does not have: the HDMI
+    // video byte of byte 8, then the latency fields.
+    QTest::newRow("HDMI 1.4b, HDMI video promised")
+        << Base14(1) + Cea("68 03 0C 00 10 00 B8 2D 20 41 10")
+        << QStringList(
+               {HeldLine(QStringLiteral("CEA-861 extension 1: HDMI 1.4b Vendor Specific block at byte 4"))});
+    QTest::newRow("HDMI 1.4b, latency promised")
+        << Base14(1) + Cea("68 03 0C 00 10 00 00 2D 40 41 10")
+        << QStringList(
+               {HeldLine(QStringLiteral("CEA-861 extension 1: HDMI 1.4b Vendor Specific block at byte 4"))});
+    // A video capability block of length 1: only its extended tag.
+    QTest::newRow("video capability of length 1")
+        << Base14(1) + Cea("E1 00 41 10")
+        << QStringList({HeldLine(QStringLiteral("CEA-861 extension 1: Video Capability block at byte 4"))});
+}
+
+void TestBackendAdvancedModeLoad::openingRowsChangesNothing()
+{
+    // Opening a row is never an edit: whether the rows are opened or not,
+    // the same bytes are saved and the space checks say the same. What an
+    // editor cannot show whole is named at the load.
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, held);
+    DialogResponder dialogs;
+    T_MODE mode;
+    mode.backend.LoadEdid(CLASS_EDID(file));
+    Pump();
+    QCOMPARE(mode.backend.GetEdidData().toHex(' '), file.toHex(' '));
+    QVERIFY(mode.backend.CheckCeaSpace());
+    QVERIFY(mode.backend.CheckDisplayIdSpace());
+    SelectEveryRow(mode.widget);
+    BuildEveryEditor(mode.widget);
+    Pump();
+    QCOMPARE(mode.backend.GetEdidData().toHex(' '), file.toHex(' '));
+    QVERIFY(mode.backend.CheckCeaSpace());
+    QVERIFY(mode.backend.CheckDisplayIdSpace());
+    QCOMPARE(mode.backend.GetLoadLosses(), QStringList());
+    QCOMPARE(mode.backend.GetLoadHeldParts(), held);
+    QCOMPARE(dialogs.messages.size(), held.isEmpty() ? 0 : 1);
+    // The load told the truth: the editors themselves give the file back
+    // exactly when nothing was named.
+    QCOMPARE(mode.backend.GetEditorsData() == file, held.isEmpty());
 }
 
 QTEST_MAIN(TestBackendAdvancedModeLoad)

@@ -108,7 +108,8 @@ Bool CLASS_ADVANCED_CEA_WIDGET::CreateBlock(T_GUI_CEA_BLOCKS type)
     return true;
 }
 
-Bool CLASS_ADVANCED_CEA_WIDGET::AddLoadedBlock(T_GUI_CEA_BLOCKS type, T_FILL fill, T_WRITE write)
+Bool CLASS_ADVANCED_CEA_WIDGET::AddLoadedBlock(T_GUI_CEA_BLOCKS type, T_FILL fill, T_WRITE write,
+                                               T_OUTPUT output)
 {
     if (!IsKind(type) || type == GUI_CEA_HEADER)
     {
@@ -116,8 +117,9 @@ Bool CLASS_ADVANCED_CEA_WIDGET::AddLoadedBlock(T_GUI_CEA_BLOCKS type, T_FILL fil
     }
     auto* entry = new T_ENTRY();
     entry->kind = type;
-    entry->fill = std::move(fill);
-    entry->write = std::move(write);
+    entry->held.fill = std::move(fill);
+    entry->held.write = std::move(write);
+    entry->held.output = std::move(output);
     entriesOfKind[type].append(entry);
     blockTypes.append(type);
     entries.append(entry);
@@ -159,13 +161,7 @@ void CLASS_ADVANCED_CEA_WIDGET::Build(T_ENTRY* entry) const
         editor->hide();
     }
     layout->insertWidget(position, editor, 0, Qt::AlignTop);
-    if (entry->fill)
-    {
-        const T_FILL fill = std::move(entry->fill);
-        entry->fill = nullptr;
-        entry->write = nullptr;
-        fill(editor);
-    }
+    HeldRowsFill(entry);
 }
 
 CLASS_ADVANCED_CEA_WIDGET::T_ENTRY* CLASS_ADVANCED_CEA_WIDGET::EntryOf(T_GUI_CEA_BLOCKS type,
@@ -189,15 +185,20 @@ CLASS_ABSTRACT_EDID_WIDGET* CLASS_ADVANCED_CEA_WIDGET::GetBuiltEditor(T_GUI_CEA_
     return entry != nullptr ? entry->editor : nullptr;
 }
 
+Bool CLASS_ADVANCED_CEA_WIDGET::IsBlockHeld(T_GUI_CEA_BLOCKS type, SDWord index, Bool asEdited) const
+{
+    return HeldRowsIsHeld(EntryOf(type, index), asEdited);
+}
+
 Bool CLASS_ADVANCED_CEA_WIDGET::WriteLoadedBlock(T_GUI_CEA_BLOCKS type, SDWord index,
                                                  CLASS_EXTENSION_CEA_861& extension) const
 {
     const T_ENTRY* entry = EntryOf(type, index);
-    if (entry == nullptr || entry->editor != nullptr || !entry->write)
+    if (entry == nullptr || !entry->held.write)
     {
         return false;
     }
-    return entry->write(extension);
+    return entry->held.write(extension);
 }
 
 void CLASS_ADVANCED_CEA_WIDGET::DeleteBlock(T_GUI_CEA_BLOCKS type, SDWord index)

@@ -151,7 +151,8 @@ void CLASS_ADVANCED_DISPLAYID_WIDGET::CreateBlock(T_GUI_DISPLAY_ID_BLOCKS type)
     Build(entry);
 }
 
-Bool CLASS_ADVANCED_DISPLAYID_WIDGET::AddLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS type, T_FILL fill, T_WRITE write)
+Bool CLASS_ADVANCED_DISPLAYID_WIDGET::AddLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS type, T_FILL fill, T_WRITE write,
+                                                     T_OUTPUT output)
 {
     if (!IsKind(type) || type == GUI_DISPLAY_ID_HEADER)
     {
@@ -159,8 +160,9 @@ Bool CLASS_ADVANCED_DISPLAYID_WIDGET::AddLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS typ
     }
     auto* entry = new T_ENTRY();
     entry->kind = type;
-    entry->fill = std::move(fill);
-    entry->write = std::move(write);
+    entry->held.fill = std::move(fill);
+    entry->held.write = std::move(write);
+    entry->held.output = std::move(output);
     entriesOfKind[type].append(entry);
     blockTypes.append(type);
     entries.append(entry);
@@ -207,13 +209,7 @@ void CLASS_ADVANCED_DISPLAYID_WIDGET::Build(T_ENTRY* entry) const
         editor->hide();
     }
     layout->insertWidget(position, editor, 0, Qt::AlignTop);
-    if (entry->fill)
-    {
-        const T_FILL fill = std::move(entry->fill);
-        entry->fill = nullptr;
-        entry->write = nullptr;
-        fill(editor);
-    }
+    HeldRowsFill(entry);
 }
 
 CLASS_ADVANCED_DISPLAYID_WIDGET::T_ENTRY*
@@ -237,15 +233,21 @@ CLASS_ABSTRACT_EDID_WIDGET* CLASS_ADVANCED_DISPLAYID_WIDGET::GetBuiltEditor(T_GU
     return entry != nullptr ? entry->editor : nullptr;
 }
 
+Bool CLASS_ADVANCED_DISPLAYID_WIDGET::IsBlockHeld(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index,
+                                                  Bool asEdited) const
+{
+    return HeldRowsIsHeld(EntryOf(type, index), asEdited);
+}
+
 CLASS_ABSTRACT_DATA_BLOCK* CLASS_ADVANCED_DISPLAYID_WIDGET::WriteLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS type,
                                                                              SDWord index) const
 {
     const T_ENTRY* entry = EntryOf(type, index);
-    if (entry == nullptr || entry->editor != nullptr || !entry->write)
+    if (entry == nullptr || !entry->held.write)
     {
         return nullptr;
     }
-    return entry->write();
+    return entry->held.write();
 }
 
 void CLASS_ADVANCED_DISPLAYID_WIDGET::DeleteBlock(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index)

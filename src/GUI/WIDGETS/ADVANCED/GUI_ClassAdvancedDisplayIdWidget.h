@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include "GUI/WIDGETS/ADVANCED/GUI_BlockKinds.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_HeldEditorRows.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassAbstractEdidWidget.h"
 #include "MODULES/QT_TYPES/TYPES_Global.h"
 
@@ -59,6 +60,9 @@ public:
     // A new copy of the loaded block, as it was loaded, for an extension
     // being assembled (which then owns it).
     typedef std::function<CLASS_ABSTRACT_DATA_BLOCK*()> T_WRITE;
+    // The bytes a built editor gives for its block: compared with what it
+    // gave right after its fill to tell whether the user edited it.
+    typedef std::function<QByteArray(CLASS_ABSTRACT_EDID_WIDGET* editor)> T_OUTPUT;
 
     explicit CLASS_ADVANCED_DISPLAYID_WIDGET(QWidget* parent = nullptr);
     ~CLASS_ADVANCED_DISPLAYID_WIDGET() override;
@@ -73,12 +77,19 @@ public:
     // A loaded data block as the pane's last block, its editor not built
     // yet; false, and nothing added, for the header or a value that is no
     // kind.
-    Bool AddLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS type, T_FILL fill, T_WRITE write);
+    // output tells what the editor gives once built (see IsBlockHeld).
+    Bool AddLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS type, T_FILL fill, T_WRITE write,
+                        T_OUTPUT output = T_OUTPUT());
     // The editor of the index-th block of a kind if it is built, else null
     // (nothing is built).
     CLASS_ABSTRACT_EDID_WIDGET* GetBuiltEditor(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index) const;
-    // A copy of the index-th block of a kind whose editor is not built, as
-    // it was loaded; null when there is no such block.
+    // True while the index-th block of a kind is written as it was loaded:
+    // its editor is not built, or is built and not edited (it still gives
+    // what it gave right after its fill; the first difference seen counts
+    // for good). asEdited answers as if every built editor had been edited.
+    Bool IsBlockHeld(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index, Bool asEdited = false) const;
+    // A copy of the index-th block of a kind as it was loaded; null when
+    // there is no such loaded block.
     CLASS_ABSTRACT_DATA_BLOCK* WriteLoadedBlock(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index) const;
     // The row shown (0 for the header).
     SDWord GetCurrentRow() const { return currentRow; }
@@ -139,14 +150,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // One block of the pane, in row order: its editor once built; until
-    // then the functions that fill the editor and copy the loaded block.
+    // One block of the pane, in row order: its editor once built, and for a
+    // loaded block what copies it as it was loaded.
     struct T_ENTRY
     {
         T_GUI_DISPLAY_ID_BLOCKS kind = GUI_DISPLAY_ID_HEADER;
         CLASS_ABSTRACT_EDID_WIDGET* editor = nullptr;
-        T_FILL fill;
-        T_WRITE write;
+        T_HELD_ROW<T_WRITE> held;
     };
 
     template <class EDITOR> QList<EDITOR*> Typed(T_GUI_DISPLAY_ID_BLOCKS type) const

@@ -177,7 +177,8 @@ void CLASS_ADVANCED_EDID_WIDGET::BuildPage(SDWord page) const
     self->CreatePage(page);
     // As if it had been there since the load: the loader's values, then the
     // version and kind of input told since.
-    if (self->pageFills[page])
+    const Bool loaded = bool(self->pageFills[page]);
+    if (loaded)
     {
         const T_FILL fill = std::move(self->pageFills[page]);
         self->pageFills[page] = nullptr;
@@ -187,6 +188,81 @@ void CLASS_ADVANCED_EDID_WIDGET::BuildPage(SDWord page) const
     if (page == GUI_EDID_FEATURE_SUPPORT && digitalInput >= 0)
     {
         featureSupportWidget->SetDigital(digitalInput == 1);
+    }
+    if (loaded && builtHook)
+    {
+        builtHook(page);
+    }
+}
+
+QList<CLASS_ADVANCED_EDID_WIDGET::T_RANGE> CLASS_ADVANCED_EDID_WIDGET::PageRanges(SDWord page)
+{
+    switch (page)
+    {
+    case GUI_EDID_VENDOR_PRODUCT_ID:
+        return {{8, 17}};
+    case GUI_EDID_VIDEO_INPUT_DEFINITION:
+        return {{20, 20}};
+    case GUI_EDID_SCREEN_SIZE:
+        return {{21, 22}};
+    case GUI_EDID_TRANSFER_CHARACTERISTICS:
+        return {{23, 23}};
+    case GUI_EDID_FEATURE_SUPPORT:
+        return {{24, 24}};
+    case GUI_EDID_CHROMATICITY:
+        return {{25, 34}};
+    case GUI_EDID_ESTABLISHED_TIMINGS:
+        return {{35, 37}};
+    case GUI_EDID_STANDARD_TIMINGS:
+    {
+        QList<T_RANGE> ranges;
+        for (int i = 0; i < 8; ++i)
+            ranges.append({38 + 2 * i, 39 + 2 * i});
+        return ranges;
+    }
+    case GUI_EDID_DETAILED_DESCRIPTORS:
+        return {{54, 71}, {72, 89}, {90, 107}, {108, 125}};
+    default:
+        return {};
+    }
+}
+
+void CLASS_ADVANCED_EDID_WIDGET::SetPageSnapshot(SDWord page, const QByteArray& block)
+{
+    if (page >= 0 && page < GUI_EDID_BLOCK_COUNT)
+    {
+        pageSnapshots[page] = block;
+    }
+}
+
+QByteArray CLASS_ADVANCED_EDID_WIDGET::GetPageSnapshot(SDWord page) const
+{
+    return page >= 0 && page < GUI_EDID_BLOCK_COUNT ? pageSnapshots[page] : QByteArray();
+}
+
+Bool CLASS_ADVANCED_EDID_WIDGET::IsRangeEdited(const T_RANGE& range) const
+{
+    for (int i = range.first; i <= range.last; ++i)
+    {
+        if (editedBytes.value(i))
+            return true;
+    }
+    return false;
+}
+
+void CLASS_ADVANCED_EDID_WIDGET::MarkRangeEdited(const T_RANGE& range)
+{
+    for (int i = qMax(range.first, 0); i <= range.last && i < editedBytes.size(); ++i)
+    {
+        editedBytes[i] = true;
+    }
+}
+
+void CLASS_ADVANCED_EDID_WIDGET::MarkPageEdited(SDWord page)
+{
+    for (const T_RANGE& range : PageRanges(page))
+    {
+        MarkRangeEdited(range);
     }
 }
 
@@ -358,17 +434,21 @@ void CLASS_ADVANCED_EDID_WIDGET::SLOT_VersionChanged(SDWord newVersion, Bool onL
         }
         emit SIGNAL_ChangeVersionResponse(true);
         // The pages whose bytes depend on the version are built to follow
-        // it: the loaded bytes of a page not built are those of the old one.
-        BuildPage(GUI_EDID_VIDEO_INPUT_DEFINITION);
-        BuildPage(GUI_EDID_FEATURE_SUPPORT);
-        BuildPage(GUI_EDID_DETAILED_DESCRIPTORS);
+        // it, and count as edited: the loaded bytes are those of the old
+        // version.
+        for (SDWord page :
+             {GUI_EDID_VIDEO_INPUT_DEFINITION, GUI_EDID_FEATURE_SUPPORT, GUI_EDID_DETAILED_DESCRIPTORS})
+        {
+            BuildPage(page);
+            MarkPageEdited(page);
+        }
     }
     ApplyVersion(newVersion);
 }
 
 void CLASS_ADVANCED_EDID_WIDGET::ApplyVersion(SDWord newVersion)
 {
-    if (newVersion != 3 && newVersion != 4)
+    if ((newVersion != 3 && newVersion != 4) || newVersion == appliedVersion)
     {
         return;
     }

@@ -11,7 +11,10 @@
 // below build on demand); the version page is built at once. A page the
 // loader filled is held until then as a function that fills it, and the
 // pane keeps the base block as loaded, whose bytes stand for the pages not
-// built yet.
+// built yet. Once built, a loaded page still stands for its bytes as loaded
+// until the user edits it: the pane keeps what the base block gave right
+// after the page's fill, and which bytes were seen edited since (the
+// back-end compares and marks; see PageRanges).
 
 #include <functional>
 
@@ -47,6 +50,15 @@ public:
 
     // Fills a page of a loaded EDID once it is built.
     typedef std::function<void()> T_FILL;
+    // Told when a loaded page has been built and filled (and has taken the
+    // version and kind of input in force).
+    typedef std::function<void(SDWord page)> T_BUILT;
+    // A run of bytes of the base block, first and last included.
+    struct T_RANGE
+    {
+        int first;
+        int last;
+    };
 
     // The editors of each page, the page built on demand.
     CLASS_VENDOR_PRODUCT_WIDGET* GetVendorProductWidget() const;
@@ -72,9 +84,26 @@ public:
     // then those of the loaded block.
     Bool IsPageHeld(T_GUI_EDID_BLOCKS page) const;
 
+    // The bytes of the base block a page writes, in runs that are edited
+    // apart (each standard timing, each descriptor); none for the version
+    // page, whose bytes are always its editor's.
+    static QList<T_RANGE> PageRanges(SDWord page);
+    void SetPageBuiltHook(T_BUILT hook) { builtHook = std::move(hook); }
+    // The base block as the editors gave it right after a loaded page was
+    // built; empty for a page not built or not loaded.
+    void SetPageSnapshot(SDWord page, const QByteArray& block);
+    QByteArray GetPageSnapshot(SDWord page) const;
+    // Whether the bytes of a run were seen edited; once marked, they stay so.
+    Bool IsRangeEdited(const T_RANGE& range) const;
+    void MarkRangeEdited(const T_RANGE& range);
+    void MarkPageEdited(SDWord page);
+
     // Builds a page (hidden unless it is the current one), as when its row
     // is selected before it is shown.
     void PreparePage(SDWord page) { BuildPage(page); }
+    // The version of a loaded EDID (the minor version, 3 or 4), applied to
+    // the pages at once, as the user's answer would be later.
+    void SetLoadedVersion(SDWord newVersion) { ApplyVersion(newVersion); }
     // Shows one page (0 to 9) and hides the others.
     void ShowPage(SDWord page);
     // Shows the host of one descriptor (0 to 3); the first descriptor can
@@ -112,6 +141,10 @@ private:
     QList<QWidget*> pages;
     T_FILL pageFills[GUI_EDID_BLOCK_COUNT];
     QByteArray loadedBlock;
+    T_BUILT builtHook;
+    QByteArray pageSnapshots[GUI_EDID_BLOCK_COUNT];
+    // One flag per byte of the base block.
+    QList<bool> editedBytes = QList<bool>(128, false);
     SDWord currentPage = 0;
     // The version applied last (3 or 4, 0 before any), and the kind of video
     // input told last (-1 before any, else 0 analog, 1 digital).

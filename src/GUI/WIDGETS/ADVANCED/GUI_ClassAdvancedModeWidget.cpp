@@ -761,12 +761,13 @@ void CLASS_ADVANCED_MODE_WIDGET::AddDisplayIdBlock(SDWord treePosition, SDWord e
 void CLASS_ADVANCED_MODE_WIDGET::AddLoadedCeaBlock(SDWord treePosition, SDWord extension,
                                                    T_GUI_CEA_BLOCKS type,
                                                    CLASS_ADVANCED_CEA_WIDGET::T_FILL fill,
-                                                   CLASS_ADVANCED_CEA_WIDGET::T_WRITE write)
+                                                   CLASS_ADVANCED_CEA_WIDGET::T_WRITE write,
+                                                   CLASS_ADVANCED_CEA_WIDGET::T_OUTPUT output)
 {
     if (extension < 0 || extension >= ceaExtensions.size())
         return;
     auto* pane = static_cast<CLASS_ADVANCED_CEA_WIDGET*>(ceaExtensions.at(extension).pane);
-    if (!pane->AddLoadedBlock(type, std::move(fill), std::move(write)))
+    if (!pane->AddLoadedBlock(type, std::move(fill), std::move(write), std::move(output)))
         return;
     AddBlockRow(ITEM_CEA_EXTENSION, treePosition, extension, GetCeaBlockName(type), false);
 }
@@ -774,12 +775,13 @@ void CLASS_ADVANCED_MODE_WIDGET::AddLoadedCeaBlock(SDWord treePosition, SDWord e
 void CLASS_ADVANCED_MODE_WIDGET::AddLoadedDisplayIdBlock(SDWord treePosition, SDWord extension,
                                                          T_GUI_DISPLAY_ID_BLOCKS type,
                                                          CLASS_ADVANCED_DISPLAYID_WIDGET::T_FILL fill,
-                                                         CLASS_ADVANCED_DISPLAYID_WIDGET::T_WRITE write)
+                                                         CLASS_ADVANCED_DISPLAYID_WIDGET::T_WRITE write,
+                                                         CLASS_ADVANCED_DISPLAYID_WIDGET::T_OUTPUT output)
 {
     if (extension < 0 || extension >= displayIdExtensions.size())
         return;
     auto* pane = static_cast<CLASS_ADVANCED_DISPLAYID_WIDGET*>(displayIdExtensions.at(extension).pane);
-    if (!pane->AddLoadedBlock(type, std::move(fill), std::move(write)))
+    if (!pane->AddLoadedBlock(type, std::move(fill), std::move(write), std::move(output)))
         return;
     AddBlockRow(ITEM_DISPLAY_ID_EXTENSION, treePosition, extension, GetDisplayIdBlockName(type), false);
 }

@@ -119,11 +119,14 @@ public:
     // The row of a loaded block whose editor the pane builds when it is
     // first needed (see the panes); the row becomes the tree's current one
     // and the pane's current row, nothing is built.
-    void AddLoadedCeaBlock(SDWord treePosition, SDWord extension, T_GUI_CEA_BLOCKS type,
-                           CLASS_ADVANCED_CEA_WIDGET::T_FILL fill, CLASS_ADVANCED_CEA_WIDGET::T_WRITE write);
-    void AddLoadedDisplayIdBlock(SDWord treePosition, SDWord extension, T_GUI_DISPLAY_ID_BLOCKS type,
-                                 CLASS_ADVANCED_DISPLAYID_WIDGET::T_FILL fill,
-                                 CLASS_ADVANCED_DISPLAYID_WIDGET::T_WRITE write);
+    void
+    AddLoadedCeaBlock(SDWord treePosition, SDWord extension, T_GUI_CEA_BLOCKS type,
+                      CLASS_ADVANCED_CEA_WIDGET::T_FILL fill, CLASS_ADVANCED_CEA_WIDGET::T_WRITE write,
+                      CLASS_ADVANCED_CEA_WIDGET::T_OUTPUT output = CLASS_ADVANCED_CEA_WIDGET::T_OUTPUT());
+    void AddLoadedDisplayIdBlock(
+        SDWord treePosition, SDWord extension, T_GUI_DISPLAY_ID_BLOCKS type,
+        CLASS_ADVANCED_DISPLAYID_WIDGET::T_FILL fill, CLASS_ADVANCED_DISPLAYID_WIDGET::T_WRITE write,
+        CLASS_ADVANCED_DISPLAYID_WIDGET::T_OUTPUT output = CLASS_ADVANCED_DISPLAYID_WIDGET::T_OUTPUT());
     // How many rows above a row of an extension bear a name (the label of the
     // tree's current row when name is empty); -1 when there is no such row.
     SDWord CountSameNamedBlocks(T_ITEM_TYPE type, SDWord extension, SDWord row, QString name) const;

@@ -5,7 +5,15 @@
 // blocks as entries in row order; an entry's editor is null until it is first
 // needed, and build(entry) makes it. The functions below show, select and
 // build the rows' editors the same way in both panes.
+//
+// A loaded block stays held as the bytes it was loaded from after its editor
+// is built: opening a row is never an edit. It is written from its editor
+// once the editor gives other bytes than it gave right after its fill, and
+// from then on (an edit undone by hand still counts as the edit it was).
 
+#include <functional>
+
+#include <QByteArray>
 #include <QList>
 
 #include "GUI/WIDGETS/EDID/GUI_ClassAbstractEdidWidget.h"
@@ -73,6 +81,57 @@ QList<CLASS_ABSTRACT_EDID_WIDGET*> HeldRowsBuildAll(const QList<ENTRY*>& entries
         built.append(entry->editor);
     }
     return built;
+}
+
+// What an entry of either pane holds besides its editor: the functions the
+// loader gave for a loaded block, what its editor gave right after its fill,
+// and whether the user has edited it since.
+template <class WRITE> struct T_HELD_ROW
+{
+    // Fills the editor once it is built (dropped after the fill).
+    std::function<void(CLASS_ABSTRACT_EDID_WIDGET* editor)> fill;
+    // Writes or copies the block as it was loaded; empty for a block the
+    // user added.
+    WRITE write;
+    // The bytes the editor gives for its block (compared, never saved).
+    std::function<QByteArray(CLASS_ABSTRACT_EDID_WIDGET* editor)> output;
+    QByteArray filled;
+    Bool edited = false;
+};
+
+// After the fill: what the editor gives now is what "not edited" means.
+template <class ENTRY> void HeldRowsFill(ENTRY* entry)
+{
+    if (entry->held.fill)
+    {
+        const auto fill = std::move(entry->held.fill);
+        entry->held.fill = nullptr;
+        fill(entry->editor);
+        if (entry->held.output)
+            entry->held.filled = entry->held.output(entry->editor);
+    }
+}
+
+// True while an entry's block is written as it was loaded: a loaded block
+// whose editor is not built, or is built and still gives what it gave right
+// after its fill (a loaded block without an output function is held only
+// until its editor is built). The first difference seen marks the entry
+// edited for good. asEdited answers as if every built editor had been
+// edited (what the editors themselves give).
+template <class ENTRY> Bool HeldRowsIsHeld(ENTRY* entry, Bool asEdited)
+{
+    if (entry == nullptr || !entry->held.write)
+        return false;
+    if (entry->editor == nullptr)
+        return true;
+    if (asEdited || entry->held.edited || !entry->held.output)
+        return false;
+    if (entry->held.output(entry->editor) != entry->held.filled)
+    {
+        entry->held.edited = true;
+        return false;
+    }
+    return true;
 }
 
 #endif // GUI_HELDEDITORROWS_H

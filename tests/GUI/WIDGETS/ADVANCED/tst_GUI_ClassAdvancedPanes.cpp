@@ -39,6 +39,7 @@ private slots:
     void edidPanePagesOnDemand();
     void ceaPaneLoadedBlocks();
     void displayIdPaneLoadedBlocks();
+    void heldUntilEdited();
     void ceaPaneEveryKind();
     void ceaPaneRowsAndDelete();
     void ceaPaneRelays();
@@ -223,7 +224,12 @@ void TestAdvancedPanes::ceaPaneLoadedBlocks()
     CLASS_ABSTRACT_EDID_WIDGET* second = pane.GetBuiltEditor(GUI_CEA_VIDEO_DATA, 1);
     QVERIFY(second != nullptr);
     QVERIFY(second->isVisible());
-    QVERIFY(!pane.WriteLoadedBlock(GUI_CEA_VIDEO_DATA, 1, extension)); // built: the editor writes
+    // Built from a loaded block without an output function: the editor
+    // writes, the loaded block can still be written.
+    QVERIFY(!pane.IsBlockHeld(GUI_CEA_VIDEO_DATA, 1));
+    QVERIFY(pane.WriteLoadedBlock(GUI_CEA_VIDEO_DATA, 1, extension));
+    QCOMPARE(events, QStringList({"fill video 2", "write video 2"}));
+    events.removeLast();
     // SetCurrentRow builds nothing; the shown pane's change builds.
     pane.SetCurrentRow(2);
     QVERIFY(!second->isVisible());
@@ -286,9 +292,72 @@ void TestAdvancedPanes::displayIdPaneLoadedBlocks()
     QCOMPARE(fills, 0);
     QCOMPARE(pane.GetTimingTypeIWidgets().size(), 1);
     QCOMPARE(fills, 1);
-    QVERIFY(pane.WriteLoadedBlock(GUI_DISPLAY_ID_TIMING_TYPE_I, 0) == nullptr);
+    // Built: the loaded block can still be copied (the assembly asks
+    // IsBlockHeld which to take).
+    copy = pane.WriteLoadedBlock(GUI_DISPLAY_ID_TIMING_TYPE_I, 0);
+    QVERIFY(copy != nullptr);
+    delete copy;
+    QCOMPARE(writes, 2);
     QCOMPARE(pane.GetWidgets().size(), 2);
     QCOMPARE(fills, 1);
+}
+
+void TestAdvancedPanes::heldUntilEdited()
+{
+    // A loaded block stays held after its editor is built, until the editor
+    // gives other bytes than right after its fill; from then on for good.
+    CLASS_ADVANCED_CEA_WIDGET cea;
+    QVERIFY(cea.CreateBlock(GUI_CEA_HEADER));
+    CLASS_ADVANCED_DISPLAYID_WIDGET displayId;
+    displayId.CreateBlock(GUI_DISPLAY_ID_HEADER);
+    QByteArray given = Hex("4401020304");
+    int outputs = 0;
+    const auto output = [&given, &outputs](CLASS_ABSTRACT_EDID_WIDGET* editor)
+    {
+        ++outputs;
+        return editor != nullptr ? given : QByteArray();
+    };
+    QVERIFY(cea.AddLoadedBlock(
+        GUI_CEA_VIDEO_DATA, [](CLASS_ABSTRACT_EDID_WIDGET*) {},
+        [](CLASS_EXTENSION_CEA_861&) { return Bool(true); }, output));
+    // One 1920x1080 timing of type I.
+    const QByteArray timing = Hex("03001401FA000C7F07170057002B0037042D0003000400");
+    QVERIFY(displayId.AddLoadedBlock(
+        GUI_DISPLAY_ID_TIMING_TYPE_I,
+        [timing](CLASS_ABSTRACT_EDID_WIDGET* editor)
+        {
+            static_cast<CLASS_DETAILED_TIMING_TYPE1*>(editor)->SLOT_UpdateTiming(
+                new CLASS_VIDEO_TIMING_BLOCK_TYPE1(timing));
+        },
+        [timing]() -> CLASS_ABSTRACT_DATA_BLOCK* { return new CLASS_VIDEO_TIMING_BLOCK_TYPE1(timing); },
+        output));
+    // A block the user adds is never held.
+    QVERIFY(cea.CreateBlock(GUI_CEA_AUDIO_DATA));
+    displayId.CreateBlock(GUI_DISPLAY_ID_TIMING_TYPE_III);
+    QVERIFY(!cea.IsBlockHeld(GUI_CEA_AUDIO_DATA, 0));
+    QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_III, 0));
+
+    // Not built: held, whatever asEdited says; no output asked.
+    QVERIFY(cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0));
+    QVERIFY(cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0, true));
+    QVERIFY(displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
+    QCOMPARE(outputs, 0);
+    // Built: the output right after the fill is what "not edited" means.
+    QCOMPARE(cea.GetVideoDataWidgets().size(), 1);
+    QCOMPARE(displayId.GetTimingTypeIWidgets().size(), 1);
+    QCOMPARE(outputs, 2);
+    QVERIFY(cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0));
+    QVERIFY(displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
+    QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0, true));
+    QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0, true));
+    // The editor gives something else: edited, and stays so when it gives
+    // the first bytes again.
+    given = Hex("4401020305");
+    QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0));
+    QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
+    given = Hex("4401020304");
+    QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0));
+    QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
 }
 
 void TestAdvancedPanes::ceaPaneEveryKind()
