@@ -1,5 +1,5 @@
 // The advanced back-end's load: the tree and panes filled from an EDID, every block held as it was
-// loaded until its editor is built.
+// loaded until the user edits it (building its editor is no edit).
 
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 #include "BACKEND/Backend_ClassBackendAdvancedModeSteps.h"

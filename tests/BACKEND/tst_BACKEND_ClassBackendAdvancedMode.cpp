@@ -3,6 +3,7 @@
 // templates), the space checks and saving through the dialog seam, and the
 // whole road open -> bytes over the real EDIDs.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -124,6 +125,7 @@ private slots:
     void saveFailureKeepsOldFile();
     void openEditSaveReopen();
     void unsavedChangesReferenceAfterLoad();
+    void openingRowsIsNoUnsavedChange();
     void untouchedBytesComeBack_data();
     void untouchedBytesComeBack();
     void editedDescriptors_data();
@@ -677,6 +679,38 @@ void TestBackendAdvancedMode::unsavedChangesReferenceAfterLoad()
     QVERIFY(!mainBackend.HasUnsavedChanges());
     mainWidget.GetAdvancedWidget()->GetEdidWidget()->GetVendorProductWidget()->SetProductId(
         QStringLiteral("BEEF"));
+    QVERIFY(mainBackend.HasUnsavedChanges());
+}
+
+void TestBackendAdvancedMode::openingRowsIsNoUnsavedChange()
+{
+    // An HDMI 1.4b block whose flags promise an HDMI video byte it does not
+    // have: opening its row (its editor would write the byte) is no edit, so
+    // closing asks nothing; an edit in that editor counts.
+    QByteArray base = ValidBaseBlock13();
+    base[126] = 1;
+    base = WithChecksum(base);
+    QByteArray cea = Hex("02030F00 6803 0C00 1000 B82D 20 4110");
+    cea.append(QByteArray(128 - cea.size(), '\0'));
+    const QByteArray file = base + WithChecksum(cea);
+    DialogResponder dialogs;
+    CLASS_MAIN_WIDGET mainWidget;
+    CLASS_MAIN_BACKEND mainBackend(&mainWidget);
+    mainBackend.LoadEdidInAdvancedMode(CLASS_EDID(file));
+    mainBackend.SetLastSavedEdid(file);
+    Pump();
+    QVERIFY(!mainBackend.HasUnsavedChanges());
+    CLASS_ADVANCED_MODE_WIDGET* advanced = mainWidget.GetAdvancedWidget();
+    advanced->GetEdidWidget()->GetPages();
+    const QList<CLASS_ABSTRACT_EDID_WIDGET*> editors = advanced->GetCeaWidgets().at(0)->GetWidgets();
+    Pump();
+    QVERIFY(!mainBackend.HasUnsavedChanges());
+    QCOMPARE(ToHex(mainBackend.GetAdvancedBackend()->GetEdidData()), ToHex(file));
+    // The user ticks a box of the HDMI 1.4b editor: now it is an edit.
+    QCheckBox* box = editors.value(1) != nullptr ? editors.value(1)->findChild<QCheckBox*>() : nullptr;
+    QVERIFY(box != nullptr);
+    box->click();
+    Pump();
     QVERIFY(mainBackend.HasUnsavedChanges());
 }
 

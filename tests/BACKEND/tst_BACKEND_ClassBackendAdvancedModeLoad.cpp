@@ -340,6 +340,19 @@ void TestBackendAdvancedModeLoad::openingRowsChangesNothing_data()
         << Base14(1) + Cea("68 03 0C 00 10 00 00 2D 40 41 10")
         << QStringList(
                {HeldLine(QStringLiteral("CEA-861 extension 1: HDMI 1.4b Vendor Specific block at byte 4"))});
+    // A block that fills its extension to the last byte, with a video
+    // capability block its editor would write one byte longer: opening its
+    // row does not make the extension too large.
+    QTest::newRow("full extension")
+        << Base14(1) + Cea("E1 00"
+                           "5F 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18 19 1A "
+                           "1B 1C 1D 1E 1F"
+                           "5F 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18 19 1A "
+                           "1B 1C 1D 1E 1F"
+                           "5F 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18 19 1A "
+                           "1B 1C 1D 1E 1F"
+                           "58 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18")
+        << QStringList({HeldLine(QStringLiteral("CEA-861 extension 1: Video Capability block at byte 4"))});
     // A video capability block of length 1: only its extended tag.
     QTest::newRow("video capability of length 1")
         << Base14(1) + Cea("E1 00 41 10")
