@@ -73,6 +73,10 @@ private slots:
     void interfaceLoadWrite();
     void interfaceBits_data();
     void interfaceBits();
+    void interfaceHasHdmiFollowsType_data();
+    void interfaceHasHdmiFollowsType();
+    void interfaceSpreadWrittenAsShown_data();
+    void interfaceSpreadWrittenAsShown();
 };
 
 void TestDisplayDevice::deviceNew()
@@ -278,6 +282,95 @@ void TestDisplayDevice::interfaceBits()
     editor.SaveCurrentConfiguration();
     const QByteArray payload = Payload(editor.GetDataBlock());
     QCOMPARE(static_cast<int>(static_cast<Byte>(payload.at(byte))), value);
+}
+
+void TestDisplayDevice::interfaceHasHdmiFollowsType_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("hdmi");
+    QTest::addColumn<QString>("payload");
+    // Payload: DisplayPort with one link, 6, 8 and 10 bits per colour in
+    // each encoding.
+    const QByteArray displayPort = InterfaceBlock("A1 00 07 07 07 00 00 00 00 00");
+    const QByteArray hdmiA = InterfaceBlock("71 00 07 07 07 00 00 00 00 00");
+    QTest::newRow("DisplayPort, Has HDMI clicked")
+        << displayPort << QString() << true << false << "A1 00 07 07 07 00 00 00 00 00";
+    QTest::newRow("HDMI-A, Has HDMI clicked")
+        << hdmiA << QString() << true << true << "71 00 07 07 07 00 00 00 00 00";
+    QTest::newRow("HDMI-A switched to DisplayPort")
+        << hdmiA << QStringLiteral("DisplayPort") << false << false << "A1 00 07 07 07 00 00 00 00 00";
+    QTest::newRow("DisplayPort switched to HDMI-B")
+        << displayPort << QStringLiteral("HDMI-B") << false << true << "81 00 07 07 07 00 00 00 00 00";
+    QTest::newRow("DisplayPort switched to HDMI-A, Has HDMI clicked")
+        << displayPort << QStringLiteral("HDMI-A") << true << true << "71 00 07 07 07 00 00 00 00 00";
+}
+
+void TestDisplayDevice::interfaceHasHdmiFollowsType()
+{
+    // "Has HDMI" is not stored: it shows what the interface type says, at
+    // once, and the user cannot change it.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, type);
+    QFETCH(bool, click);
+    QFETCH(bool, hdmi);
+    QFETCH(QString, payload);
+    CLASS_GUI_DISPLAY_INTERFACE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayInterface(new CLASS_DISPLAY_INTERFACE(bytes));
+    Pump();
+    QCheckBox* hasHdmi = FindByText<QCheckBox>(&editor, QStringLiteral("Has HDMI"));
+    QVERIFY(!hasHdmi->isEnabled());
+    if (!type.isEmpty())
+    {
+        QComboBox* combo = ComboNextTo(&editor, "Interface type");
+        combo->setCurrentIndex(combo->findText(type));
+        QCOMPARE(hasHdmi->isChecked(), hdmi);
+        Pump();
+    }
+    if (click)
+    {
+        hasHdmi->click();
+        Pump();
+    }
+    QCOMPARE(hasHdmi->isChecked(), hdmi);
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(Payload(editor.GetDataBlock())), payload);
+    QCOMPARE(editor.GetDataBlock()->GetDisplayInterfaceData().hasHdmi, hdmi);
+}
+
+void TestDisplayDevice::interfaceSpreadWrittenAsShown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("byte7");
+    // The block holds tenths of a percent (byte 7 bits 3-0; down spread in
+    // bits 7-6): the spin takes no hundredths.
+    QTest::newRow("0.25") << "0.25"
+                          << "0.2" << 0x42;
+    QTest::newRow("0.05") << "0.05"
+                          << "0.0" << 0x40;
+    QTest::newRow("1.45") << "1.45"
+                          << "1.4" << 0x4E;
+}
+
+void TestDisplayDevice::interfaceSpreadWrittenAsShown()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, byte7);
+    CLASS_GUI_DISPLAY_INTERFACE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayInterface(
+        new CLASS_DISPLAY_INTERFACE(InterfaceBlock("A1 00 07 07 07 00 00 40 00 00")));
+    Pump();
+    QDoubleSpinBox* spin = FindByCaption<QDoubleSpinBox>(&editor, QStringLiteral("Spread Percentage"));
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    QTest::keyClick(spin, Qt::Key_Return);
+    Pump();
+    QCOMPARE(spin->text(), shown);
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(static_cast<int>(static_cast<Byte>(Payload(editor.GetDataBlock()).at(7))), byte7);
 }
 
 QTEST_MAIN(TestDisplayDevice)
