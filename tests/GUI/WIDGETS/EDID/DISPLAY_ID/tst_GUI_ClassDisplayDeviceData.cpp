@@ -77,6 +77,8 @@ private slots:
     void interfaceHasHdmiFollowsType();
     void interfaceSpreadWrittenAsShown_data();
     void interfaceSpreadWrittenAsShown();
+    void interfaceReservedCodeGoneOncePicked_data();
+    void interfaceReservedCodeGoneOncePicked();
 };
 
 void TestDisplayDevice::deviceNew()
@@ -371,6 +373,51 @@ void TestDisplayDevice::interfaceSpreadWrittenAsShown()
     QCOMPARE(spin->text(), shown);
     editor.SaveCurrentConfiguration();
     QCOMPARE(static_cast<int>(static_cast<Byte>(Payload(editor.GetDataBlock()).at(7))), byte7);
+}
+
+void TestDisplayDevice::interfaceReservedCodeGoneOncePicked_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("reserved");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("payload");
+    QTest::newRow("content protection 5, HDCP picked")
+        << InterfaceBlock("A1 00 00 00 00 05 00 00 00 00") << "Supported content protection"
+        << "Reserved (5)"
+        << "HDCP"
+        << "A1 00 00 00 00 01 00 00 00 00";
+    QTest::newRow("spread type 3, down spread picked")
+        << InterfaceBlock("A1 00 00 00 00 00 00 C3 00 00") << "Spread Spectrum Information"
+        << "Reserved (3)"
+        << "Down Spread"
+        << "A1 00 00 00 00 00 00 43 00 00";
+    QTest::newRow("analog sub-type 9, VGA picked")
+        << InterfaceBlock("09 00 00 00 00 00 00 00 00 00") << "Analog Interface Sub-type"
+        << "Reserved (3)"
+        << "15HD/VGA"
+        << "00 00 00 00 00 00 00 00 00 00";
+}
+
+void TestDisplayDevice::interfaceReservedCodeGoneOncePicked()
+{
+    // A reserved code shows as an item of its own until the user picks
+    // another: then the item is gone and the code cannot come back.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, caption);
+    QFETCH(QString, reserved);
+    QFETCH(QString, picked);
+    QFETCH(QString, payload);
+    CLASS_GUI_DISPLAY_INTERFACE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayInterface(new CLASS_DISPLAY_INTERFACE(bytes));
+    Pump();
+    QComboBox* combo = FindByCaption<QComboBox>(&editor, caption);
+    QCOMPARE(combo->currentText(), reserved);
+    combo->setCurrentIndex(combo->findText(picked));
+    Pump();
+    QCOMPARE(combo->findText(reserved), -1);
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(Payload(editor.GetDataBlock())), payload);
 }
 
 QTEST_MAIN(TestDisplayDevice)
