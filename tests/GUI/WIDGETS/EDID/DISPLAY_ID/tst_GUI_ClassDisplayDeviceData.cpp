@@ -66,6 +66,10 @@ private slots:
     void deviceLoadWrite_data();
     void deviceLoadWrite();
     void deviceControls();
+    void deviceReservedCodeGoneOnceChanged_data();
+    void deviceReservedCodeGoneOnceChanged();
+    void deviceSubTechnologyOnlyWithRows_data();
+    void deviceSubTechnologyOnlyWithRows();
 
     void interfaceNew();
     void interfaceEnabling();
@@ -182,6 +186,96 @@ void TestDisplayDevice::deviceControls()
     // Orientation 1 (bits 7-6), rotation code 2 (bits 5-4), scan 3 (bits
     // 1-0); sub-pixel "Reserved" written as 0xFF.
     QCOMPARE(ToHex(Payload(editor.GetDataBlock())), ToHex(Hex("00 04 FF FF 00 00 00 63 FF 1D FF 0F FF")));
+}
+
+void TestDisplayDevice::deviceReservedCodeGoneOnceChanged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("picks");
+    QTest::addColumn<QString>("payload");
+    // Byte 0: technology in bits 7-4, sub-technology in bits 3-0. A code
+    // outside the technology's table shows as "Reserved"; picked by the user
+    // it is written as the table's first reserved code.
+    QTest::newRow("CRT code 9, monochrome then reserved")
+        << DeviceBlock("09 00 00 00 00 00 00 00 00 00 00 00 00") << "Sub-Device Technology"
+        << QStringList{"Monochrome CRT", "Reserved"} << "03 00 00 00 00 00 00 00 00 00 00 00 00";
+    QTest::newRow("LCD code 12, TN then reserved")
+        << DeviceBlock("1C 00 00 00 00 00 00 00 00 00 00 00 00") << "Sub-Device Technology"
+        << QStringList{"Passive matrix TN", "Reserved"} << "19 00 00 00 00 00 00 00 00 00 00 00 00";
+    QTest::newRow("plasma DC, reserved picked")
+        << DeviceBlock("20 00 00 00 00 00 00 00 00 00 00 00 00") << "Sub-Device Technology"
+        << QStringList{"Reserved"} << "22 00 00 00 00 00 00 00 00 00 00 00 00";
+    QTest::newRow("CRT standard, reserved picked")
+        << DeviceBlock("01 00 00 00 00 00 00 00 00 00 00 00 00") << "Sub-Device Technology"
+        << QStringList{"Reserved"} << "03 00 00 00 00 00 00 00 00 00 00 00 00";
+    // Byte 1 bits 7-4: mode 15 reads as 14, "Reserved"; bits 1-0 belong to
+    // no control and stay.
+    QTest::newRow("operating mode 15, first then reserved")
+        << DeviceBlock("00 F3 00 00 00 00 00 00 00 00 00 00 00") << "Operating mode"
+        << QStringList{"Direct-view reflective Ambient Lighting", "Reserved"}
+        << "00 E3 00 00 00 00 00 00 00 00 00 00 00";
+    // Byte 8: a layout outside the table shows as "Reserved", written as FF.
+    QTest::newRow("sub-pixel layout 0x20, undefined then reserved")
+        << DeviceBlock("00 00 00 00 00 00 00 00 20 00 00 00 00") << "Sub-pixel layout"
+        << QStringList{"Undefined", "Reserved"} << "00 00 00 00 00 00 00 00 FF 00 00 00 00";
+}
+
+void TestDisplayDevice::deviceReservedCodeGoneOnceChanged()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, picks);
+    QFETCH(QString, payload);
+    CLASS_GUI_DISPLAY_DEVICE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayDevice(new CLASS_DISPLAY_DEVICE_BLOCK(bytes));
+    Pump();
+    QComboBox* combo = FindByCaption<QComboBox>(&editor, caption);
+    for (const QString& pick : picks)
+    {
+        combo->setCurrentIndex(combo->findText(pick));
+        Pump();
+    }
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(Payload(editor.GetDataBlock())), payload);
+}
+
+void TestDisplayDevice::deviceSubTechnologyOnlyWithRows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("technologies");
+    QTest::addColumn<QList<bool>>("enabled");
+    // Only CRT, LCD and plasma have sub-technologies; elsewhere the combo
+    // offers no row and is disabled.
+    const QByteArray crt = DeviceBlock("00 00 00 00 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("loaded OLED") << DeviceBlock("50 00 00 00 00 00 00 00 00 00 00 00 00") << QStringList()
+                                 << QList<bool>{false};
+    QTest::newRow("loaded reserved technology 0xB")
+        << DeviceBlock("B3 00 00 00 00 00 00 00 00 00 00 00 00") << QStringList() << QList<bool>{false};
+    QTest::newRow("OLED, then LCD picked")
+        << crt << QStringList{"Organic LED/OEL", "LCD"} << QList<bool>{false, true};
+    QTest::newRow("other type, then plasma picked")
+        << crt << QStringList{"Other type", "Plasma display"} << QList<bool>{false, true};
+}
+
+void TestDisplayDevice::deviceSubTechnologyOnlyWithRows()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, technologies);
+    QFETCH(QList<bool>, enabled);
+    CLASS_GUI_DISPLAY_DEVICE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayDevice(new CLASS_DISPLAY_DEVICE_BLOCK(bytes));
+    Pump();
+    QComboBox* technology = ComboNextTo(&editor, "Device Technology");
+    QComboBox* sub = ComboNextTo(&editor, "Sub-Device Technology");
+    if (technologies.isEmpty())
+        QCOMPARE(sub->isEnabled(), enabled.at(0));
+    for (int i = 0; i < technologies.size(); ++i)
+    {
+        technology->setCurrentIndex(technology->findText(technologies.at(i)));
+        Pump();
+        QCOMPARE(sub->isEnabled(), enabled.at(i));
+    }
 }
 
 void TestDisplayDevice::interfaceNew()
