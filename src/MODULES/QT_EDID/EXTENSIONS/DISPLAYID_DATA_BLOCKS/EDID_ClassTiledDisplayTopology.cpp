@@ -77,11 +77,16 @@ void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::EncodeTiledDisplayTopologyData()
     b[6] = static_cast<Byte>(verticalSize & 0xFF);
     b[7] = static_cast<Byte>((verticalSize >> 8) & 0xFF);
 
-    // Never read past a short ID: missing bytes are blanks.
-    const QByteArray vendor = record.vendorId.toUtf8();
-    for (SDWord i = 0; i < 3; ++i)
+    // The stored ID stays while the record still holds the text it reads as
+    // (bytes that are not UTF-8 come back as they were). Never read past a
+    // short ID: missing bytes are blanks.
+    if (record.vendorId != QString::fromUtf8(reinterpret_cast<const char*>(b + 13), 3))
     {
-        b[13 + i] = (i < vendor.size()) ? static_cast<Byte>(vendor.at(i)) : Byte(0x20);
+        const QByteArray vendor = record.vendorId.toUtf8();
+        for (SDWord i = 0; i < 3; ++i)
+        {
+            b[13 + i] = (i < vendor.size()) ? static_cast<Byte>(vendor.at(i)) : Byte(0x20);
+        }
     }
     const DWord productCode = static_cast<DWord>(record.productCode);
     b[16] = static_cast<Byte>(productCode & 0xFF);

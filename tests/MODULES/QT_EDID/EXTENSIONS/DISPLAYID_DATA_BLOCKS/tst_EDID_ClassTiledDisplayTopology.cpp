@@ -14,6 +14,8 @@ private slots:
     void Decode();
     void Encode_data();
     void Encode();
+    void VendorBytesKeptWhileUnchanged_data();
+    void VendorBytesKeptWhileUnchanged();
 };
 
 void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Decode_data()
@@ -119,6 +121,28 @@ void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Encode()
     tiled.SetTiledDisplayTopologyData(data);
     tiled.UpdateRawData();
     QCOMPARE(ToHex(tiled.GetRawData()), ToHex(Hex("12 00 16") + payload));
+}
+
+void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::VendorBytesKeptWhileUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Vendor ID bytes (payload 13-15) that are not UTF-8 read as U+FFFD; the
+    // record given back unchanged writes them as they were.
+    QTest::newRow("41 80 43") << Hex(
+        "12 00 16 00 10 10 00 7F 07 6F 08 00 00 00 00 00 41 80 43 34 12 78 56 34 12");
+    QTest::newRow("FF FE 41") << Hex(
+        "12 00 16 00 10 10 00 7F 07 6F 08 00 00 00 00 00 FF FE 41 34 12 78 56 34 12");
+    QTest::newRow("41 42 C3") << Hex(
+        "12 00 16 00 10 10 00 7F 07 6F 08 00 00 00 00 00 41 42 C3 34 12 78 56 34 12");
+}
+
+void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::VendorBytesKeptWhileUnchanged()
+{
+    QFETCH(QByteArray, bytes);
+    CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY tiled(bytes);
+    tiled.SetTiledDisplayTopologyData(tiled.GetTiledDisplayTopologyData());
+    tiled.UpdateRawData();
+    QCOMPARE(ToHex(tiled.GetRawData()), ToHex(bytes));
 }
 
 QTEST_GUILESS_MAIN(TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY)
