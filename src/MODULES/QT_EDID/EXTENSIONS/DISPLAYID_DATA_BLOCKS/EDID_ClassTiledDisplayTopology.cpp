@@ -45,16 +45,18 @@ void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::DecodeTiledDisplayTopologyData()
                           (static_cast<DWord>(b[20]) << 16) | (static_cast<DWord>(b[21]) << 24);
     record.bezelInformationPresent = (b[0] & 0x40) != 0;
     record.pixelMultiplier = b[8];
-    const Bool bezels = record.bezelInformationPresent && record.pixelMultiplier != 0;
+    // With a multiplier of 0 every bezel is 0 pixels wide, but the sizes are
+    // read all the same, so that they are written back as they were.
     for (SDWord i = 0; i < 4; ++i)
     {
-        record.bezelSizes[i] = bezels ? b[9 + i] : Byte(0);
+        record.bezelSizes[i] = record.bezelInformationPresent ? b[9 + i] : Byte(0);
     }
 }
 
 void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::EncodeTiledDisplayTopologyData()
 {
     Byte* b = storedBytes;
+    const Bool storedBezelFlag = (b[0] & 0x40) != 0;
     // Bit 5 is reserved and stays as it was read.
     b[0] = static_cast<Byte>((record.singleEnclosure ? 0x80 : 0) |
                              (record.bezelInformationPresent ? 0x40 : 0) | (b[0] & 0x20) |
@@ -104,10 +106,13 @@ void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::EncodeTiledDisplayTopologyData()
             b[9 + i] = record.bezelSizes[i];
         }
     }
-    else
+    else if (storedBezelFlag)
     {
+        // The bezel information was taken away: its bytes go with it.
         std::memset(b + 8, 0, 5);
     }
+    // Without the bezel flag, as stored, bytes 8-12 belong to no field and
+    // stay as they are.
 }
 
 T_TILED_DISPLAY_TOPOLOGY_DATA CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::GetTiledDisplayTopologyData() const

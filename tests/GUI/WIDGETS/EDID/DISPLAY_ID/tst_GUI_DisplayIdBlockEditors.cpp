@@ -34,6 +34,7 @@
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVendorSpecific.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVesaTimingStandardDmt.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVideoTimingRange.h"
+#include "DisplayIdRoundTripSupport.h"
 #include "TestData.h"
 
 namespace
@@ -337,6 +338,8 @@ private slots:
     void headerEditorAndTimingPageConstruct();
     void vendorIdTakesAscii_data();
     void vendorIdTakesAscii();
+    void tiledBezelBytesComeBack_data();
+    void tiledBezelBytesComeBack();
 };
 
 void TestDisplayIdBlockEditors::constructAndDelete()
@@ -482,6 +485,25 @@ void TestDisplayIdBlockEditors::vendorIdTakesAscii()
     const QByteArray bytes = type(typed, &text);
     QCOMPARE(text, shown);
     QCOMPARE(ToHex(bytes), written);
+}
+
+void TestDisplayIdBlockEditors::tiledBezelBytesComeBack_data()
+{
+    QTest::addColumn<QString>("bytes");
+    // Payload byte 0 bit 6 is the bezel flag, bytes 8-12 the multiplier and
+    // the four bezel sizes.
+    QTest::newRow("flag, multiplier 0, sizes 1-4")
+        << "12 00 16 40 00 00 00 00 00 00 00 00 01 02 03 04 41 42 43 00 00 00 00 00 00";
+    QTest::newRow("no flag, bytes 8-12 set")
+        << "12 00 16 00 00 00 00 00 00 00 00 03 01 02 03 04 41 42 43 00 00 00 00 00 00";
+}
+
+void TestDisplayIdBlockEditors::tiledBezelBytesComeBack()
+{
+    QFETCH(QString, bytes);
+    const T_ROUND_TRIP roundTrip = RoundTrip(&CLASS_DISPLAY_ID_TILED_DESCRIPTOR::UpdateTiledDisplayTopology,
+                                             &CLASS_DISPLAY_ID_TILED_DESCRIPTOR::SaveCurrentConfiguration);
+    QCOMPARE(ToHex(roundTrip(Hex(qPrintable(bytes)))), bytes);
 }
 
 QTEST_MAIN(TestDisplayIdBlockEditors)

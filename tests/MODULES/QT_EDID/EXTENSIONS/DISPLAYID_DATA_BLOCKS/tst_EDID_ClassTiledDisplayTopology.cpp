@@ -32,9 +32,15 @@ void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Decode_data()
     QTest::newRow("64 tiles at 64, bezels")
         << Hex("C0 FF FF FF FF FF FF FF 02 01 02 03 04 41 42 43 00 00 00 00 00 00")
         << QList<int>{64, 64, 64, 64, 65536, 65536} << "ABC" << QList<int>{2, 1, 2, 3, 4} << true;
-    QTest::newRow("bezel flag with multiplier 0 reads no bezel")
+    // A multiplier of 0 makes every bezel 0 pixels wide; the sizes are read
+    // all the same and written back.
+    QTest::newRow("bezel flag with multiplier 0 keeps its sizes")
         << Hex("40 00 00 00 00 00 00 00 00 01 02 03 04 41 42 43 00 00 00 00 00 00")
-        << QList<int>{1, 1, 1, 1, 1, 1} << "ABC" << QList<int>{0, 0, 0, 0, 0} << false;
+        << QList<int>{1, 1, 1, 1, 1, 1} << "ABC" << QList<int>{0, 1, 2, 3, 4} << true;
+    // Without the bezel flag, bytes 8-12 belong to no field: they stay.
+    QTest::newRow("no bezel flag, bytes 8-12 kept")
+        << Hex("00 00 00 00 00 00 00 00 03 01 02 03 04 41 42 43 00 00 00 00 00 00")
+        << QList<int>{1, 1, 1, 1, 1, 1} << "ABC" << QList<int>{0, 0, 0, 0, 0} << true;
 }
 
 void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Decode()
