@@ -14,6 +14,36 @@ CLASS_KIT_CODE_COMBO::CLASS_KIT_CODE_COMBO(QComboBox* combo, const QList<T_KIT_C
     {
         combo->addItem(item.text, item.code);
     }
+    // Once another item is chosen, the item added for a code no item carries
+    // is gone: the code cannot be picked again. It stands last, so the rows
+    // of the other items do not move.
+    connect(combo, &QComboBox::currentIndexChanged, this,
+            [this](int index)
+            {
+                if (index >= 0 && !IsAddedItem(index))
+                {
+                    RemoveAddedItems();
+                }
+            });
+}
+
+bool CLASS_KIT_CODE_COMBO::IsAddedItem(int index) const
+{
+    return combo->itemData(index, Qt::UserRole + 1).toBool();
+}
+
+void CLASS_KIT_CODE_COMBO::RemoveAddedItems()
+{
+    // The current item stays the same, only its row may move: that is not a
+    // change of the user's choice, so no signal is sent for it.
+    const QSignalBlocker blocker(combo);
+    for (int i = combo->count() - 1; i >= 0; --i)
+    {
+        if (i != combo->currentIndex() && IsAddedItem(i))
+        {
+            combo->removeItem(i);
+        }
+    }
 }
 
 int CLASS_KIT_CODE_COMBO::IndexOfCode(int code) const
@@ -43,7 +73,7 @@ void CLASS_KIT_CODE_COMBO::SetReservedText(const std::function<QString(int)>& te
 bool CLASS_KIT_CODE_COMBO::SetCode(int code)
 {
     int index = IndexOfCode(code);
-    const bool regular = index >= 0 && !combo->itemData(index, Qt::UserRole + 1).toBool();
+    const bool regular = index >= 0 && !IsAddedItem(index);
     if (index < 0)
     {
         // A code no item carries: an item of its own, marked as added, so
@@ -55,16 +85,8 @@ bool CLASS_KIT_CODE_COMBO::SetCode(int code)
     }
     combo->setCurrentIndex(index);
     // An item added for an earlier code is gone once a code no longer needs
-    // it. The current item stays the same, only its row may move: that is
-    // not a change of the user's choice, so no signal is sent for it.
-    const QSignalBlocker blocker(combo);
-    for (int i = combo->count() - 1; i >= 0; --i)
-    {
-        if (i != combo->currentIndex() && combo->itemData(i, Qt::UserRole + 1).toBool())
-        {
-            combo->removeItem(i);
-        }
-    }
+    // it.
+    RemoveAddedItems();
     return regular;
 }
 

@@ -31,7 +31,8 @@ typedef struct _KIT_CODE_ITEM
 // A combo box whose items carry codes (item data, Qt::UserRole). A code
 // with no item is shown as an extra item "Reserved (n)" (or the text the
 // reservedText function gives) that carries the code, so reading the combo
-// gives it back until the user picks another item.
+// gives it back until the user picks another item; then the extra item is
+// gone, so the code cannot come back.
 class CLASS_KIT_CODE_COMBO : public QObject
 {
     Q_OBJECT
@@ -53,6 +54,10 @@ public:
     int IndexOfCode(int code) const;
 
 private:
+    bool IsAddedItem(int index) const;
+    // Removes every added item except the current one.
+    void RemoveAddedItems();
+
     QComboBox* combo;
     std::function<QString(int)> reservedText;
 };

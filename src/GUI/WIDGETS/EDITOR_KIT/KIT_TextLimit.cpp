@@ -1,5 +1,7 @@
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_TextLimit.h"
 
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTextCursor>
 
 namespace
@@ -65,4 +67,11 @@ bool KitLimitUtf8Length(QLineEdit* edit, int maxBytes)
     edit->setText(text);
     edit->setCursorPosition(cursor);
     return true;
+}
+
+void KitSetPrintableAsciiValidator(QLineEdit* edit, int maxLength)
+{
+    edit->setMaxLength(maxLength);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\x20-\\x7E]{0,%1}").arg(maxLength)), edit));
 }

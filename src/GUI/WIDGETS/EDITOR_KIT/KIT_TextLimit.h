@@ -18,4 +18,9 @@ bool KitCutUtf8(QString& text, int& cursor, int maxBytes);
 bool KitLimitUtf8Length(QTextEdit* edit, int maxBytes);
 bool KitLimitUtf8Length(QLineEdit* edit, int maxBytes);
 
+// An edit for a short code of printable ASCII characters (a vendor ID), one
+// byte each in the block: other characters are refused as they are typed.
+// Text the program sets is not checked.
+void KitSetPrintableAsciiValidator(QLineEdit* edit, int maxLength);
+
 #endif // KIT_TEXTLIMIT_H

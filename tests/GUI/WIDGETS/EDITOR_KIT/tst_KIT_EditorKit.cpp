@@ -49,6 +49,8 @@ private slots:
     void fieldCheck_data();
     void fieldCheck();
     void codeCombo();
+    void codeComboAddedItemGoneOnceChanged_data();
+    void codeComboAddedItemGoneOnceChanged();
     void codeRadios();
     void keptSpin();
     void keptDoubleSpin();
@@ -182,6 +184,38 @@ void TestEditorKit::codeCombo()
     QComboBox empty;
     CLASS_KIT_CODE_COMBO none(&empty, {});
     QCOMPARE(none.GetCode(-1), -1);
+}
+
+void TestEditorKit::codeComboAddedItemGoneOnceChanged_data()
+{
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<int>("code");
+    QTest::newRow("code 9, first item picked") << 9 << 0 << 0;
+    QTest::newRow("code 9, second item picked") << 9 << 1 << 3;
+    QTest::newRow("code 200, first item picked") << 200 << 0 << 0;
+}
+
+void TestEditorKit::codeComboAddedItemGoneOnceChanged()
+{
+    // Once the user picks another item, the item added for a loaded code no
+    // item carries is gone: the code cannot come back.
+    QFETCH(int, loaded);
+    QFETCH(int, picked);
+    QFETCH(int, code);
+    QComboBox combo;
+    CLASS_KIT_CODE_COMBO codes(&combo, {{0, QStringLiteral("No info")}, {3, QStringLiteral("Three")}});
+    QSignalSpy changed(&combo, &QComboBox::currentIndexChanged);
+    QVERIFY(!codes.SetCode(loaded));
+    QCOMPARE(combo.count(), 3);
+    combo.setCurrentIndex(picked);
+    QCOMPARE(combo.count(), 2);
+    QCOMPARE(codes.IndexOfCode(loaded), -1);
+    QCOMPARE(combo.findText(QStringLiteral("Reserved (%1)").arg(loaded)), -1);
+    QCOMPARE(combo.currentIndex(), picked);
+    QCOMPARE(codes.GetCode(), code);
+    // One change for the load, one for the pick: the removal sends none.
+    QCOMPARE(changed.count(), 2);
 }
 
 void TestEditorKit::codeRadios()

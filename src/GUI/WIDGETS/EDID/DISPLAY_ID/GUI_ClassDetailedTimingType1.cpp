@@ -50,6 +50,9 @@ void CLASS_DETAILED_TIMING_TYPE1::ShowTiming(CLASS_TIMING_DATA_WIDGET* page, con
 {
     ShowDetailedTiming(page, timing);
     page->SetAspectRatio(timing.aspectRatio);
+    // A reserved aspect code (byte 3 bits 3-0, shown as "Not Defined") is
+    // gone once the user changes the aspect ratio.
+    page->DropKeptBitsWhenChanged(page->AspectRatioCombo(), 3, 0x0F);
 }
 
 CLASS_DETAILED_TIMING_TYPE1::T_TIMING

@@ -208,6 +208,25 @@ CLASS_GUI_DISPLAY_DEVICE::CLASS_GUI_DISPLAY_DEVICE(CLASS_DISPLAY_DEVICE_BLOCK* b
     // sub-technology at once, and the load then sets the block's own.
     connect(technologyCombo, &QComboBox::currentIndexChanged, this,
             [this](int index) { SLOT_ActivatePropersubTechnoItems(index); });
+    // A loaded code that several codes share a value with (a reserved one)
+    // is written back while its field is unchanged; once the user changes the
+    // field's combo, the block writes the code of what the combo shows, also
+    // when it is set back.
+    ForgetLoadedCodeWhenChanged(technologyCombo, 0, 0xFF);
+    ForgetLoadedCodeWhenChanged(subTechnologyCombo, 0, 0xFF);
+    ForgetLoadedCodeWhenChanged(operatingModeCombo, 1, 0xF0);
+    ForgetLoadedCodeWhenChanged(subPixelLayoutCombo, 8, 0xFF);
+}
+
+void CLASS_GUI_DISPLAY_DEVICE::ForgetLoadedCodeWhenChanged(QComboBox* combo, SDWord payloadIndex, Byte mask)
+{
+    connect(combo, &QComboBox::currentIndexChanged, this,
+            [this, payloadIndex, mask](int)
+            {
+                CLASS_DISPLAY_DEVICE_BLOCK* block = GetDataBlock();
+                if (!loading && block != nullptr)
+                    block->ForgetLoadedBits(payloadIndex, mask);
+            });
 }
 
 CLASS_GUI_DISPLAY_DEVICE::~CLASS_GUI_DISPLAY_DEVICE() = default;
@@ -288,6 +307,9 @@ void CLASS_GUI_DISPLAY_DEVICE::SLOT_ActivatePropersubTechnoItems(SDWord index)
     int first = 0;
     int last = -1;
     int selected = -1;
+    // A technology without sub-technologies offers no row: the combo does
+    // nothing there.
+    subTechnologyCombo->setEnabled(index >= 0 && index <= 2);
     switch (index)
     {
     case 0: // CRT
@@ -319,6 +341,7 @@ void CLASS_GUI_DISPLAY_DEVICE::SLOT_UpdateDisplayDevice(CLASS_DISPLAY_DEVICE_BLO
 {
     if (!HoldForLoad(displayDevice))
         return;
+    loading = true;
     const T_DISPLAY_DEVICE_DATA data = displayDevice->GetDisplayDeviceData();
     technologyCodes->SetCode(data.technology);
     subTechnologyCodes->SetCode(data.subTechnology);
@@ -342,6 +365,7 @@ void CLASS_GUI_DISPLAY_DEVICE::SLOT_UpdateDisplayDevice(CLASS_DISPLAY_DEVICE_BLO
     colorBitDepthSpin->setValue(data.colorBitDepth);
     whiteToBlackCheck->setChecked(data.whiteToBlackResponseTime);
     responseTimeSpin->setValue(data.responseTime);
+    loading = false;
     ShowHeader();
 }
 

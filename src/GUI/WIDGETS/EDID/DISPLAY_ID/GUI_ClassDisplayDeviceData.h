@@ -38,6 +38,10 @@ public slots:
     void SLOT_ActivatePropersubTechnoItems(SDWord index);
 
 private:
+    // A change of the combo by the user makes the block forget the loaded
+    // code of its field (the bits mask of payload byte payloadIndex).
+    void ForgetLoadedCodeWhenChanged(QComboBox* combo, SDWord payloadIndex, Byte mask);
+
     QComboBox* technologyCombo;
     QComboBox* subTechnologyCombo;
     QComboBox* operatingModeCombo;
@@ -62,6 +66,8 @@ private:
     CLASS_KIT_CODE_COMBO* operatingModeCodes = nullptr;
     CLASS_KIT_CODE_COMBO* subPixelLayoutCodes = nullptr;
     CLASS_KIT_CODE_COMBO* rotationCodes = nullptr;
+    // True while a load sets the controls.
+    bool loading = false;
 };
 
 #endif // GUI_CLASSDISPLAYDEVICEDATA_H

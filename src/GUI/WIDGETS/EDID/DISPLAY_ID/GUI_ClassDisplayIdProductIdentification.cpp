@@ -23,7 +23,8 @@ void CLASS_DISPLAYID_PRODUCT_IDENTIFICATION::InitBlockWidget()
     editorGrid = new QGridLayout();
     int row = AddHeaderRows(editorGrid, 0, true);
 
-    vendorIdEdit->setMaxLength(3);
+    // Three ASCII bytes in the block: other characters are refused.
+    KitSetPrintableAsciiValidator(vendorIdEdit, 3);
     productCodeSpin->setRange(0, 65535);
     // A floating-point spin shows the whole unsigned 32-bit range; with no
     // decimals it holds whole numbers only.

@@ -6,6 +6,7 @@
 
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_CodeControls.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_TextLimit.h"
 
 namespace
 {
@@ -99,7 +100,8 @@ void CLASS_DISPLAY_ID_TILED_DESCRIPTOR::InitBlockWidget()
     serialNumberSpin->setDecimals(0);
     serialNumberSpin->setRange(0.0, 4294967295.0);
     serialNumberSpin->setToolTip(QStringLiteral("0 - 4'294'967'295"));
-    vendorIdEdit->setMaxLength(3);
+    // Three ASCII bytes in the block: other characters are refused.
+    KitSetPrintableAsciiValidator(vendorIdEdit, 3);
     pixelMultiplierSpin = NewSpin(0, 255, QStringLiteral("0 - 255"));
     for (QSpinBox*& spin : bezelSpins)
         spin = NewSpin(0, 255, QStringLiteral("0 - 255"));

@@ -105,6 +105,12 @@ QSpinBox* NewNibbleSpin()
     return spin;
 }
 
+// HDMI is carried by the interface types HDMI-A (7) and HDMI-B (8).
+bool IsHdmiType(int interfaceType)
+{
+    return interfaceType == 7 || interfaceType == 8;
+}
+
 // A version number of two segments (a missing one reads as 0).
 int Segment(const QVersionNumber& version, int index)
 {
@@ -135,7 +141,10 @@ void CLASS_GUI_DISPLAY_INTERFACE::InitBlockWidget()
 
     interfaceTypeCombo->addItems(DisplayInterfaceTypeNames());
     interfaceTypeCombo->setCurrentIndex(7);
+    // The block does not carry "Has HDMI": it follows from the interface
+    // type, so the box shows it and cannot be changed.
     hasHdmiCheck->setChecked(true);
+    hasHdmiCheck->setEnabled(false);
     // The link count is a nibble of the block; the spin offers 0-4 and keeps
     // a larger loaded count until the user changes it.
     linkCountSpin->setRange(0, 4);
@@ -146,7 +155,8 @@ void CLASS_GUI_DISPLAY_INTERFACE::InitBlockWidget()
     contentProtectionCombo->setCurrentIndex(0);
     spreadSpectrumCodes = new CLASS_KIT_CODE_COMBO(spreadSpectrumCombo, SpreadSpectrumNames());
     spreadSpectrumCombo->setCurrentIndex(0);
-    spreadPercentageSpin->setDecimals(2);
+    // The block holds the percentage in tenths: the spin takes tenths only.
+    spreadPercentageSpin->setDecimals(1);
     spreadPercentageSpin->setRange(0.0, 1.5);
     spreadPercentageSpin->setSingleStep(1.0);
     spreadPercentageSpin->setToolTip(QStringLiteral("0 - 1.5%"));
@@ -206,6 +216,9 @@ void CLASS_GUI_DISPLAY_INTERFACE::InitBlockWidget()
     linkCountSpin->setEnabled(true);
     KitQueued(interfaceTypeCombo, &QComboBox::currentIndexChanged, this,
               [this](int index) { ApplyInterfaceType(index); });
+    // Direct: "Has HDMI" shows the type's value as soon as the type changes.
+    connect(interfaceTypeCombo, &QComboBox::currentIndexChanged, this,
+            [this](int index) { hasHdmiCheck->setChecked(IsHdmiType(index)); });
 }
 
 void CLASS_GUI_DISPLAY_INTERFACE::ApplyInterfaceType(int index)
@@ -220,8 +233,8 @@ void CLASS_GUI_DISPLAY_INTERFACE::SLOT_UpdateDisplayInterface(CLASS_DISPLAY_INTE
     if (!HoldForLoad(displayInterface))
         return;
     const T_DISPLAY_INTERFACE_DATA data = displayInterface->GetDisplayInterfaceData();
-    hasHdmiCheck->setChecked(data.hasHdmi);
     interfaceTypeCombo->setCurrentIndex(data.interfaceType & 0x0F);
+    hasHdmiCheck->setChecked(IsHdmiType(interfaceTypeCombo->currentIndex()));
     versionSpin->setValue(Segment(data.interfaceVersion, 0));
     releaseSpin->setValue(Segment(data.interfaceVersion, 1));
     subTypeCodes->SetCode(data.interfaceType == 0 ? data.analogSubType : 0);
@@ -245,8 +258,8 @@ void CLASS_GUI_DISPLAY_INTERFACE::SaveCurrentConfiguration()
     if (block == nullptr)
         return;
     T_DISPLAY_INTERFACE_DATA data;
-    data.hasHdmi = hasHdmiCheck->isChecked();
     data.interfaceType = qMax(0, interfaceTypeCombo->currentIndex());
+    data.hasHdmi = IsHdmiType(data.interfaceType);
     data.interfaceVersion = QVersionNumber(versionSpin->value(), releaseSpin->value());
     data.analogSubType = subTypeCodes->GetCode(0);
     data.numberOfLinks = static_cast<SDWord>(linkCount->GetValue());

@@ -3,13 +3,17 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_StepSpin.h"
+
 namespace
 {
+// A spin for a time the block holds in units of step milliseconds: a typed
+// value in between ends as the nearest multiple, so what it shows is what
+// the block gets.
 QSpinBox* NewSpin(int maximum, int step, const QString& toolTip)
 {
-    QSpinBox* spin = new QSpinBox();
+    QSpinBox* spin = new CLASS_KIT_STEP_SPIN_BOX(step);
     spin->setRange(0, maximum);
-    spin->setSingleStep(step);
     spin->setToolTip(toolTip);
     return spin;
 }

@@ -53,6 +53,11 @@ void CLASS_SHORT_TIMING_TYPE3::ShowTiming(CLASS_TIMING_DATA_WIDGET* page, const 
     page->SetReducedBlanking(timing.reducedBlanking);
     page->RefreshRateSpin()->setValue(timing.refreshRate);
     KeepReservedBits(page, timing);
+    // Byte 0 holds a reserved aspect code (bits 3-0, shown as "Not Defined")
+    // and a reserved timing formula (bits 6-4, shown as reduced blanking):
+    // each is gone once the user changes its control.
+    page->DropKeptBitsWhenChanged(page->AspectRatioCombo(), 0, 0x0F);
+    page->DropKeptBitsWhenChanged(page->ReducedBlankingCheck(), 0, 0x70);
 }
 
 CLASS_SHORT_TIMING_TYPE3::T_TIMING CLASS_SHORT_TIMING_TYPE3::ReadTiming(const CLASS_TIMING_DATA_WIDGET* page)

@@ -66,6 +66,8 @@ T_KIT_TIMING_CODE_ROWS CLASS_SHORT_TIMING_TYPE4::Rows()
 void CLASS_SHORT_TIMING_TYPE4::FillFormatCombo(int codeType)
 {
     KitFillTimingCodeFormats(formatCombo, codeType, KIT_CEA_ONE_ROW_PER_VIC);
+    // "Not Defined" offers no format: "Add" has nothing to add there.
+    addButton->setEnabled(formatCombo->count() > 0);
 }
 
 void CLASS_SHORT_TIMING_TYPE4::AddTimingCode(int code, int codeType)

@@ -51,10 +51,14 @@ void CLASS_SHORT_TIMING_TYPE5::ShowTiming(CLASS_TIMING_DATA_WIDGET* page, const 
     page->SetFractionalRate(timing.fractionalRate);
     page->HorizontalActiveSpin()->setValue(timing.hActive);
     page->VerticalActiveSpin()->setValue(timing.vActive);
-    // "Reduced Blanking V2" stands for formula 0; formula 2 is kept.
+    // "Reduced Blanking V2" stands for formula 0; formula 2 is kept until the
+    // check changes.
     page->SetTimingFormula(timing.timingFormula);
     page->RefreshRateSpin()->setValue(timing.refreshRate);
     KeepReservedBits(page, timing);
+    // Formula 3 (read as 2) is marked in byte 0 bits 1-0; like formula 2 it
+    // is gone once the user changes "Reduced Blanking V2".
+    page->DropKeptBitsWhenChanged(page->ReducedBlankingCheck(), 0, 0x03);
 }
 
 CLASS_SHORT_TIMING_TYPE5::T_TIMING CLASS_SHORT_TIMING_TYPE5::ReadTiming(const CLASS_TIMING_DATA_WIDGET* page)

@@ -126,6 +126,12 @@ void CLASS_TIMING_DATA_WIDGET::InitTimingWidget(int type)
     }
     if (layout == LAYOUT_TYPE_I || layout == LAYOUT_TYPE_II || layout == LAYOUT_TYPE_VI)
         CreatePolarityButtons();
+    if (layout == LAYOUT_TYPE_V)
+    {
+        // A kept formula belongs to the check: once it changes, the check
+        // alone tells the formula.
+        connect(reducedBlankingCheck, &QCheckBox::toggled, this, [this](bool) { keptFormula = -1; });
+    }
     if (layout == LAYOUT_TYPE_VI)
     {
         KitQueued(additionalInfoCheck, &QCheckBox::stateChanged, this,
@@ -375,19 +381,20 @@ void CLASS_TIMING_DATA_WIDGET::CreatePolarityButtons()
     SetVPolarity(true);
 
     // A button that became checked sets its group's polarity: "+" (id 0)
-    // positive, "-" negative.
-    KitQueued(horizontalPolarityGroup, &QButtonGroup::buttonToggled, this,
-              [this](QAbstractButton* button, bool checked)
-              {
-                  if (checked)
-                      horizontalPolarity = horizontalPolarityGroup->id(button) == 0;
-              });
-    KitQueued(verticalPolarityGroup, &QButtonGroup::buttonToggled, this,
-              [this](QAbstractButton* button, bool checked)
-              {
-                  if (checked)
-                      verticalPolarity = verticalPolarityGroup->id(button) == 0;
-              });
+    // positive, "-" negative. Direct, so that what the page gives changes
+    // with the click itself.
+    connect(horizontalPolarityGroup, &QButtonGroup::buttonToggled, this,
+            [this](QAbstractButton* button, bool checked)
+            {
+                if (checked)
+                    horizontalPolarity = horizontalPolarityGroup->id(button) == 0;
+            });
+    connect(verticalPolarityGroup, &QButtonGroup::buttonToggled, this,
+            [this](QAbstractButton* button, bool checked)
+            {
+                if (checked)
+                    verticalPolarity = verticalPolarityGroup->id(button) == 0;
+            });
 }
 
 void CLASS_TIMING_DATA_WIDGET::SetPolarityButtonStyle(QPushButton* button)
@@ -512,14 +519,33 @@ void CLASS_TIMING_DATA_WIDGET::SetTimingFormula(int formula)
 {
     SetReducedBlanking(formula == 0);
     keptFormula = (formula == 0 || formula == 1) ? -1 : formula;
-    keptFormulaCheck = IsReducedBlanking();
 }
 
 int CLASS_TIMING_DATA_WIDGET::GetTimingFormula() const
 {
-    if (keptFormula >= 0 && IsReducedBlanking() == keptFormulaCheck)
+    if (keptFormula >= 0)
         return keptFormula;
     return IsReducedBlanking() ? 0 : 1;
+}
+
+void CLASS_TIMING_DATA_WIDGET::DropKeptBits(int index, Byte mask)
+{
+    if (index >= 0 && index < keptBytes.size())
+        keptBytes[index] = static_cast<char>(static_cast<Byte>(keptBytes.at(index)) & ~mask);
+}
+
+void CLASS_TIMING_DATA_WIDGET::DropKeptBitsWhenChanged(QComboBox* combo, int index, Byte mask)
+{
+    if (combo != nullptr)
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, index, mask](int) { DropKeptBits(index, mask); });
+}
+
+void CLASS_TIMING_DATA_WIDGET::DropKeptBitsWhenChanged(QAbstractButton* button, int index, Byte mask)
+{
+    if (button != nullptr)
+        connect(button, &QAbstractButton::toggled, this,
+                [this, index, mask](bool) { DropKeptBits(index, mask); });
 }
 
 int CLASS_TIMING_DATA_WIDGET::Type6DescriptorSize() const

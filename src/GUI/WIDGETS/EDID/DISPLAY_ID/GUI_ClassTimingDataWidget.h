@@ -54,7 +54,8 @@ public:
     void SetVPolarity(bool positive);
     // The Type V timing formula: 0 checks "Reduced Blanking V2", any other
     // leaves it unchecked. A formula other than 0 and 1 is kept and given back
-    // until the check is changed; otherwise the check gives 0 or 1.
+    // until the check changes; from then on the check gives 0 or 1, also when
+    // it is set back as it was.
     void SetTimingFormula(int formula);
     int GetTimingFormula() const;
     // Bytes of this timing's descriptor in a Type VI block: 17 with the
@@ -76,11 +77,19 @@ public:
     QSpinBox* AspectMultiplierSpin() const { return aspectMultiplierSpin; }
     QSpinBox* VerticalImageBaseSizeSpin() const { return verticalImageBaseSizeSpin; }
     QSpinBox* SizeMultiplierSpin() const { return sizeMultiplierSpin; }
+    QComboBox* AspectRatioCombo() const { return aspectRatioCombo; }
+    QCheckBox* ReducedBlankingCheck() const { return reducedBlankingCheck; }
 
     // Bytes of the page's timing that no control shows (reserved bits and
     // codes): the page carries them from the load to the write.
     QByteArray GetKeptBytes() const { return keptBytes; }
     void SetKeptBytes(const QByteArray& bytes) { keptBytes = bytes; }
+    // The bits (mask) of kept byte index that hold a code the control shows
+    // only as another value (a reserved aspect code shown as "Not Defined"):
+    // they are dropped as soon as the control changes, and stay dropped when
+    // it is set back. Call it once the control shows the loaded value.
+    void DropKeptBitsWhenChanged(QComboBox* combo, int index, Byte mask);
+    void DropKeptBitsWhenChanged(QAbstractButton* button, int index, Byte mask);
 
 public slots:
     void SLOT_ManageAdditionalType6Widgets(SDWord checkState);
@@ -137,10 +146,9 @@ private:
     // Shows the aspect codes; a code the combo has no text for gets an item
     // of its own.
     CLASS_KIT_CODE_COMBO* aspectCodes = nullptr;
-    // A loaded Type V formula other than 0 and 1, and the check state it was
-    // loaded with.
+    // A loaded Type V formula other than 0 and 1, until the check changes.
     int keptFormula = -1;
-    bool keptFormulaCheck = false;
+    void DropKeptBits(int index, Byte mask);
 };
 
 #endif // GUI_CLASSTIMINGDATAWIDGET_H

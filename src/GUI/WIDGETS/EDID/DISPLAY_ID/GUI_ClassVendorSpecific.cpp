@@ -4,6 +4,7 @@
 
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_HexText.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_TextLimit.h"
 
 CLASS_VENDOR_SPECIFIC_GUI::CLASS_VENDOR_SPECIFIC_GUI(CLASS_VENDOR_SPECIFIC_DATA* block, QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("Vendor Specific"), parent), T_KIT_DISPLAYID_FRAME(block),
@@ -21,7 +22,8 @@ void CLASS_VENDOR_SPECIFIC_GUI::InitBlockWidget()
     editorGrid->setHorizontalSpacing(12);
     editorGrid->setVerticalSpacing(12);
     editorGrid->setContentsMargins(12, 12, 12, 12);
-    vendorIdEdit->setMaxLength(VENDOR_ID_SIZE);
+    // Three ASCII bytes in the block: other characters are refused.
+    KitSetPrintableAsciiValidator(vendorIdEdit, VENDOR_ID_SIZE);
     vendorIdEdit->setText(QStringLiteral("   "));
     dataEdit->setMaxLength(MAX_HEX_DIGITS);
     dataEdit->setToolTip(QStringLiteral("HEX string"));

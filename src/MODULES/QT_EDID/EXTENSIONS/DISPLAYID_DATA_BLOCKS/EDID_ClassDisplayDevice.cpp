@@ -54,6 +54,32 @@ template <size_t N> Bool LookUpCode(const T_CODE_ENTRY (&table)[N], SDWord value
     return false;
 }
 
+// The first code (0-15) the table lacks: a reserved code of its own.
+template <size_t N> Byte FirstCodeNotIn(const T_CODE_ENTRY (&table)[N])
+{
+    for (Byte code = 0; code < 16; ++code)
+    {
+        SDWord value = 0;
+        if (!LookUpValue(table, code, &value))
+        {
+            return code;
+        }
+    }
+    return 0x0F;
+}
+
+// The sub-technology code of a record value within a table; a value the table
+// lacks (the "not in the table" value) gives the table's first reserved code.
+template <size_t N> Byte SubTechnologyCode(const T_CODE_ENTRY (&table)[N], SDWord value)
+{
+    Byte code = 0;
+    if (!LookUpCode(table, value, &code))
+    {
+        code = FirstCodeNotIn(table);
+    }
+    return code;
+}
+
 SDWord DecodeTechnology(Byte byte0)
 {
     SDWord value = 0;
@@ -166,13 +192,13 @@ void CLASS_DISPLAY_DEVICE_BLOCK::EncodeDisplayDeviceData()
         switch (record.technology)
         {
         case 0:
-            LookUpCode(CRT_TABLE, record.subTechnology, &subCode);
+            subCode = SubTechnologyCode(CRT_TABLE, record.subTechnology);
             break;
         case 1:
-            LookUpCode(LCD_TABLE, record.subTechnology, &subCode);
+            subCode = SubTechnologyCode(LCD_TABLE, record.subTechnology);
             break;
         case 2:
-            LookUpCode(PLASMA_TABLE, record.subTechnology, &subCode);
+            subCode = SubTechnologyCode(PLASMA_TABLE, record.subTechnology);
             break;
         default:
             break;
@@ -246,6 +272,14 @@ T_DISPLAY_DEVICE_DATA CLASS_DISPLAY_DEVICE_BLOCK::GetDisplayDeviceData() const
 void CLASS_DISPLAY_DEVICE_BLOCK::SetDisplayDeviceData(const T_DISPLAY_DEVICE_DATA& data)
 {
     record = data;
+}
+
+void CLASS_DISPLAY_DEVICE_BLOCK::ForgetLoadedBits(SDWord payloadIndex, Byte mask)
+{
+    if (payloadIndex >= 0 && payloadIndex < PAYLOAD_SIZE)
+    {
+        storedBytes[payloadIndex] = static_cast<Byte>(storedBytes[payloadIndex] & ~mask);
+    }
 }
 
 QByteArray CLASS_DISPLAY_DEVICE_BLOCK::GetPayloadBytes() const

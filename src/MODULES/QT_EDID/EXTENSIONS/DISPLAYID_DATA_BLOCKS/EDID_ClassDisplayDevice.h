@@ -18,7 +18,9 @@
 // Codes are mapped to record values through fixed tables; several reserved
 // codes share a value. The encoder keeps the loaded code whenever the record
 // still holds the value that code decodes to, so reserved codes and
-// fractional values survive an unedited write-back.
+// fractional values survive an unedited write-back. A sub-technology value
+// outside the technology's table is written as the table's first reserved
+// code.
 
 #include <QByteArray>
 
@@ -72,6 +74,11 @@ public:
     void EncodeDisplayDeviceData();
     T_DISPLAY_DEVICE_DATA GetDisplayDeviceData() const;
     void SetDisplayDeviceData(const T_DISPLAY_DEVICE_DATA& data);
+    // Clears the stored bits (mask) of a payload byte, so that the next
+    // encoding writes the record's own code for the field they hold (0x00
+    // decodes to the first value of each field, whose code is 0), not the
+    // loaded one: for a field the user has changed.
+    void ForgetLoadedBits(SDWord payloadIndex, Byte mask);
     QByteArray GetPayloadBytes() const;
     // Takes the first 13 bytes; missing bytes become 0.
     void SetPayloadBytes(const QByteArray& bytes);

@@ -45,16 +45,18 @@ void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::DecodeTiledDisplayTopologyData()
                           (static_cast<DWord>(b[20]) << 16) | (static_cast<DWord>(b[21]) << 24);
     record.bezelInformationPresent = (b[0] & 0x40) != 0;
     record.pixelMultiplier = b[8];
-    const Bool bezels = record.bezelInformationPresent && record.pixelMultiplier != 0;
+    // With a multiplier of 0 every bezel is 0 pixels wide, but the sizes are
+    // read all the same, so that they are written back as they were.
     for (SDWord i = 0; i < 4; ++i)
     {
-        record.bezelSizes[i] = bezels ? b[9 + i] : Byte(0);
+        record.bezelSizes[i] = record.bezelInformationPresent ? b[9 + i] : Byte(0);
     }
 }
 
 void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::EncodeTiledDisplayTopologyData()
 {
     Byte* b = storedBytes;
+    const Bool storedBezelFlag = (b[0] & 0x40) != 0;
     // Bit 5 is reserved and stays as it was read.
     b[0] = static_cast<Byte>((record.singleEnclosure ? 0x80 : 0) |
                              (record.bezelInformationPresent ? 0x40 : 0) | (b[0] & 0x20) |
@@ -77,11 +79,16 @@ void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::EncodeTiledDisplayTopologyData()
     b[6] = static_cast<Byte>(verticalSize & 0xFF);
     b[7] = static_cast<Byte>((verticalSize >> 8) & 0xFF);
 
-    // Never read past a short ID: missing bytes are blanks.
-    const QByteArray vendor = record.vendorId.toUtf8();
-    for (SDWord i = 0; i < 3; ++i)
+    // The stored ID stays while the record still holds the text it reads as
+    // (bytes that are not UTF-8 come back as they were). Never read past a
+    // short ID: missing bytes are blanks.
+    if (record.vendorId != QString::fromUtf8(reinterpret_cast<const char*>(b + 13), 3))
     {
-        b[13 + i] = (i < vendor.size()) ? static_cast<Byte>(vendor.at(i)) : Byte(0x20);
+        const QByteArray vendor = record.vendorId.toUtf8();
+        for (SDWord i = 0; i < 3; ++i)
+        {
+            b[13 + i] = (i < vendor.size()) ? static_cast<Byte>(vendor.at(i)) : Byte(0x20);
+        }
     }
     const DWord productCode = static_cast<DWord>(record.productCode);
     b[16] = static_cast<Byte>(productCode & 0xFF);
@@ -99,10 +106,13 @@ void CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::EncodeTiledDisplayTopologyData()
             b[9 + i] = record.bezelSizes[i];
         }
     }
-    else
+    else if (storedBezelFlag)
     {
+        // The bezel information was taken away: its bytes go with it.
         std::memset(b + 8, 0, 5);
     }
+    // Without the bezel flag, as stored, bytes 8-12 belong to no field and
+    // stay as they are.
 }
 
 T_TILED_DISPLAY_TOPOLOGY_DATA CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY::GetTiledDisplayTopologyData() const

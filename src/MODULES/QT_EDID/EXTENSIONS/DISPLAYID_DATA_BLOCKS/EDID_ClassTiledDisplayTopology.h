@@ -14,6 +14,8 @@
 //   payload 6-7    vertical tile size - 1, pixels, little-endian
 //   payload 8      pixel multiplier of the bezel sizes
 //   payload 9-12   bezel sizes: top, bottom, right, left
+//                  (bytes 8-12 are kept as read while the bezel flag is clear,
+//                  and cleared when the flag is taken away)
 //   payload 13-15  tile display vendor ID, three bytes (UTF-8)
 //   payload 16-17  product code, little-endian
 //   payload 18-21  serial number, little-endian

@@ -11,7 +11,9 @@ CLASS_VIDEO_TIMING_BLOCK_TYPE4::CLASS_VIDEO_TIMING_BLOCK_TYPE4() : codeType(0)
 CLASS_VIDEO_TIMING_BLOCK_TYPE4::CLASS_VIDEO_TIMING_BLOCK_TYPE4(const QByteArray& data)
     : CLASS_ABSTRACT_DATA_BLOCK(data), codeType(0)
 {
-    if (GetTag() != TAG || GetPayloadLength() == 0 || GetPayloadLength() > MAX_CODES)
+    // A block without codes is valid: its header still tells the code type,
+    // and an empty list of either type is written and read back as itself.
+    if (GetTag() != TAG || GetPayloadLength() > MAX_CODES)
     {
         valid = false;
         return;

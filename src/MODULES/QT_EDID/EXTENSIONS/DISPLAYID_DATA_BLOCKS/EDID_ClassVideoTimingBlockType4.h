@@ -20,7 +20,8 @@ public:
 
     CLASS_VIDEO_TIMING_BLOCK_TYPE4();
     // The whole block, header included. A block of another tag, or whose
-    // payload length is 0 or above 247, is invalid and has no codes.
+    // payload length is above 247, is invalid and has no codes; a block of
+    // no codes is valid and has the code type of its header.
     explicit CLASS_VIDEO_TIMING_BLOCK_TYPE4(const QByteArray& data);
     ~CLASS_VIDEO_TIMING_BLOCK_TYPE4() override;
 

@@ -66,6 +66,10 @@ private slots:
     void deviceLoadWrite_data();
     void deviceLoadWrite();
     void deviceControls();
+    void deviceReservedCodeGoneOnceChanged_data();
+    void deviceReservedCodeGoneOnceChanged();
+    void deviceSubTechnologyOnlyWithRows_data();
+    void deviceSubTechnologyOnlyWithRows();
 
     void interfaceNew();
     void interfaceEnabling();
@@ -73,6 +77,12 @@ private slots:
     void interfaceLoadWrite();
     void interfaceBits_data();
     void interfaceBits();
+    void interfaceHasHdmiFollowsType_data();
+    void interfaceHasHdmiFollowsType();
+    void interfaceSpreadWrittenAsShown_data();
+    void interfaceSpreadWrittenAsShown();
+    void interfaceReservedCodeGoneOncePicked_data();
+    void interfaceReservedCodeGoneOncePicked();
 };
 
 void TestDisplayDevice::deviceNew()
@@ -178,6 +188,96 @@ void TestDisplayDevice::deviceControls()
     QCOMPARE(ToHex(Payload(editor.GetDataBlock())), ToHex(Hex("00 04 FF FF 00 00 00 63 FF 1D FF 0F FF")));
 }
 
+void TestDisplayDevice::deviceReservedCodeGoneOnceChanged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("picks");
+    QTest::addColumn<QString>("payload");
+    // Byte 0: technology in bits 7-4, sub-technology in bits 3-0. A code
+    // outside the technology's table shows as "Reserved"; picked by the user
+    // it is written as the table's first reserved code.
+    QTest::newRow("CRT code 9, monochrome then reserved")
+        << DeviceBlock("09 00 00 00 00 00 00 00 00 00 00 00 00") << "Sub-Device Technology"
+        << QStringList{"Monochrome CRT", "Reserved"} << "03 00 00 00 00 00 00 00 00 00 00 00 00";
+    QTest::newRow("LCD code 12, TN then reserved")
+        << DeviceBlock("1C 00 00 00 00 00 00 00 00 00 00 00 00") << "Sub-Device Technology"
+        << QStringList{"Passive matrix TN", "Reserved"} << "19 00 00 00 00 00 00 00 00 00 00 00 00";
+    QTest::newRow("plasma DC, reserved picked")
+        << DeviceBlock("20 00 00 00 00 00 00 00 00 00 00 00 00") << "Sub-Device Technology"
+        << QStringList{"Reserved"} << "22 00 00 00 00 00 00 00 00 00 00 00 00";
+    QTest::newRow("CRT standard, reserved picked")
+        << DeviceBlock("01 00 00 00 00 00 00 00 00 00 00 00 00") << "Sub-Device Technology"
+        << QStringList{"Reserved"} << "03 00 00 00 00 00 00 00 00 00 00 00 00";
+    // Byte 1 bits 7-4: mode 15 reads as 14, "Reserved"; bits 1-0 belong to
+    // no control and stay.
+    QTest::newRow("operating mode 15, first then reserved")
+        << DeviceBlock("00 F3 00 00 00 00 00 00 00 00 00 00 00") << "Operating mode"
+        << QStringList{"Direct-view reflective Ambient Lighting", "Reserved"}
+        << "00 E3 00 00 00 00 00 00 00 00 00 00 00";
+    // Byte 8: a layout outside the table shows as "Reserved", written as FF.
+    QTest::newRow("sub-pixel layout 0x20, undefined then reserved")
+        << DeviceBlock("00 00 00 00 00 00 00 00 20 00 00 00 00") << "Sub-pixel layout"
+        << QStringList{"Undefined", "Reserved"} << "00 00 00 00 00 00 00 00 FF 00 00 00 00";
+}
+
+void TestDisplayDevice::deviceReservedCodeGoneOnceChanged()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, picks);
+    QFETCH(QString, payload);
+    CLASS_GUI_DISPLAY_DEVICE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayDevice(new CLASS_DISPLAY_DEVICE_BLOCK(bytes));
+    Pump();
+    QComboBox* combo = FindByCaption<QComboBox>(&editor, caption);
+    for (const QString& pick : picks)
+    {
+        combo->setCurrentIndex(combo->findText(pick));
+        Pump();
+    }
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(Payload(editor.GetDataBlock())), payload);
+}
+
+void TestDisplayDevice::deviceSubTechnologyOnlyWithRows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("technologies");
+    QTest::addColumn<QList<bool>>("enabled");
+    // Only CRT, LCD and plasma have sub-technologies; elsewhere the combo
+    // offers no row and is disabled.
+    const QByteArray crt = DeviceBlock("00 00 00 00 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("loaded OLED") << DeviceBlock("50 00 00 00 00 00 00 00 00 00 00 00 00") << QStringList()
+                                 << QList<bool>{false};
+    QTest::newRow("loaded reserved technology 0xB")
+        << DeviceBlock("B3 00 00 00 00 00 00 00 00 00 00 00 00") << QStringList() << QList<bool>{false};
+    QTest::newRow("OLED, then LCD picked")
+        << crt << QStringList{"Organic LED/OEL", "LCD"} << QList<bool>{false, true};
+    QTest::newRow("other type, then plasma picked")
+        << crt << QStringList{"Other type", "Plasma display"} << QList<bool>{false, true};
+}
+
+void TestDisplayDevice::deviceSubTechnologyOnlyWithRows()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, technologies);
+    QFETCH(QList<bool>, enabled);
+    CLASS_GUI_DISPLAY_DEVICE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayDevice(new CLASS_DISPLAY_DEVICE_BLOCK(bytes));
+    Pump();
+    QComboBox* technology = ComboNextTo(&editor, "Device Technology");
+    QComboBox* sub = ComboNextTo(&editor, "Sub-Device Technology");
+    if (technologies.isEmpty())
+        QCOMPARE(sub->isEnabled(), enabled.at(0));
+    for (int i = 0; i < technologies.size(); ++i)
+    {
+        technology->setCurrentIndex(technology->findText(technologies.at(i)));
+        Pump();
+        QCOMPARE(sub->isEnabled(), enabled.at(i));
+    }
+}
+
 void TestDisplayDevice::interfaceNew()
 {
     CLASS_GUI_DISPLAY_INTERFACE editor(new CLASS_DISPLAY_INTERFACE(), nullptr);
@@ -278,6 +378,140 @@ void TestDisplayDevice::interfaceBits()
     editor.SaveCurrentConfiguration();
     const QByteArray payload = Payload(editor.GetDataBlock());
     QCOMPARE(static_cast<int>(static_cast<Byte>(payload.at(byte))), value);
+}
+
+void TestDisplayDevice::interfaceHasHdmiFollowsType_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("hdmi");
+    QTest::addColumn<QString>("payload");
+    // Payload: DisplayPort with one link, 6, 8 and 10 bits per colour in
+    // each encoding.
+    const QByteArray displayPort = InterfaceBlock("A1 00 07 07 07 00 00 00 00 00");
+    const QByteArray hdmiA = InterfaceBlock("71 00 07 07 07 00 00 00 00 00");
+    QTest::newRow("DisplayPort, Has HDMI clicked")
+        << displayPort << QString() << true << false << "A1 00 07 07 07 00 00 00 00 00";
+    QTest::newRow("HDMI-A, Has HDMI clicked")
+        << hdmiA << QString() << true << true << "71 00 07 07 07 00 00 00 00 00";
+    QTest::newRow("HDMI-A switched to DisplayPort")
+        << hdmiA << QStringLiteral("DisplayPort") << false << false << "A1 00 07 07 07 00 00 00 00 00";
+    QTest::newRow("DisplayPort switched to HDMI-B")
+        << displayPort << QStringLiteral("HDMI-B") << false << true << "81 00 07 07 07 00 00 00 00 00";
+    QTest::newRow("DisplayPort switched to HDMI-A, Has HDMI clicked")
+        << displayPort << QStringLiteral("HDMI-A") << true << true << "71 00 07 07 07 00 00 00 00 00";
+}
+
+void TestDisplayDevice::interfaceHasHdmiFollowsType()
+{
+    // "Has HDMI" is not stored: it shows what the interface type says, at
+    // once, and the user cannot change it.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, type);
+    QFETCH(bool, click);
+    QFETCH(bool, hdmi);
+    QFETCH(QString, payload);
+    CLASS_GUI_DISPLAY_INTERFACE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayInterface(new CLASS_DISPLAY_INTERFACE(bytes));
+    Pump();
+    QCheckBox* hasHdmi = FindByText<QCheckBox>(&editor, QStringLiteral("Has HDMI"));
+    QVERIFY(!hasHdmi->isEnabled());
+    if (!type.isEmpty())
+    {
+        QComboBox* combo = ComboNextTo(&editor, "Interface type");
+        combo->setCurrentIndex(combo->findText(type));
+        QCOMPARE(hasHdmi->isChecked(), hdmi);
+        Pump();
+    }
+    if (click)
+    {
+        hasHdmi->click();
+        Pump();
+    }
+    QCOMPARE(hasHdmi->isChecked(), hdmi);
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(Payload(editor.GetDataBlock())), payload);
+    QCOMPARE(editor.GetDataBlock()->GetDisplayInterfaceData().hasHdmi, hdmi);
+}
+
+void TestDisplayDevice::interfaceSpreadWrittenAsShown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("byte7");
+    // The block holds tenths of a percent (byte 7 bits 3-0; down spread in
+    // bits 7-6): the spin takes no hundredths.
+    QTest::newRow("0.25") << "0.25"
+                          << "0.2" << 0x42;
+    QTest::newRow("0.05") << "0.05"
+                          << "0.0" << 0x40;
+    QTest::newRow("1.45") << "1.45"
+                          << "1.4" << 0x4E;
+}
+
+void TestDisplayDevice::interfaceSpreadWrittenAsShown()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, byte7);
+    CLASS_GUI_DISPLAY_INTERFACE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayInterface(
+        new CLASS_DISPLAY_INTERFACE(InterfaceBlock("A1 00 07 07 07 00 00 40 00 00")));
+    Pump();
+    QDoubleSpinBox* spin = FindByCaption<QDoubleSpinBox>(&editor, QStringLiteral("Spread Percentage"));
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    QTest::keyClick(spin, Qt::Key_Return);
+    Pump();
+    QCOMPARE(spin->text(), shown);
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(static_cast<int>(static_cast<Byte>(Payload(editor.GetDataBlock()).at(7))), byte7);
+}
+
+void TestDisplayDevice::interfaceReservedCodeGoneOncePicked_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("reserved");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("payload");
+    QTest::newRow("content protection 5, HDCP picked")
+        << InterfaceBlock("A1 00 00 00 00 05 00 00 00 00") << "Supported content protection"
+        << "Reserved (5)"
+        << "HDCP"
+        << "A1 00 00 00 00 01 00 00 00 00";
+    QTest::newRow("spread type 3, down spread picked")
+        << InterfaceBlock("A1 00 00 00 00 00 00 C3 00 00") << "Spread Spectrum Information"
+        << "Reserved (3)"
+        << "Down Spread"
+        << "A1 00 00 00 00 00 00 43 00 00";
+    QTest::newRow("analog sub-type 9, VGA picked")
+        << InterfaceBlock("09 00 00 00 00 00 00 00 00 00") << "Analog Interface Sub-type"
+        << "Reserved (3)"
+        << "15HD/VGA"
+        << "00 00 00 00 00 00 00 00 00 00";
+}
+
+void TestDisplayDevice::interfaceReservedCodeGoneOncePicked()
+{
+    // A reserved code shows as an item of its own until the user picks
+    // another: then the item is gone and the code cannot come back.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, caption);
+    QFETCH(QString, reserved);
+    QFETCH(QString, picked);
+    QFETCH(QString, payload);
+    CLASS_GUI_DISPLAY_INTERFACE editor(nullptr, nullptr);
+    editor.SLOT_UpdateDisplayInterface(new CLASS_DISPLAY_INTERFACE(bytes));
+    Pump();
+    QComboBox* combo = FindByCaption<QComboBox>(&editor, caption);
+    QCOMPARE(combo->currentText(), reserved);
+    combo->setCurrentIndex(combo->findText(picked));
+    Pump();
+    QCOMPARE(combo->findText(reserved), -1);
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(Payload(editor.GetDataBlock())), payload);
 }
 
 QTEST_MAIN(TestDisplayDevice)

@@ -20,9 +20,12 @@ typedef CLASS_SERIAL_NUMBER_AND_GENERAL_PURPOSE_ASCII T_TEXT_BLOCK;
 
 QLineEdit* HexEdit(QWidget* editor)
 {
-    // Spin boxes hold line edits of their own: those are not meant.
+    // Spin boxes hold line edits of their own, and the vendor ID has a
+    // validator as well: those are not meant.
+    QLineEdit* vendorId = FindByCaption<QLineEdit>(editor, QStringLiteral("Vendor ID"));
     for (QLineEdit* edit : editor->findChildren<QLineEdit*>())
-        if (edit->validator() != nullptr && qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) == nullptr)
+        if (edit->validator() != nullptr && edit != vendorId &&
+            qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) == nullptr)
             return edit;
     return nullptr;
 }

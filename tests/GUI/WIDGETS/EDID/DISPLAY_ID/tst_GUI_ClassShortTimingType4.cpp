@@ -92,6 +92,10 @@ private slots:
     void addChosenFormat();
     void addTwiceAndDelete();
     void switchCodeTypeEmptiesList();
+    void emptyListKeepsItsCodeType_data();
+    void emptyListKeepsItsCodeType();
+    void addOnlyWhereFormatsAre_data();
+    void addOnlyWhereFormatsAre();
     void codeLimit();
     void loadHeldBlockAgain();
 };
@@ -336,6 +340,71 @@ void TestShortTimingType4::loadHeldBlockAgain()
     QCOMPARE(View(&editor).list->count(), 2);
     editor.SLOT_WriteTiming();
     QCOMPARE(ToHex(block->GetRawData()), QStringLiteral("06 41 02 10 04"));
+}
+
+void TestShortTimingType4::emptyListKeepsItsCodeType_data()
+{
+    QTest::addColumn<int>("codeType");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bytes");
+    QTest::newRow("CEA") << 1 << "CEA Timing"
+                         << "06 41 00";
+    QTest::newRow("HDMI") << 2 << "HDMI Timing"
+                          << "06 81 00";
+    QTest::newRow("not defined") << 3 << "Not Defined"
+                                 << "06 C1 00";
+}
+
+void TestShortTimingType4::emptyListKeepsItsCodeType()
+{
+    // The user switches the code type and saves without a code; the saved
+    // block opens again with that code type and is saved as itself.
+    QFETCH(int, codeType);
+    QFETCH(QString, text);
+    QFETCH(QString, bytes);
+    CLASS_SHORT_TIMING_TYPE4 editor(new B4(), nullptr);
+    View(&editor).codeType->setCurrentIndex(codeType);
+    editor.SLOT_WriteTiming();
+    const QByteArray saved = editor.GetDataBlock()->GetRawData();
+    QCOMPARE(ToHex(saved), bytes);
+
+    CLASS_SHORT_TIMING_TYPE4 reopened(nullptr, nullptr);
+    reopened.SLOT_UpdateTiming(new B4(saved));
+    Pump();
+    QCOMPARE(View(&reopened).codeType->currentText(), text);
+    QCOMPARE(View(&reopened).list->count(), 0);
+    reopened.SLOT_WriteTiming();
+    QCOMPARE(ToHex(reopened.GetDataBlock()->GetRawData()), bytes);
+}
+
+void TestShortTimingType4::addOnlyWhereFormatsAre_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<int>("switchTo");
+    QTest::addColumn<bool>("enabled");
+    // "Not Defined" offers no format: "Add" is disabled there.
+    QTest::newRow("loaded not defined") << "06 C1 01 07" << -1 << false;
+    QTest::newRow("switched to not defined") << "06 01 01 04" << 3 << false;
+    QTest::newRow("loaded not defined, switched to HDMI") << "06 C1 01 07" << 2 << true;
+}
+
+void TestShortTimingType4::addOnlyWhereFormatsAre()
+{
+    QFETCH(QString, loaded);
+    QFETCH(int, switchTo);
+    QFETCH(bool, enabled);
+    CLASS_SHORT_TIMING_TYPE4 editor(nullptr, nullptr);
+    const T_VIEW view = View(&editor);
+    editor.SLOT_UpdateTiming(new B4(Hex(qPrintable(loaded))));
+    Pump();
+    if (switchTo >= 0)
+    {
+        QVERIFY(view.add->isEnabled() != enabled);
+        view.codeType->setCurrentIndex(switchTo);
+        Pump();
+    }
+    QCOMPARE(view.add->isEnabled(), enabled);
+    QCOMPARE(view.formats->isEnabled(), enabled);
 }
 
 QTEST_MAIN(TestShortTimingType4)

@@ -331,10 +331,10 @@ void TestTimingDataWidget::polarity()
     Pump();
     QVERIFY(!page.GetHPolarity());
 
-    // A click counts once the event loop has run.
+    // A click counts at once.
     hPlus->click();
     QVERIFY(hPlus->isChecked());
-    QVERIFY(!page.GetHPolarity());
+    QVERIFY(page.GetHPolarity());
     Pump();
     QVERIFY(page.GetHPolarity());
 
@@ -367,10 +367,12 @@ void TestTimingDataWidget::timingFormula_data()
     QTest::addColumn<int>("formula");
     QTest::addColumn<bool>("checked");
     QTest::addColumn<int>("afterToggle");
-    QTest::newRow("0 reduced blanking v2") << 0 << true << 1;
-    QTest::newRow("1") << 1 << false << 0;
-    QTest::newRow("2 kept") << 2 << false << 0;
-    QTest::newRow("3 kept") << 3 << false << 0;
+    QTest::addColumn<int>("afterToggleBack");
+    QTest::newRow("0 reduced blanking v2") << 0 << true << 1 << 0;
+    QTest::newRow("1") << 1 << false << 0 << 1;
+    // A kept formula is gone once the check changed, also when it is set back.
+    QTest::newRow("2 kept") << 2 << false << 0 << 1;
+    QTest::newRow("3 kept") << 3 << false << 0 << 1;
 }
 
 void TestTimingDataWidget::timingFormula()
@@ -378,12 +380,15 @@ void TestTimingDataWidget::timingFormula()
     QFETCH(int, formula);
     QFETCH(bool, checked);
     QFETCH(int, afterToggle);
+    QFETCH(int, afterToggleBack);
     CLASS_TIMING_DATA_WIDGET page(QStringLiteral("Timing"), 4, nullptr);
     page.SetTimingFormula(formula);
     QCOMPARE(page.IsReducedBlanking(), checked);
     QCOMPARE(page.GetTimingFormula(), formula);
     page.SetReducedBlanking(!checked);
     QCOMPARE(page.GetTimingFormula(), afterToggle);
+    page.SetReducedBlanking(checked);
+    QCOMPARE(page.GetTimingFormula(), afterToggleBack);
 }
 
 void TestTimingDataWidget::type6Extras()

@@ -45,6 +45,8 @@ private slots:
     void powerFields_data();
     void powerFields();
     void powerTenths();
+    void powerTypedAsStored_data();
+    void powerTypedAsStored();
 };
 
 void TestRangeAndPower::rangeNew()
@@ -177,6 +179,39 @@ void TestRangeAndPower::powerTenths()
         QCOMPARE(FindByCaption<QDoubleSpinBox>(&again, QStringLiteral("T1 min value"))->value(),
                  tenths / 10.0);
     }
+}
+
+void TestRangeAndPower::powerTypedAsStored_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QByteArray>("payload");
+    // The block holds T1 max, T2 and T3 in units of 2 ms, T4-T6 in units of
+    // 10 ms: a typed value in between ends as the nearest multiple, which is
+    // what the block gets.
+    QTest::newRow("T1 max 7") << QStringLiteral("T1 max value") << "7" << 8 << Hex("04 00 00 00 00 00");
+    QTest::newRow("T2 max 5") << QStringLiteral("T2 max value") << "5" << 6 << Hex("00 03 00 00 00 00");
+    QTest::newRow("T3 max 125") << QStringLiteral("T3 max value") << "125" << 126 << Hex("00 00 3F 00 00 00");
+    QTest::newRow("T4 min 14") << QStringLiteral("T4 min value") << "14" << 10 << Hex("00 00 00 01 00 00");
+    QTest::newRow("T5 min 15") << QStringLiteral("T5 min value") << "15" << 20 << Hex("00 00 00 00 02 00");
+    QTest::newRow("T6 min 626") << QStringLiteral("T6 min value") << "626" << 630 << Hex("00 00 00 00 00 3F");
+}
+
+void TestRangeAndPower::powerTypedAsStored()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    QFETCH(int, shown);
+    QFETCH(QByteArray, payload);
+    CLASS_INTERFACE_POWER_SEQUENCING_GUI editor(new CLASS_INTERFACE_POWER_SEQUENCING(), nullptr);
+    QSpinBox* spin = FindByCaption<QSpinBox>(&editor, caption);
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    QTest::keyClick(spin, Qt::Key_Enter);
+    QCOMPARE(spin->value(), shown);
+    editor.SaveCurrentConfiguration();
+    QCOMPARE(ToHex(Payload(editor.GetDataBlock())), ToHex(payload));
 }
 
 QTEST_MAIN(TestRangeAndPower)

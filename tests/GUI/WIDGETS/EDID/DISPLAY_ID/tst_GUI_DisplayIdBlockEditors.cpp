@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -33,6 +34,7 @@
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVendorSpecific.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVesaTimingStandardDmt.h"
 #include "GUI/WIDGETS/EDID/DISPLAY_ID/GUI_ClassVideoTimingRange.h"
+#include "DisplayIdRoundTripSupport.h"
 #include "TestData.h"
 
 namespace
@@ -334,6 +336,10 @@ private slots:
     void headerSpinsEmitNothing_data() { AddEditorRows(); }
     void headerSpinsEmitNothing();
     void headerEditorAndTimingPageConstruct();
+    void vendorIdTakesAscii_data();
+    void vendorIdTakesAscii();
+    void tiledBezelBytesComeBack_data();
+    void tiledBezelBytesComeBack();
 };
 
 void TestDisplayIdBlockEditors::constructAndDelete()
@@ -404,6 +410,100 @@ void TestDisplayIdBlockEditors::headerEditorAndTimingPageConstruct()
         QCOMPARE(page->GetTimingType(), type);
         delete page;
     }
+}
+
+namespace
+{
+// The bytes an editor writes after the user typed into its vendor ID.
+typedef std::function<QByteArray(const QString& typed, QString* shown)> T_TYPE_VENDOR;
+
+template <class E, class M, class W>
+T_TYPE_VENDOR TypeVendor(const char* caption, const char* fixture, void (E::*load)(M*), void (W::*write)())
+{
+    return [caption, fixture, load, write](const QString& typed, QString* shown)
+    {
+        E editor(nullptr, nullptr);
+        (editor.*load)(new M(Hex(fixture)));
+        Pump();
+        QLineEdit* edit = FindByCaption<QLineEdit>(&editor, QString::fromLatin1(caption));
+        edit->selectAll();
+        // One key per character, as a keyboard sends it (also characters
+        // outside ASCII, which keyClicks does not type).
+        for (const QChar character : typed)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        Pump();
+        *shown = edit->text();
+        (editor.*write)();
+        return editor.GetDataBlock()->GetRawData();
+    };
+}
+} // namespace
+Q_DECLARE_METATYPE(T_TYPE_VENDOR)
+
+void TestDisplayIdBlockEditors::vendorIdTakesAscii_data()
+{
+    QTest::addColumn<T_TYPE_VENDOR>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("written");
+    // The block holds three ASCII bytes: a character outside printable ASCII
+    // is refused as it is typed, so what the field shows is what is written.
+    const T_TYPE_VENDOR product =
+        TypeVendor("Vendor ID", "00 00 0C 58 59 5A 34 12 78 56 34 12 05 14 00",
+                   &CLASS_DISPLAYID_PRODUCT_IDENTIFICATION::SLOT_UpdateProductIdentification,
+                   &CLASS_DISPLAYID_PRODUCT_IDENTIFICATION::SLOT_WriteProductIdentification);
+    const T_TYPE_VENDOR tiled =
+        TypeVendor("Tile Display Vendor ID:",
+                   "12 00 16 00 10 10 00 7F 07 6F 08 00 00 00 00 00 58 59 5A 34 12 78 56 34 12",
+                   &CLASS_DISPLAY_ID_TILED_DESCRIPTOR::UpdateTiledDisplayTopology,
+                   &CLASS_DISPLAY_ID_TILED_DESCRIPTOR::SaveCurrentConfiguration);
+    const T_TYPE_VENDOR vendor = TypeVendor("Vendor ID", "7F 00 04 58 59 5A 01",
+                                            &CLASS_VENDOR_SPECIFIC_GUI::SLOT_UpdateProductSerialNumber,
+                                            &CLASS_VENDOR_SPECIFIC_GUI::SaveCurrentConfiguration);
+    const QString accented = QStringLiteral("A\u00e9B\u20acC");
+    QTest::newRow("product identification, accents refused")
+        << product << accented << "ABC"
+        << "00 00 0C 41 42 43 34 12 78 56 34 12 05 14 00";
+    QTest::newRow("tiled display, accents refused")
+        << tiled << accented << "ABC"
+        << "12 00 16 00 10 10 00 7F 07 6F 08 00 00 00 00 00 41 42 43 34 12 78 56 34 12";
+    QTest::newRow("vendor-specific, accents refused") << vendor << accented << "ABC"
+                                                      << "7F 00 04 41 42 43 01";
+    // A refused key leaves the field as it was.
+    QTest::newRow("tiled display, one accent over the whole ID")
+        << tiled << QStringLiteral("\u00e9") << "XYZ"
+        << "12 00 16 00 10 10 00 7F 07 6F 08 00 00 00 00 00 58 59 5A 34 12 78 56 34 12";
+}
+
+void TestDisplayIdBlockEditors::vendorIdTakesAscii()
+{
+    QFETCH(T_TYPE_VENDOR, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, written);
+    QString text;
+    const QByteArray bytes = type(typed, &text);
+    QCOMPARE(text, shown);
+    QCOMPARE(ToHex(bytes), written);
+}
+
+void TestDisplayIdBlockEditors::tiledBezelBytesComeBack_data()
+{
+    QTest::addColumn<QString>("bytes");
+    // Payload byte 0 bit 6 is the bezel flag, bytes 8-12 the multiplier and
+    // the four bezel sizes.
+    QTest::newRow("flag, multiplier 0, sizes 1-4")
+        << "12 00 16 40 00 00 00 00 00 00 00 00 01 02 03 04 41 42 43 00 00 00 00 00 00";
+    QTest::newRow("no flag, bytes 8-12 set")
+        << "12 00 16 00 00 00 00 00 00 00 00 03 01 02 03 04 41 42 43 00 00 00 00 00 00";
+}
+
+void TestDisplayIdBlockEditors::tiledBezelBytesComeBack()
+{
+    QFETCH(QString, bytes);
+    const T_ROUND_TRIP roundTrip = RoundTrip(&CLASS_DISPLAY_ID_TILED_DESCRIPTOR::UpdateTiledDisplayTopology,
+                                             &CLASS_DISPLAY_ID_TILED_DESCRIPTOR::SaveCurrentConfiguration);
+    QCOMPARE(ToHex(roundTrip(Hex(qPrintable(bytes)))), bytes);
 }
 
 QTEST_MAIN(TestDisplayIdBlockEditors)

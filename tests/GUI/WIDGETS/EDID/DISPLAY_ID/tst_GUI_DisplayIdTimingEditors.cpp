@@ -223,6 +223,10 @@ void ClickAdd(QWidget* editor, int times = 1)
 // Block bytes of a one-page editor after a change of its page, against the
 // bytes before: they differ in exactly the expected bit.
 typedef std::function<void(CLASS_TIMING_DATA_WIDGET*)> T_PAGE_CHANGE;
+} // namespace
+Q_DECLARE_METATYPE(T_PAGE_CHANGE)
+namespace
+{
 struct T_BIT_CASE
 {
     int editor;
@@ -264,6 +268,8 @@ private slots:
     void type3ActiveInEights();
     void pageBits_data();
     void pageBits();
+    void reservedCodeGoneOnceChanged_data();
+    void reservedCodeGoneOnceChanged();
 };
 
 void TestDisplayIdTimingEditors::newEditor()
@@ -736,6 +742,13 @@ void TestDisplayIdTimingEditors::type3ActiveInEights()
 
 namespace
 {
+// The user clicks the "-" button of a polarity row.
+void ClickMinus(CLASS_TIMING_DATA_WIDGET* page, const char* caption)
+{
+    QPushButton* plus = FindByCaption<QPushButton>(page, QString::fromLatin1(caption));
+    plus->group()->button(1)->click();
+}
+
 const QList<T_BIT_CASE>& BitCases()
 {
     // Editor: 1, 2, 3, 5, 6 for the type. A new page: aspect 16:9, stereo
@@ -749,6 +762,11 @@ const QList<T_BIT_CASE>& BitCases()
         {1, "I aspect 16:9 to 5:4", [](CLASS_TIMING_DATA_WIDGET* p) { p->SetAspectRatio(0); }, 3 + 3, 0x05},
         {1, "I H sync negative", [](CLASS_TIMING_DATA_WIDGET* p) { p->SetHPolarity(false); }, 3 + 9, 0x80},
         {1, "I V sync negative", [](CLASS_TIMING_DATA_WIDGET* p) { p->SetVPolarity(false); }, 3 + 17, 0x80},
+        // A click on "-" counts at once, before the event loop runs.
+        {1, "I H sync minus clicked", [](CLASS_TIMING_DATA_WIDGET* p) { ClickMinus(p, "H. Pol:"); }, 3 + 9,
+         0x80},
+        {1, "I V sync minus clicked", [](CLASS_TIMING_DATA_WIDGET* p) { ClickMinus(p, "V. Pol:"); }, 3 + 17,
+         0x80},
         {1, "I H active 2", [](CLASS_TIMING_DATA_WIDGET* p) { p->HorizontalActiveSpin()->setValue(2); },
          3 + 4, 0x01},
         {1, "I V active 257", [](CLASS_TIMING_DATA_WIDGET* p) { p->VerticalActiveSpin()->setValue(257); },
@@ -764,6 +782,8 @@ const QList<T_BIT_CASE>& BitCases()
         {2, "II stereo 3 to 2", [](CLASS_TIMING_DATA_WIDGET* p) { p->SetStereoMode(2); }, 3 + 3, 0x20},
         {2, "II H sync negative", [](CLASS_TIMING_DATA_WIDGET* p) { p->SetHPolarity(false); }, 3 + 3, 0x08},
         {2, "II V sync negative", [](CLASS_TIMING_DATA_WIDGET* p) { p->SetVPolarity(false); }, 3 + 3, 0x04},
+        {2, "II H sync minus clicked", [](CLASS_TIMING_DATA_WIDGET* p) { ClickMinus(p, "H. Pol:"); }, 3 + 3,
+         0x08},
         {2, "II H active 16", [](CLASS_TIMING_DATA_WIDGET* p) { p->HorizontalActiveSpin()->setValue(16); },
          3 + 4, 0x01},
         {2, "II H sync 16", [](CLASS_TIMING_DATA_WIDGET* p) { p->HorizontalSyncWidthSpin()->setValue(16); },
@@ -796,6 +816,8 @@ const QList<T_BIT_CASE>& BitCases()
         {6, "VI stereo 3 to 2", [](CLASS_TIMING_DATA_WIDGET* p) { p->SetStereoMode(2); }, 3 + 13, 0x20},
         {6, "VI H sync negative", [](CLASS_TIMING_DATA_WIDGET* p) { p->SetHPolarity(false); }, 3 + 4, 0x80},
         {6, "VI V sync negative", [](CLASS_TIMING_DATA_WIDGET* p) { p->SetVPolarity(false); }, 3 + 6, 0x80},
+        {6, "VI V sync minus clicked", [](CLASS_TIMING_DATA_WIDGET* p) { ClickMinus(p, "V. Pol:"); }, 3 + 6,
+         0x80},
         {6, "VI clock 0.002 MHz", [](CLASS_TIMING_DATA_WIDGET* p) { p->PixelClockSpin()->setValue(0.002); },
          3 + 0, 0x01},
         {6, "VI H blank 2", [](CLASS_TIMING_DATA_WIDGET* p) { p->HorizontalBlankSpin()->setValue(2); }, 3 + 7,
@@ -852,6 +874,122 @@ void TestDisplayIdTimingEditors::pageBits()
     QByteArray expected = plain;
     expected[c.byte] = static_cast<char>(static_cast<Byte>(expected.at(c.byte)) ^ c.mask);
     QCOMPARE(ToHex(WriteOnePage(c.editor, c.change)), ToHex(expected));
+}
+
+namespace
+{
+// The user picks an item of a page combo by its text.
+T_PAGE_CHANGE Pick(const char* caption, const char* text)
+{
+    return [caption, text](CLASS_TIMING_DATA_WIDGET* p)
+    {
+        QComboBox* combo = FindByCaption<QComboBox>(p, QString::fromLatin1(caption));
+        combo->setCurrentIndex(combo->findText(QString::fromLatin1(text)));
+    };
+}
+
+// The user clicks a check of a page.
+T_PAGE_CHANGE Click(const char* caption)
+{
+    return [caption](CLASS_TIMING_DATA_WIDGET* p)
+    { FindByCaption<QCheckBox>(p, QString::fromLatin1(caption))->click(); };
+}
+
+T_PAGE_CHANGE Both(const T_PAGE_CHANGE& first, const T_PAGE_CHANGE& second)
+{
+    return [first, second](CLASS_TIMING_DATA_WIDGET* p)
+    {
+        first(p);
+        second(p);
+    };
+}
+
+// A block of the editor's type loaded, its first page changed, written.
+QByteArray LoadChangeWrite(int type, const QByteArray& bytes, const T_PAGE_CHANGE& change)
+{
+    auto run = [&](auto* editor, auto* block)
+    {
+        editor->SLOT_UpdateTiming(block);
+        Pump();
+        change(Pages(editor).at(0));
+        Pump();
+        editor->SLOT_WriteTiming();
+        QByteArray written = editor->GetDataBlock()->GetRawData();
+        delete editor;
+        return written;
+    };
+    switch (type)
+    {
+    case 1:
+        return run(new CLASS_DETAILED_TIMING_TYPE1(nullptr, nullptr), new B1(bytes));
+    case 3:
+        return run(new CLASS_SHORT_TIMING_TYPE3(nullptr, nullptr), new B3(bytes));
+    default:
+        return run(new CLASS_SHORT_TIMING_TYPE5(nullptr, nullptr), new B5(bytes));
+    }
+}
+} // namespace
+
+void TestDisplayIdTimingEditors::reservedCodeGoneOnceChanged_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<T_PAGE_CHANGE>("change");
+    QTest::addColumn<QString>("written");
+    const char* typeI = "03 00 14 01 1D 00 %1 80 07 17 00 57 00 2B 00 37 04 2C 00 03 00 04 00";
+    const auto one = [typeI](const char* byte3)
+    { return QString::fromLatin1(typeI).arg(QLatin1String(byte3)); };
+    const T_PAGE_CHANGE aspectAndBack =
+        Both(Pick("Aspect Ratio:", "16 : 9"), Pick("Aspect Ratio:", "Not Defined"));
+
+    // Type I byte 3: preferred, stereo 2, aspect code in bits 3-0.
+    QTest::newRow("I code 9, 16:9 then not defined") << 1 << one("C9") << aspectAndBack << one("C8");
+    QTest::newRow("I code 15, 16:9 then not defined") << 1 << one("CF") << aspectAndBack << one("C8");
+
+    // Type III byte 0: preferred, formula in bits 6-4, aspect code in 3-0.
+    QTest::newRow("III formula 2, reduced blanking off then on")
+        << 3 << "05 00 03 24 EF 3B" << Both(Click("Reduced Blanking V1"), Click("Reduced Blanking V1"))
+        << "05 00 03 14 EF 3B";
+    QTest::newRow("III formula 7, reduced blanking off then on")
+        << 3 << "05 00 03 F4 EF 3B" << Both(Click("Reduced Blanking V1"), Click("Reduced Blanking V1"))
+        << "05 00 03 94 EF 3B";
+    QTest::newRow("III code 9, 16:9 then not defined")
+        << 3 << "05 00 03 09 EF 3B" << aspectAndBack << "05 00 03 08 EF 3B";
+    QTest::newRow("III code 14, 16:9 then not defined")
+        << 3 << "05 00 03 0E EF 3B" << aspectAndBack << "05 00 03 08 EF 3B";
+    // Each reserved code stays through an edit of the other's control.
+    QTest::newRow("III formula 2 through an edit of the aspect")
+        << 3 << "05 00 03 29 EF 3B" << aspectAndBack << "05 00 03 28 EF 3B";
+    QTest::newRow("III code 9 through an edit of reduced blanking")
+        << 3 << "05 00 03 29 EF 3B" << Both(Click("Reduced Blanking V1"), Click("Reduced Blanking V1"))
+        << "05 00 03 19 EF 3B";
+
+    // Type V byte 0: formula in bits 1-0 (3 reads as 2), bits 3-2 reserved.
+    QTest::newRow("V formula 2, reduced blanking on then off")
+        << 5 << "11 00 07 02 00 7F 07 37 04 3B"
+        << Both(Click("Reduced Blanking V2"), Click("Reduced Blanking V2"))
+        << "11 00 07 01 00 7F 07 37 04 3B";
+    QTest::newRow("V formula 3, reduced blanking on then off")
+        << 5 << "11 00 07 03 00 7F 07 37 04 3B"
+        << Both(Click("Reduced Blanking V2"), Click("Reduced Blanking V2"))
+        << "11 00 07 01 00 7F 07 37 04 3B";
+    // Bits 3-2 belong to no control: they stay.
+    QTest::newRow("V formula 2 with bits 3-2, reduced blanking on then off")
+        << 5 << "11 00 07 0E 00 7F 07 37 04 3B"
+        << Both(Click("Reduced Blanking V2"), Click("Reduced Blanking V2"))
+        << "11 00 07 0D 00 7F 07 37 04 3B";
+}
+
+void TestDisplayIdTimingEditors::reservedCodeGoneOnceChanged()
+{
+    // Once the user changes the control a reserved code belongs to, the code
+    // is gone, also when the control is set back; codes of other controls
+    // stay.
+    QFETCH(int, type);
+    QFETCH(QString, loaded);
+    QFETCH(T_PAGE_CHANGE, change);
+    QFETCH(QString, written);
+    QCOMPARE(ToHex(LoadChangeWrite(type, Hex(qPrintable(loaded)), change)), written);
 }
 
 QTEST_MAIN(TestDisplayIdTimingEditors)

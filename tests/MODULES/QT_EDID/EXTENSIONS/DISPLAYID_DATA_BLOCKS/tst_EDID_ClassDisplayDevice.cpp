@@ -24,6 +24,8 @@ private slots:
     void Encode_data();
     void Encode();
     void NewBlock();
+    void ForgetLoadedBits_data();
+    void ForgetLoadedBits();
 };
 
 void TST_EDID_CLASS_DISPLAY_DEVICE::Decode_data()
@@ -118,9 +120,15 @@ void TST_EDID_CLASS_DISPLAY_DEVICE::Encode_data()
         << zero << 11 << 16 << 0 << 90 << 0 << 0.01 << 1.0F << Hex("B0 00 00 00 00 00 00 10 00 01 00 00 00");
     QTest::newRow("technology 12 is code 15")
         << zero << 12 << 16 << 0 << -90 << 0 << 0.0 << 1.0F << Hex("F0 00 00 00 00 00 00 20 00 00 00 00 00");
-    QTest::newRow("CRT sub-technology 15 is written as 0")
+    // A sub-technology outside the table is written as the table's first
+    // reserved code, not as one of its sub-technologies.
+    QTest::newRow("CRT sub-technology 15 is written as code 3")
         << Hex("D0 00 00 00 00 00 00 00 00 00 00 00 00") << 0 << 15 << 0 << 1 << 0 << 0.0 << 1.0F
-        << Hex("00 00 00 00 00 00 00 30 00 00 00 00 00");
+        << Hex("03 00 00 00 00 00 00 30 00 00 00 00 00");
+    QTest::newRow("LCD sub-technology 15 is written as code 9")
+        << zero << 1 << 15 << 0 << 0 << 0 << 0.0 << 1.0F << Hex("19 00 00 00 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("plasma sub-technology 15 is written as code 2")
+        << zero << 2 << 15 << 0 << 0 << 0 << 0.0 << 1.0F << Hex("22 00 00 00 00 00 00 00 00 00 00 00 00");
     QTest::newRow("layout 13 is written as 0xFF")
         << zero << 0 << 0 << 0 << 0 << 13 << 0.0 << 1.0F << Hex("00 00 00 00 00 00 00 00 FF 00 00 00 00");
     QTest::newRow("mode 14 on a loaded mode 15 stays 15, other bits carried")
@@ -174,6 +182,38 @@ void TST_EDID_CLASS_DISPLAY_DEVICE::NewBlock()
     QCOMPARE(shortBlock.GetDisplayDeviceData().technology, 0);
     shortBlock.UpdateRawData();
     QCOMPARE(ToHex(shortBlock.GetRawData()), ToHex(Hex("0C 00 0D") + QByteArray(13, '\0')));
+}
+
+void TST_EDID_CLASS_DISPLAY_DEVICE::ForgetLoadedBits_data()
+{
+    QTest::addColumn<QByteArray>("loaded");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QByteArray>("written");
+    // The record is the one the loaded bytes decode to; once the loaded code
+    // of a field is forgotten, the field is written with the record's code.
+    QTest::newRow("CRT code 9 forgotten: code 3") << Hex("09 00 00 00 00 00 00 00 00 00 00 00 00") << 0
+                                                  << 0xFF << Hex("03 00 00 00 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("technology code 13 forgotten: code 11")
+        << Hex("D0 00 00 00 00 00 00 00 00 00 00 00 00") << 0 << 0xFF
+        << Hex("B0 00 00 00 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("mode 15 forgotten: 14, bits 1-0 stay")
+        << Hex("00 F3 00 00 00 00 00 00 00 00 00 00 00") << 1 << 0xF0
+        << Hex("00 E3 00 00 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("layout 0x20 forgotten: FF") << Hex("00 00 00 00 00 00 00 00 20 00 00 00 00") << 8 << 0xFF
+                                               << Hex("00 00 00 00 00 00 00 00 FF 00 00 00 00");
+}
+
+void TST_EDID_CLASS_DISPLAY_DEVICE::ForgetLoadedBits()
+{
+    QFETCH(QByteArray, loaded);
+    QFETCH(int, index);
+    QFETCH(int, mask);
+    QFETCH(QByteArray, written);
+    CLASS_DISPLAY_DEVICE_BLOCK device(DeviceBlock(loaded));
+    device.ForgetLoadedBits(index, static_cast<Byte>(mask));
+    device.UpdateRawData();
+    QCOMPARE(ToHex(device.GetRawData()), ToHex(DeviceBlock(written)));
 }
 
 QTEST_GUILESS_MAIN(TST_EDID_CLASS_DISPLAY_DEVICE)

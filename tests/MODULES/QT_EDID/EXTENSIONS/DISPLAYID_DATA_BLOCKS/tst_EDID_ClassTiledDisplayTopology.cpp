@@ -14,6 +14,8 @@ private slots:
     void Decode();
     void Encode_data();
     void Encode();
+    void VendorBytesKeptWhileUnchanged_data();
+    void VendorBytesKeptWhileUnchanged();
 };
 
 void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Decode_data()
@@ -30,9 +32,15 @@ void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Decode_data()
     QTest::newRow("64 tiles at 64, bezels")
         << Hex("C0 FF FF FF FF FF FF FF 02 01 02 03 04 41 42 43 00 00 00 00 00 00")
         << QList<int>{64, 64, 64, 64, 65536, 65536} << "ABC" << QList<int>{2, 1, 2, 3, 4} << true;
-    QTest::newRow("bezel flag with multiplier 0 reads no bezel")
+    // A multiplier of 0 makes every bezel 0 pixels wide; the sizes are read
+    // all the same and written back.
+    QTest::newRow("bezel flag with multiplier 0 keeps its sizes")
         << Hex("40 00 00 00 00 00 00 00 00 01 02 03 04 41 42 43 00 00 00 00 00 00")
-        << QList<int>{1, 1, 1, 1, 1, 1} << "ABC" << QList<int>{0, 0, 0, 0, 0} << false;
+        << QList<int>{1, 1, 1, 1, 1, 1} << "ABC" << QList<int>{0, 1, 2, 3, 4} << true;
+    // Without the bezel flag, bytes 8-12 belong to no field: they stay.
+    QTest::newRow("no bezel flag, bytes 8-12 kept")
+        << Hex("00 00 00 00 00 00 00 00 03 01 02 03 04 41 42 43 00 00 00 00 00 00")
+        << QList<int>{1, 1, 1, 1, 1, 1} << "ABC" << QList<int>{0, 0, 0, 0, 0} << true;
 }
 
 void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Decode()
@@ -119,6 +127,28 @@ void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::Encode()
     tiled.SetTiledDisplayTopologyData(data);
     tiled.UpdateRawData();
     QCOMPARE(ToHex(tiled.GetRawData()), ToHex(Hex("12 00 16") + payload));
+}
+
+void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::VendorBytesKeptWhileUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Vendor ID bytes (payload 13-15) that are not UTF-8 read as U+FFFD; the
+    // record given back unchanged writes them as they were.
+    QTest::newRow("41 80 43") << Hex(
+        "12 00 16 00 10 10 00 7F 07 6F 08 00 00 00 00 00 41 80 43 34 12 78 56 34 12");
+    QTest::newRow("FF FE 41") << Hex(
+        "12 00 16 00 10 10 00 7F 07 6F 08 00 00 00 00 00 FF FE 41 34 12 78 56 34 12");
+    QTest::newRow("41 42 C3") << Hex(
+        "12 00 16 00 10 10 00 7F 07 6F 08 00 00 00 00 00 41 42 C3 34 12 78 56 34 12");
+}
+
+void TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY::VendorBytesKeptWhileUnchanged()
+{
+    QFETCH(QByteArray, bytes);
+    CLASS_DISPLAYID_TILED_DISPLAY_TOPOLOGY tiled(bytes);
+    tiled.SetTiledDisplayTopologyData(tiled.GetTiledDisplayTopologyData());
+    tiled.UpdateRawData();
+    QCOMPARE(ToHex(tiled.GetRawData()), ToHex(bytes));
 }
 
 QTEST_GUILESS_MAIN(TST_EDID_CLASS_TILED_DISPLAY_TOPOLOGY)

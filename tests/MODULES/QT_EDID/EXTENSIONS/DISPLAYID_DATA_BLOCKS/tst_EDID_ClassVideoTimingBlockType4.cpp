@@ -30,8 +30,13 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE4::FromBytes_data()
                               << QList<SDWord>{16, 82, 193, 4} << 1u << 1;
     QTest::newRow("HDMI VICs, flags bits 5-3 ignored")
         << DataBlock(0x06, 0xBA, Hex("01")) << true << QList<SDWord>{1} << 2u << 2;
-    QTest::newRow("payload length 0")
-        << DataBlock(0x06, 0x41, QByteArray()) << false << QList<SDWord>{} << 0u << 1;
+    // No codes: valid, with the code type of the header.
+    QTest::newRow("payload length 0, CTA VICs")
+        << DataBlock(0x06, 0x41, QByteArray()) << true << QList<SDWord>{} << 1u << 1;
+    QTest::newRow("payload length 0, HDMI VICs")
+        << DataBlock(0x06, 0x82, QByteArray()) << true << QList<SDWord>{} << 2u << 2;
+    QTest::newRow("payload length 0, code type 3")
+        << DataBlock(0x06, 0xC1, QByteArray()) << true << QList<SDWord>{} << 3u << 1;
     QTest::newRow("payload length 248")
         << DataBlock(0x06, 0x41, QByteArray(248, char(1))) << false << QList<SDWord>{} << 0u << 1;
     QTest::newRow("wrong tag") << DataBlock(0x05, 0x41, Hex("10")) << false << QList<SDWord>{} << 0u << 1;
@@ -72,7 +77,7 @@ void TST_EDID_CLASS_VIDEO_TIMING_BLOCK_TYPE4::SetTimingCodes()
     QFETCH(int, size);
     QFETCH(QByteArray, start);
     // Starts invalid: setting codes that fit makes it valid again.
-    CLASS_VIDEO_TIMING_BLOCK_TYPE4 block(DataBlock(0x06, 0x41, QByteArray()));
+    CLASS_VIDEO_TIMING_BLOCK_TYPE4 block(DataBlock(0x06, 0x41, QByteArray(248, char(1))));
     QVERIFY(!block.IsValid());
     block.SetTimingCodes(codes);
     QVERIFY(block.IsValid());
