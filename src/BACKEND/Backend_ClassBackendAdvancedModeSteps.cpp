@@ -1077,13 +1077,11 @@ template <class BLOCK> auto EncodeAgain(BLOCK& block, int) -> decltype(block.Upd
 }
 template <class BLOCK> void EncodeAgain(BLOCK&, long) {}
 
+// What an editor does with a block: its decoded fields (none for a block
+// its class finds invalid) encoded again.
 template <class BLOCK> QByteArray RoundTripBlock(const QByteArray& bytes)
 {
     BLOCK block(bytes);
-    if (!block.IsValid())
-    {
-        return QByteArray();
-    }
     EncodeAgain(block, 0);
     return block.GetRawData();
 }

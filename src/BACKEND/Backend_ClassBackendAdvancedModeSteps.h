@@ -144,8 +144,7 @@ struct T_DISPLAY_ID_STEPS
     // A new block of the kind's class made from the loaded bytes.
     CLASS_ABSTRACT_DATA_BLOCK* (*copy)(const QByteArray& bytes);
     // The bytes such a block gives once its fields are encoded again (what
-    // its editor would give unchanged); empty for a block its class finds
-    // invalid.
+    // its editor would give unchanged).
     QByteArray (*roundTrip)(const QByteArray& bytes);
 };
 extern const T_DISPLAY_ID_STEPS DISPLAY_ID_STEPS_TABLE[GUI_DISPLAY_ID_BLOCK_COUNT];
