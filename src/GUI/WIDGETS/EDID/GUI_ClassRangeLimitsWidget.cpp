@@ -50,7 +50,7 @@ CLASS_RANGE_LIMITS_WIDGET::CLASS_RANGE_LIMITS_WIDGET(const QString& title, QWidg
       supported16x10Check(nullptr), supported5x4Check(nullptr), supported15x9Check(nullptr),
       preferred4x3Radio(nullptr), preferred16x9Radio(nullptr), preferred16x10Radio(nullptr),
       preferred5x4Radio(nullptr), preferred15x9Radio(nullptr), preferredGroup(nullptr),
-      preferredRadios(nullptr), supportCodes(nullptr), loadedSupport(0)
+      preferredRadios(nullptr), supportCodes(nullptr)
 {
     CLASS_RANGE_LIMITS_WIDGET::InitWidget();
 }
@@ -187,16 +187,6 @@ void CLASS_RANGE_LIMITS_WIDGET::InitWidget()
 
     KitQueued(supportCombo, &QComboBox::currentIndexChanged, this,
               &CLASS_RANGE_LIMITS_WIDGET::SwitchTimingSupport);
-    // The user's pick of a support (another form of bytes 10-17) lets the
-    // loaded bytes go.
-    connect(supportCombo, &QComboBox::activated, this,
-            [this](int)
-            {
-                if (supportCodes->GetCode(0) != loadedSupport)
-                {
-                    timingSupportBytes.clear();
-                }
-            });
     SwitchTimingSupport(supportCombo->currentIndex());
 }
 
@@ -250,8 +240,6 @@ CLASS_EDID::T_RANGE_LIMITS CLASS_RANGE_LIMITS_WIDGET::GetRangeLimits() const
     // (4:3); a loaded reserved code is kept until the user picks a radio.
     limits.preferredAspectRatio =
         static_cast<T_ASPECT_RATIO>(preferredRadios->GetCode(static_cast<int>(limits.preferredAspectRatio)));
-    limits.timingSupportBytes = timingSupportBytes;
-    limits.rateBytes = rateBytes;
     return limits;
 }
 
@@ -263,9 +251,6 @@ void CLASS_RANGE_LIMITS_WIDGET::SetRangeLimits(const CLASS_EDID::T_RANGE_LIMITS&
     maxHRateSpin->setValue(limits.maxHorizontalRate);
     maxPixelClockSpin->setValue(limits.maxPixelClock);
     supportCodes->SetCode(limits.videoTimingSupport);
-    loadedSupport = limits.videoTimingSupport;
-    timingSupportBytes = limits.timingSupportBytes;
-    rateBytes = limits.rateBytes;
     startFrequencySpin->setValue(limits.gtfStartBreakFrequency);
     c2Spin->setValue(limits.gtfC);
     mSpin->setValue(limits.gtfM);

@@ -4,8 +4,7 @@
 // Editor of the display range limits descriptor (tag FDh): rate and clock
 // limits, the kind of timing support and the parameters of a secondary GTF
 // curve or of the CVT support. Every spin covers the values its field can
-// hold, and the bytes no control shows are kept while the support is the
-// loaded one, so a loaded descriptor comes back unchanged.
+// hold; the bytes no control shows are the data model's to keep.
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -85,15 +84,6 @@ private:
     // The preferred radios with their aspect codes.
     CLASS_KIT_CODE_RADIOS* preferredRadios;
     CLASS_KIT_CODE_COMBO* supportCodes;
-    // Bytes 10-17 of the loaded descriptor: given back (the data model
-    // keeps what no control shows: byte 10 itself, padding, reserved bits)
-    // until the user picks another support.
-    QByteArray timingSupportBytes;
-    int loadedSupport;
-    // Bytes 4-8 of the loaded descriptor, given back: the data model keeps
-    // what the rates do not hold (the reserved bits of byte 4) while the
-    // rates are those loaded.
-    QByteArray rateBytes;
 };
 
 #endif // GUI_CLASSRANGELIMITSWIDGET_H

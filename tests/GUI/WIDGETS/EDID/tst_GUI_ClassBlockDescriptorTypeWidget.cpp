@@ -111,23 +111,25 @@ void LoadDescriptor(CLASS_EDID& edid, Byte position, CLASS_BLOCK_DESCRIPTOR_TYPE
     default:
         break;
     }
+    QByteArray bytes;
+    edid.GetDescriptorBytes(bytes, position);
     if (decoded)
     {
         host.SetDetailedTimingSelected(false);
         host.SetDisplayDescriptorType(type);
+        // Held for the save while the kind stays.
+        host.SetLoadedDescriptor(bytes);
     }
     else
     {
         // A kind no editor covers, or one whose getter refuses: kept as is.
-        QByteArray bytes;
-        edid.GetDescriptorBytes(bytes, position);
         host.SetUnknownDescriptor(bytes);
     }
 }
 
 // Why a descriptor that does not come back unchanged differs, when the
 // reason is one the program accepts; empty otherwise.
-QString KnownException(const QByteArray& original, const QByteArray& back, int revision)
+QString KnownException(const QByteArray& original, const QByteArray& back)
 {
     auto at = [](const QByteArray& b, int i) { return Byte(b.at(i)); };
     auto sameUpTo = [&](int end) { return original.left(end) == back.left(end); };
@@ -150,29 +152,12 @@ QString KnownException(const QByteArray& original, const QByteArray& back, int r
             return QStringLiteral("text descriptor: bytes after the line feed written as blanks");
         return QString();
     }
-    if (tag == 0xFD)
-    {
-        const Byte support = at(original, 10);
-        // Without a secondary curve or CVT data bytes 11-17 are written as
-        // a line feed and blanks.
-        const QByteArray padding = QByteArray("\n      ");
-        if (sameUpTo(11) && (support == 0x00 || support == 0x01) && back.mid(11) == padding)
-            return QStringLiteral("range limits: padding of bytes 11-17 written as line feed and blanks");
-        // A support code this EDID version does not define reads as default
-        // GTF (01 in EDID 1.3, or a code no version has).
-        const bool undefined = (support == 0x01 && revision < 4) ||
-                               (support != 0x00 && support != 0x01 && support != 0x02 && support != 0x04);
-        if (sameUpTo(10) && undefined && at(back, 10) == 0x00 && back.mid(11) == padding)
-            return QStringLiteral(
-                "range limits: support code undefined for the EDID version written as default GTF");
-        return QString();
-    }
-    if (tag == 0x10 && original.left(4) == back.left(4) && original.mid(5) == back.mid(5))
-        return QStringLiteral("dummy descriptor: reserved byte 4 written as 0");
     return QString();
 }
 
-// The assembler's part: writes what the host shows into position of edid.
+// The assembler's part for an edited slot: writes what the host shows into
+// position of edid; a display descriptor of the kind it was loaded as is
+// written over its loaded bytes.
 void SaveDescriptor(const CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host, Byte position, CLASS_EDID& edid)
 {
     if (host.IsDetailedTimingSelected())
@@ -184,6 +169,11 @@ void SaveDescriptor(const CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host, Byte positio
     {
         edid.SetDescriptorBytes(host.GetUnknownDescriptor(), position);
         return;
+    }
+    const QByteArray loaded = host.GetLoadedDescriptor();
+    if (!loaded.isEmpty())
+    {
+        edid.SetDescriptorBytes(loaded, position);
     }
     switch (host.GetDisplayDescriptorType())
     {
@@ -845,7 +835,7 @@ void TestBlockDescriptorTypeWidget::corpusRoundTrip()
         {
             continue;
         }
-        const QString reason = KnownException(original, back, edid.GetVersionAndRevision().minorVersion());
+        const QString reason = KnownException(original, back);
         if (reason.isEmpty())
         {
             QFAIL(qPrintable(QStringLiteral("slot %1: %2 came back as %3")

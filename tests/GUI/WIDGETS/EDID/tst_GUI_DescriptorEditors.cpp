@@ -136,8 +136,6 @@ private slots:
     void rangeLimitsSetGet_data();
     void rangeLimitsSetGet();
     void rangeLimitsKeptValues();
-    void rangeLimitsLoadedForm_data();
-    void rangeLimitsLoadedForm();
     // Text and dummy descriptors
     void textEditors_data();
     void textEditors();
@@ -635,45 +633,6 @@ void TestDescriptorEditors::rangeLimitsKeptValues()
     Pump();
     FindByText<QRadioButton>(&editor, "16:10 AR")->click();
     QCOMPARE(editor.GetRangeLimits().preferredAspectRatio, ASPECT_16_10);
-}
-
-void TestDescriptorEditors::rangeLimitsLoadedForm_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QByteArray>("given");
-    const QByteArray loaded = QByteArray::fromHex("0100000000000000");
-    // Bytes 10-17 as loaded (byte 10 01 in an EDID 1.3 reads as default
-    // GTF), then one user action.
-    QTest::newRow("nothing touched") << "none" << loaded;
-    QTest::newRow("clock changed") << "clock" << loaded;
-    QTest::newRow("same support picked") << "0" << loaded;
-    QTest::newRow("secondary GTF picked") << "1" << QByteArray();
-    QTest::newRow("secondary GTF, then default GTF picked") << "1,0" << QByteArray();
-}
-
-void TestDescriptorEditors::rangeLimitsLoadedForm()
-{
-    QFETCH(QString, action);
-    QFETCH(QByteArray, given);
-    CLASS_RANGE_LIMITS_WIDGET editor(QStringLiteral("Range Limits"), nullptr);
-    CLASS_EDID::T_RANGE_LIMITS limits;
-    limits.maxPixelClock = 170;
-    limits.timingSupportBytes = QByteArray::fromHex("0100000000000000");
-    editor.SetRangeLimits(limits);
-    Pump();
-    QComboBox* support = FindByCaption<QComboBox>(&editor, "Video Timing Support: ");
-    for (const QString& step : action.split(QLatin1Char(',')))
-    {
-        if (step == QStringLiteral("clock"))
-            FindByCaption<QSpinBox>(&editor, "Max Pixel Clk (MHz): ")->setValue(200);
-        else if (step != QStringLiteral("none"))
-        {
-            support->setCurrentIndex(step.toInt());
-            emit support->activated(step.toInt());
-        }
-        Pump();
-    }
-    QCOMPARE(editor.GetRangeLimits().timingSupportBytes.toHex(), given.toHex());
 }
 
 // ---------------------------------------------------------------------------
