@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QValidator>
 #include <QtTest>
 
@@ -136,6 +137,11 @@ private slots:
     void rangeLimitsSetGet_data();
     void rangeLimitsSetGet();
     void rangeLimitsKeptValues();
+    void rangeLimitsEdid13();
+    void rangeLimitsRatePairs_data();
+    void rangeLimitsRatePairs();
+    void stepSpins_data();
+    void stepSpins();
     // Text and dummy descriptors
     void textEditors_data();
     void textEditors();
@@ -484,8 +490,9 @@ void TestDescriptorEditors::rangeLimitsNew()
     QCOMPARE(l.cvtVersion, Word(1));
     QCOMPARE(l.preferredVerticalRefreshRate, Word(1));
     QCOMPARE(l.supportedAspectRatios, QBitArray(5));
-    // No preferred radio checked: the record's defined default.
+    // The preferred aspect it gives, checked.
     QCOMPARE(l.preferredAspectRatio, ASPECT_4_3);
+    QVERIFY(FindByText<QRadioButton>(&editor, "4:3 AR")->isChecked());
     QVERIFY(!l.standardCvtBlanking && !l.reducedCvtBlanking && !l.horizontalShrink && !l.verticalStretch);
     QCOMPARE(editor.findChild<QComboBox*>()->currentText(), QStringLiteral("Default GTF"));
     QVERIFY(FindByText<QGroupBox>(&editor, "GTF Secondary Curve")->isHidden());
@@ -633,6 +640,196 @@ void TestDescriptorEditors::rangeLimitsKeptValues()
     Pump();
     FindByText<QRadioButton>(&editor, "16:10 AR")->click();
     QCOMPARE(editor.GetRangeLimits().preferredAspectRatio, ASPECT_16_10);
+}
+
+void TestDescriptorEditors::rangeLimitsEdid13()
+{
+    DialogResponder dialogs;
+    CLASS_RANGE_LIMITS_WIDGET editor(QStringLiteral("Range Limits"), nullptr);
+    QComboBox* support = FindByCaption<QComboBox>(&editor, "Video Timing Support: ");
+    const QStringList rates = {
+        "Min V. Rate (Hz): ", "Max V. Rate (Hz): ", "Min H. Rate (kHz): ", "Max H. Rate (kHz): "};
+    auto enabledItems = [support]()
+    {
+        QList<int> enabled;
+        auto* model = qobject_cast<QStandardItemModel*>(support->model());
+        for (int i = 0; i < support->count(); ++i)
+            if (model->item(i)->isEnabled())
+                enabled << i;
+        return enabled;
+    };
+    // EDID 1.4: rates up to 510, every support.
+    for (const QString& caption : rates)
+        QCOMPARE(FindByCaption<QSpinBox>(&editor, caption)->maximum(), 510);
+    QCOMPARE(enabledItems(), QList<int>({0, 1, 2, 3}));
+
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    limits.minVerticalRate = 300;
+    limits.maxVerticalRate = 400;
+    limits.minHorizontalRate = 30;
+    limits.maxHorizontalRate = 256;
+    limits.videoTimingSupport = 3;
+    editor.SetRangeLimits(limits);
+    Pump();
+    // EDID 1.3: no offsets and no range-limits-only or CVT form. What the
+    // editor held beyond them is brought within.
+    QVERIFY(editor.SetEdid14(false));
+    Pump();
+    for (const QString& caption : rates)
+        QCOMPARE(FindByCaption<QSpinBox>(&editor, caption)->maximum(), 255);
+    QCOMPARE(enabledItems(), QList<int>({0, 1}));
+    const CLASS_EDID::T_RANGE_LIMITS back = editor.GetRangeLimits();
+    QCOMPARE(QList<int>({back.minVerticalRate, back.maxVerticalRate, back.minHorizontalRate,
+                         back.maxHorizontalRate, back.videoTimingSupport}),
+             QList<int>({255, 255, 30, 255, 0}));
+    QCOMPARE(support->currentText(), QStringLiteral("Default GTF"));
+    // A value the spin takes is one EDID 1.3 holds.
+    FindByCaption<QSpinBox>(&editor, "Max V. Rate (Hz): ")->setValue(300);
+    Pump();
+    QCOMPARE(editor.GetRangeLimits().maxVerticalRate, Word(255));
+    QVERIFY(dialogs.messages.isEmpty());
+    // Nothing to bring within: nothing changed.
+    QVERIFY(!editor.SetEdid14(false));
+    // Back to EDID 1.4: the limits widen, the values stay.
+    QVERIFY(!editor.SetEdid14(true));
+    QCOMPARE(FindByCaption<QSpinBox>(&editor, "Max V. Rate (Hz): ")->maximum(), 510);
+    QCOMPARE(enabledItems(), QList<int>({0, 1, 2, 3}));
+    QCOMPARE(editor.GetRangeLimits().maxVerticalRate, Word(255));
+}
+
+void TestDescriptorEditors::rangeLimitsRatePairs_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("rates"); // min V, max V, min H, max H after the check
+    QTest::addColumn<QString>("title");    // of the message; empty: none
+    // Loaded: 50-75 Hz, 30-83 kHz.
+    QTest::newRow("min V 300 with max V 75")
+        << "Min V. Rate (Hz): " << 300 << QList<int>({50, 75, 30, 83}) << "V. Rate Error";
+    QTest::newRow("min H 256 with max H 83")
+        << "Min H. Rate (kHz): " << 256 << QList<int>({50, 75, 30, 83}) << "H. Rate Error";
+}
+
+void TestDescriptorEditors::rangeLimitsRatePairs()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, value);
+    QFETCH(QList<int>, rates);
+    QFETCH(QString, title);
+    DialogResponder dialogs;
+    CLASS_RANGE_LIMITS_WIDGET editor(QStringLiteral("Range Limits"), nullptr);
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    limits.minVerticalRate = 50;
+    limits.maxVerticalRate = 75;
+    limits.minHorizontalRate = 30;
+    limits.maxHorizontalRate = 83;
+    editor.SetRangeLimits(limits);
+    Pump();
+    QSpinBox* spin = FindByCaption<QSpinBox>(&editor, caption);
+    // Typed, then Return.
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(value));
+    QTest::keyClick(spin, Qt::Key_Return);
+    Pump();
+    const CLASS_EDID::T_RANGE_LIMITS back = editor.GetRangeLimits();
+    QCOMPARE(QList<int>({back.minVerticalRate, back.maxVerticalRate, back.minHorizontalRate,
+                         back.maxHorizontalRate}),
+             rates);
+    QCOMPARE(spin->text(), QString::number(rates.at(caption.startsWith(QLatin1String("Min V"))   ? 0
+                                                    : caption.startsWith(QLatin1String("Max V")) ? 1
+                                                    : caption.startsWith(QLatin1String("Min H")) ? 2
+                                                                                                 : 3)));
+    if (title.isEmpty())
+    {
+        QVERIFY(dialogs.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, title);
+    QCOMPARE(
+        dialogs.messages.at(0).text,
+        title == QLatin1String("V. Rate Error")
+            ? QStringLiteral(
+                  "A minimum vertical rate above 255 Hz needs a maximum vertical rate of 255 Hz or "
+                  "more.")
+            : QStringLiteral("A minimum horizontal rate above 255 kHz needs a maximum horizontal rate of 255 "
+                             "kHz or more."));
+    // Raising the maximum first lets the minimum follow.
+    dialogs.messages.clear();
+    QSpinBox* maximum = FindByCaption<QSpinBox>(&editor, caption.startsWith(QLatin1String("Min V"))
+                                                             ? QStringLiteral("Max V. Rate (Hz): ")
+                                                             : QStringLiteral("Max H. Rate (kHz): "));
+    maximum->setValue(400);
+    spin->setValue(value);
+    Pump();
+    QCOMPARE(spin->value(), value);
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void TestDescriptorEditors::stepSpins_data()
+{
+    QTest::addColumn<int>("editor"); // 0 range limits, 1 CVT code
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<QString>("typed"); // empty: one step up
+    QTest::addColumn<int>("shown");
+    // The clock byte holds 10 MHz units, the active pixels 8-pixel units,
+    // the CVT lines count pairs of lines.
+    QTest::newRow("clock 541 typed") << 0 << "Max Pixel Clk (MHz): " << 170 << "541" << 540;
+    QTest::newRow("clock 546 typed") << 0 << "Max Pixel Clk (MHz): " << 170 << "546" << 550;
+    QTest::newRow("clock stepped") << 0 << "Max Pixel Clk (MHz): " << 540 << "" << 550;
+    QTest::newRow("active pixels 1921 typed") << 0 << "Max Active Pixel: " << 2560 << "1921" << 1920;
+    QTest::newRow("active pixels 1925 typed") << 0 << "Max Active Pixel: " << 2560 << "1925" << 1928;
+    QTest::newRow("active pixels stepped") << 0 << "Max Active Pixel: " << 1920 << "" << 1928;
+}
+
+void TestDescriptorEditors::stepSpins()
+{
+    QFETCH(int, editor);
+    QFETCH(QString, caption);
+    QFETCH(int, loaded);
+    QFETCH(QString, typed);
+    QFETCH(int, shown);
+    CLASS_RANGE_LIMITS_WIDGET range(QStringLiteral("Range Limits"), nullptr);
+    CLASS_CVT_CODE_WIDGET cvt(QStringLiteral("CVT Code Descriptor - Priority #1"), nullptr);
+    std::function<int()> written;
+    if (editor == 0)
+    {
+        CLASS_EDID::T_RANGE_LIMITS limits;
+        limits.videoTimingSupport = 3;
+        limits.maxPixelClock = caption.startsWith(QLatin1String("Max Pixel")) ? Word(loaded) : Word(170);
+        limits.maxActivePixelsPerLine =
+            caption.startsWith(QLatin1String("Max Active")) ? Word(loaded) : Word(0);
+        range.SetRangeLimits(limits);
+        written = [&range, &caption]()
+        {
+            const CLASS_EDID::T_RANGE_LIMITS l = range.GetRangeLimits();
+            return caption.startsWith(QLatin1String("Max Pixel")) ? int(l.maxPixelClock)
+                                                                  : int(l.maxActivePixelsPerLine);
+        };
+    }
+    else
+    {
+        cvt.SetCvtCode(Cvt(Word(loaded), ASPECT_16_9, 1, QBitArray(5)));
+        written = [&cvt]() { return int(cvt.GetCvtCode().addressableLines); };
+    }
+    Pump();
+    QSpinBox* spin = FindByCaption<QSpinBox>(editor == 0 ? static_cast<QWidget*>(&range) : &cvt, caption);
+    QVERIFY(spin != nullptr);
+    QCOMPARE(written(), loaded);
+    if (typed.isEmpty())
+    {
+        spin->stepUp();
+    }
+    else
+    {
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+    }
+    Pump();
+    QCOMPARE(spin->text(), QString::number(shown));
+    QCOMPARE(written(), shown);
 }
 
 // ---------------------------------------------------------------------------
