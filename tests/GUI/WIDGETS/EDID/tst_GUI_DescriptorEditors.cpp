@@ -151,6 +151,9 @@ private slots:
     void colorPointLists_data();
     void colorPointLists();
     void colorPointValues();
+    void colorPointNotUsed();
+    void colorPointTypedCoordinates_data();
+    void colorPointTypedCoordinates();
     void colorManagement();
     // CVT codes
     void cvtCodes();
@@ -781,6 +784,7 @@ void TestDescriptorEditors::stepSpins_data()
     QTest::newRow("active pixels 1921 typed") << 0 << "Max Active Pixel: " << 2560 << "1921" << 1920;
     QTest::newRow("active pixels 1925 typed") << 0 << "Max Active Pixel: " << 2560 << "1925" << 1928;
     QTest::newRow("active pixels stepped") << 0 << "Max Active Pixel: " << 1920 << "" << 1928;
+    QTest::newRow("CVT lines 1081 typed") << 1 << "V. Active Lines: " << 1080 << "1081" << 1082;
 }
 
 void TestDescriptorEditors::stepSpins()
@@ -1015,6 +1019,68 @@ void TestDescriptorEditors::colorPointValues()
     QCOMPARE(editor.GetColorPoint().gamma, 2.2f);
 }
 
+void TestDescriptorEditors::colorPointNotUsed()
+{
+    CLASS_COLOR_POINT_WIDGET editor(QStringLiteral("First Additionnal Color Point"), nullptr);
+    QSpinBox* index = FindByCaption<QSpinBox>(&editor, "White Point Index: ");
+    const QList<QDoubleSpinBox*> values = {FindByCaption<QDoubleSpinBox>(&editor, "White x: "),
+                                           FindByCaption<QDoubleSpinBox>(&editor, "White y: "),
+                                           FindByCaption<QDoubleSpinBox>(&editor, "Gamma: ")};
+    auto enabled = [&values]()
+    {
+        QList<bool> states;
+        for (QDoubleSpinBox* value : values)
+            states << value->isEnabled();
+        return states;
+    };
+    // A point not used has no coordinates or gamma that are written.
+    QCOMPARE(enabled(), QList<bool>({true, true, true}));
+    editor.SetColorPoint(Point(0, 0.25, 0.5, 2.2f));
+    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+    index->setValue(4);
+    QCOMPARE(enabled(), QList<bool>({true, true, true}));
+    index->setValue(0);
+    QCOMPARE(index->text(), QStringLiteral("Not used"));
+    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+}
+
+void TestDescriptorEditors::colorPointTypedCoordinates_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("code"); // the 10-bit code the record gives
+    // Stored in units of 1/1024: a typed value goes to the nearest code.
+    QTest::newRow("x 0.3141") << "White x: "
+                              << "0.3141"
+                              << "0.3145" << 322;
+    QTest::newRow("x 0.5004") << "White x: "
+                              << "0.5004"
+                              << "0.5000" << 512;
+    QTest::newRow("y 0.021") << "White y: "
+                             << "0.021"
+                             << "0.0215" << 22;
+}
+
+void TestDescriptorEditors::colorPointTypedCoordinates()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, code);
+    CLASS_COLOR_POINT_WIDGET editor(QStringLiteral("First Additionnal Color Point"), nullptr);
+    editor.SetColorPoint(Point(1, 0.5, 0.5, 2.2f));
+    QDoubleSpinBox* spin = FindByCaption<QDoubleSpinBox>(&editor, caption);
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    QTest::keyClick(spin, Qt::Key_Return);
+    Pump();
+    QCOMPARE(spin->text(), shown);
+    const CLASS_EDID::T_COLOR_POINT point = editor.GetColorPoint();
+    const double value = caption == QLatin1String("White x: ") ? point.x : point.y;
+    QCOMPARE(qRound(value * 1024.0), code);
+}
+
 void TestDescriptorEditors::colorManagement()
 {
     CLASS_COLOR_MANAGEMENT_WIDGET editor(QStringLiteral("Color Management Data - Polynomial Coefficients"),
@@ -1046,8 +1112,14 @@ void TestDescriptorEditors::cvtCodes()
     CLASS_CVT_TIMINGS_CODE_WIDGET editor(QStringLiteral("CVT Timings Codes"), nullptr);
     const QList<CLASS_CVT_CODE_WIDGET*> codes = editor.findChildren<CLASS_CVT_CODE_WIDGET*>();
     QCOMPARE(codes.size(), 4);
-    // A code never set or clicked gives defined values: 4:3, 50 Hz.
+    // A code never set or clicked gives defined values, and shows them:
+    // 4:3, 50 Hz.
     const QList<CLASS_EDID::T_CVT_CODE> fresh = editor.GetCvtTimingCodes();
+    for (CLASS_CVT_CODE_WIDGET* code : codes)
+    {
+        QVERIFY(FindByText<QRadioButton>(code, "4:3 AR")->isChecked());
+        QVERIFY(FindByText<QRadioButton>(code, "50 Hz")->isChecked());
+    }
     QCOMPARE(fresh.size(), 4);
     QVERIFY(SameCvt(fresh.at(0), Cvt(2, ASPECT_4_3, 0, QBitArray(5))));
     QList<CLASS_EDID::T_CVT_CODE> four;
