@@ -704,21 +704,28 @@ void TestDescriptorEditors::rangeLimitsRatePairs_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("value");
-    QTest::addColumn<QList<int>>("rates"); // min V, max V, min H, max H after the check
-    QTest::addColumn<QString>("title");    // of the message; empty: none
-    // Loaded: 50-75 Hz, 30-83 kHz.
+    QTest::addColumn<QString>("maximum"); // the caption of the pair's maximum
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    // Loaded: 50-75 Hz, 30-83 kHz; the typed minimum has no encoding with
+    // that maximum.
     QTest::newRow("min V 300 with max V 75")
-        << "Min V. Rate (Hz): " << 300 << QList<int>({50, 75, 30, 83}) << "V. Rate Error";
+        << "Min V. Rate (Hz): " << 300 << "Max V. Rate (Hz): "
+        << "V. Rate Error"
+        << "A minimum vertical rate above 255 Hz needs a maximum vertical rate of 255 Hz or more.";
     QTest::newRow("min H 256 with max H 83")
-        << "Min H. Rate (kHz): " << 256 << QList<int>({50, 75, 30, 83}) << "H. Rate Error";
+        << "Min H. Rate (kHz): " << 256 << "Max H. Rate (kHz): "
+        << "H. Rate Error"
+        << "A minimum horizontal rate above 255 kHz needs a maximum horizontal rate of 255 kHz or more.";
 }
 
 void TestDescriptorEditors::rangeLimitsRatePairs()
 {
     QFETCH(QString, caption);
     QFETCH(int, value);
-    QFETCH(QList<int>, rates);
+    QFETCH(QString, maximum);
     QFETCH(QString, title);
+    QFETCH(QString, text);
     DialogResponder dialogs;
     CLASS_RANGE_LIMITS_WIDGET editor(QStringLiteral("Range Limits"), nullptr);
     CLASS_EDID::T_RANGE_LIMITS limits;
@@ -729,7 +736,7 @@ void TestDescriptorEditors::rangeLimitsRatePairs()
     editor.SetRangeLimits(limits);
     Pump();
     QSpinBox* spin = FindByCaption<QSpinBox>(&editor, caption);
-    // Typed, then Return.
+    // Typed, then Return: refused with a message, set back.
     spin->selectAll();
     QTest::keyClicks(spin, QString::number(value));
     QTest::keyClick(spin, Qt::Key_Return);
@@ -737,32 +744,15 @@ void TestDescriptorEditors::rangeLimitsRatePairs()
     const CLASS_EDID::T_RANGE_LIMITS back = editor.GetRangeLimits();
     QCOMPARE(QList<int>({back.minVerticalRate, back.maxVerticalRate, back.minHorizontalRate,
                          back.maxHorizontalRate}),
-             rates);
-    QCOMPARE(spin->text(), QString::number(rates.at(caption.startsWith(QLatin1String("Min V"))   ? 0
-                                                    : caption.startsWith(QLatin1String("Max V")) ? 1
-                                                    : caption.startsWith(QLatin1String("Min H")) ? 2
-                                                                                                 : 3)));
-    if (title.isEmpty())
-    {
-        QVERIFY(dialogs.messages.isEmpty());
-        return;
-    }
+             QList<int>({50, 75, 30, 83}));
+    QCOMPARE(spin->text(),
+             caption.startsWith(QLatin1String("Min V")) ? QStringLiteral("50") : QStringLiteral("30"));
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages.at(0).title, title);
-    QCOMPARE(
-        dialogs.messages.at(0).text,
-        title == QLatin1String("V. Rate Error")
-            ? QStringLiteral(
-                  "A minimum vertical rate above 255 Hz needs a maximum vertical rate of 255 Hz or "
-                  "more.")
-            : QStringLiteral("A minimum horizontal rate above 255 kHz needs a maximum horizontal rate of 255 "
-                             "kHz or more."));
+    QCOMPARE(dialogs.messages.at(0).text, text);
     // Raising the maximum first lets the minimum follow.
     dialogs.messages.clear();
-    QSpinBox* maximum = FindByCaption<QSpinBox>(&editor, caption.startsWith(QLatin1String("Min V"))
-                                                             ? QStringLiteral("Max V. Rate (Hz): ")
-                                                             : QStringLiteral("Max H. Rate (kHz): "));
-    maximum->setValue(400);
+    FindByCaption<QSpinBox>(&editor, maximum)->setValue(400);
     spin->setValue(value);
     Pump();
     QCOMPARE(spin->value(), value);
