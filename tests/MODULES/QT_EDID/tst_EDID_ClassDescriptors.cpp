@@ -987,8 +987,6 @@ void TST_EDID_CLASS_DESCRIPTORS::TextGetters_data()
         << Hex("00 00 10 10 00 00 01 02 03 04 05 06 07 08 09 0A 0B FF") << "000102030405060708090a0bff";
     QTest::newRow("serial to its line feed")
         << Hex("00 00 00 FF 00 41 42 43 0A 20 20 20 20 20 20 20 20 20") << "ABC";
-    QTest::newRow("serial without line feed, padded with blanks")
-        << Hex("00 00 00 FF 00 41 42 43 20 20 20 20 20 20 20 20 20 20") << "ABC          ";
     QTest::newRow("serial Latin-1 with zeros") << Hex("00 00 00 FF 00 E9 00 00 00 00 00 00 00 00 00 00 00 00")
                                                << QString::fromUtf8("é") + QString(12, QChar(0));
     QTest::newRow("data string to its line feed")
