@@ -47,6 +47,7 @@ void Use(const QString& text)
 
 void ReadDescriptor(CLASS_EDID& edid, Byte position, T_DESCRIPTOR_RECORD& record)
 {
+    edid.GetDescriptorBytes(record.bytes, position);
     record.isDetailedTiming = edid.IsDetailedTimingDescriptor(position);
     if (record.isDetailedTiming)
     {
@@ -106,6 +107,7 @@ void WriteDescriptor(CLASS_EDID& edid, Byte position, const T_DESCRIPTOR_RECORD&
         edid.SetDetailledTimingDescriptor(record.timing, position);
         return;
     }
+    edid.SetDescriptorBytes(record.bytes, position);
     switch (record.type)
     {
     case CLASS_EDID::DISPLAY_PRODUCT_SERIAL_NUMBER:

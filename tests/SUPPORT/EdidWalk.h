@@ -67,6 +67,9 @@ struct T_DESCRIPTOR_RECORD
     CLASS_EDID::T_COLOR_MANAGEMENT colorManagement;
     QList<CLASS_EDID::T_CVT_CODE> cvtCodes;
     QBitArray establishedTimings3;
+    // The 18 bytes read: a display descriptor is written back over them, as
+    // the advanced mode writes an edited one.
+    QByteArray bytes;
 };
 
 struct T_BASE_RECORDS

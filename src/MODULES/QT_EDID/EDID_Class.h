@@ -155,17 +155,6 @@ public:
         Bool verticalShrink = false;
         Bool verticalStretch = false;
         Word preferredVerticalRefreshRate = 0; // Hz
-        // Bytes 4-8 as read (empty in a record not read from a descriptor).
-        // The setter gives back what the rates do not hold (the whole of
-        // byte 4 in an EDID 1.3, its reserved bits 7-4 in an EDID 1.4)
-        // while the rates are still those the bytes encode.
-        QByteArray rateBytes;
-        // Bytes 10-17 as read (empty in a record not read from a
-        // descriptor). While the support they encode is the record's, the
-        // setter gives back what no field holds: byte 10 itself, the
-        // padding of the forms without parameters, the reserved byte 11 of
-        // the secondary curve and the reserved bits of the CVT form.
-        QByteArray timingSupportBytes;
     } T_RANGE_LIMITS;
 
     // One additional white point of the colour point descriptor (tag 0xFB).
@@ -267,6 +256,8 @@ public:
     Byte GetManufacturerTimings() const;
     void SetManufacturerTimings(const Byte& timings);
     Bool GetStandardTimingParameters(T_STANDARD_TIMING& timing, const SDWord& index) const;
+    // A used timing without a code (pixels or rate out of reach, 256 pixels
+    // at 61 Hz) is traced and written as the unused code 01 01.
     void SetStandardTimingParameters(const T_STANDARD_TIMING& timing, const SDWord& index);
     static T_STANDARD_TIMING ComputeStandardTiming(Byte firstByte, Byte aspectCode, Byte rateCode);
 
@@ -283,6 +274,12 @@ public:
     static Bool SetPreferredFormat(const T_FORMAT_PARAMETERS& format, QByteArray& edid);
 
     // --- Display descriptors ---
+    // A getter reads its kind's fields whatever the reserved bytes 2 and 4
+    // hold; it refuses a detailed timing (bytes 0-1 not 00 00) and another
+    // kind's tag. A setter writes its record's fields over the descriptor as
+    // it finds it when that is one of its kind, so every bit no field holds
+    // stays; over anything else it first lays down the kind's blank
+    // descriptor.
     Bool GetDescriptorType(const Byte& position, T_DISPLAY_DESCRIPTOR_TYPE& type) const;
     QList<SDWord> GetDescriptorIndexes(T_DISPLAY_DESCRIPTOR_TYPE type) const;
     void SetDisplayProductName(const QString& text, const Byte& position);
@@ -322,8 +319,12 @@ private:
     // The tests a display descriptor getter makes before it decodes: position,
     // header bytes 0-2, tag. Empty when they pass, else the text to trace.
     QString CheckDisplayDescriptor(Byte position, Byte tag, const QString& wrongTagText) const;
-    // Bytes 0-3 of a display descriptor: 00 00 00 and the tag.
-    void WriteDescriptorHeader(Byte position, Byte tag);
+    // The descriptor a display descriptor setter writes its fields into: as
+    // it stands when it is a display descriptor of the tag's kind (its bytes
+    // and bits no field holds stay: reserved bytes 2 and 4, version bytes,
+    // padding, reserved bits), else the kind's blank descriptor laid down in
+    // its place.
+    Byte* PrepareDescriptor(Byte position, Byte tag);
     // The 2-byte code of a used or unused standard timing: the record's own
     // bytes when it still decodes from them, else the encoded fields (01 01
     // for an unused entry). False (with the text to trace) when a used timing

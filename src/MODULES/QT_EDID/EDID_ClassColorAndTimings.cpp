@@ -311,8 +311,11 @@ void CLASS_EDID::SetStandardTimingParameters(const T_STANDARD_TIMING& timing, co
     }
     if (!encoded)
     {
+        // Written as an unused entry, as in a standard timing identifiers
+        // descriptor.
         TRACE_ERROR(refusal);
-        return;
+        first = 0x01;
+        second = 0x01;
     }
     if (DWord(index) >= DWord(STANDARD_TIMING_COUNT))
     {

@@ -7,6 +7,7 @@
 
 #include "MODULES/QT_EDID/EDID_ClassPrivate.h"
 #include "MODULES/QT_TRACES/TRACES_Message.h"
+#include "MODULES/QT_UTILS/UTILS_NumberManipulation.h"
 
 namespace
 {
@@ -82,16 +83,61 @@ SDWord RangeLimitsSupport(Byte code, Byte revision)
     }
 }
 
-// The preferred aspects of the CVT form (byte 15 codes 0-4).
-bool IsRangeLimitsPreferredAspect(T_ASPECT_RATIO aspect)
+// The descriptor a setter starts from when the slot does not hold one of its
+// kind yet: 00 00 00, the tag, 00, then the bytes every descriptor of the
+// kind carries whatever its fields say (version bytes, padding, unused
+// standard timing codes).
+void WriteBlankDescriptor(Byte* descriptor, Byte tag)
 {
-    return aspect == ASPECT_4_3 || aspect == ASPECT_16_9 || aspect == ASPECT_16_10 || aspect == ASPECT_5_4 ||
-           aspect == ASPECT_15_9;
+    for (int k = 0; k < 18; ++k)
+    {
+        descriptor[k] = 0;
+    }
+    descriptor[3] = tag;
+    switch (tag)
+    {
+    case TAG_RANGE_LIMITS: // the default GTF form
+        descriptor[11] = 0x0A;
+        for (int k = 12; k < 18; ++k)
+        {
+            descriptor[k] = 0x20;
+        }
+        break;
+    case TAG_COLOR_POINT:
+        descriptor[15] = 0x0A;
+        descriptor[16] = 0x20;
+        descriptor[17] = 0x20;
+        break;
+    case TAG_STANDARD_TIMINGS:
+        for (int k = 5; k < 17; ++k)
+        {
+            descriptor[k] = 0x01;
+        }
+        descriptor[17] = 0x0A;
+        break;
+    case TAG_COLOR_MANAGEMENT:
+        descriptor[5] = 0x03; // version
+        break;
+    case TAG_CVT_CODES:
+        descriptor[5] = 0x01; // version
+        break;
+    case TAG_ESTABLISHED_TIMINGS_3:
+        descriptor[5] = 0x0A; // version
+        break;
+    default:
+        break;
+    }
 }
 
-// Bytes 5-17 as text, one character per byte.
-QString Latin1Text(const Byte* descriptor, int length)
+// Bytes 5-17 as text, one character per byte, up to the first line feed
+// (all 13 when there is none).
+QString TextToLineFeed(const Byte* descriptor)
 {
+    int length = 0;
+    while (length < TEXT_LENGTH && descriptor[5 + length] != 0x0A)
+    {
+        ++length;
+    }
     return QString::fromLatin1(reinterpret_cast<const char*>(descriptor + 5), length);
 }
 
@@ -127,8 +173,11 @@ QString CLASS_EDID::CheckDisplayDescriptor(Byte position, Byte tag, const QStrin
     {
         return QStringLiteral("Descriptor index out of range: ") + QString::number(position);
     }
+    // Bytes 0-1 other than 00 00 make a detailed timing. The reserved bytes
+    // 2 and 4 are not looked at: whatever they hold, the kind's fields are
+    // read, and a setter keeps those bytes.
     const Byte* descriptor = Descriptor(position);
-    if (Word16(descriptor) != 0 || descriptor[2] != 0)
+    if (Word16(descriptor) != 0)
     {
         return QStringLiteral("Wrong value for the flag head and reserved bytes");
     }
@@ -139,13 +188,14 @@ QString CLASS_EDID::CheckDisplayDescriptor(Byte position, Byte tag, const QStrin
     return QString();
 }
 
-void CLASS_EDID::WriteDescriptorHeader(Byte position, Byte tag)
+Byte* CLASS_EDID::PrepareDescriptor(Byte position, Byte tag)
 {
     Byte* descriptor = Descriptor(position);
-    descriptor[0] = 0;
-    descriptor[1] = 0;
-    descriptor[2] = 0;
-    descriptor[3] = tag;
+    if (Word16(descriptor) != 0 || descriptor[3] != tag)
+    {
+        WriteBlankDescriptor(descriptor, tag);
+    }
+    return descriptor;
 }
 
 Bool CLASS_EDID::CheckDescriptorText(const QString& text, QString& refusal)
@@ -222,8 +272,7 @@ void CLASS_EDID::SetDisplayProductName(const QString& text, const Byte& position
         TRACE_ERROR(refusal);
         return;
     }
-    WriteDescriptorHeader(position, TAG_PRODUCT_NAME);
-    WriteText(Descriptor(position), text, true);
+    WriteText(PrepareDescriptor(position, TAG_PRODUCT_NAME), text, true);
     UpdateChecksum();
 }
 
@@ -231,13 +280,7 @@ Bool CLASS_EDID::GetDisplayProductName(QString& text, const Byte& position) cons
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_PRODUCT_NAME,
                                   QStringLiteral("Wrong number data type tag for product name: "));
-    const Byte* descriptor = Descriptor(position);
-    int length = 0;
-    while (length < TEXT_LENGTH && descriptor[5 + length] != 0x0A)
-    {
-        ++length;
-    }
-    text = Latin1Text(descriptor, length);
+    text = TextToLineFeed(Descriptor(position));
     return true;
 }
 
@@ -255,8 +298,9 @@ void CLASS_EDID::SetDisplayProductSerialNumber(const QString& text, const Byte& 
         TRACE_ERROR(refusal);
         return;
     }
-    WriteDescriptorHeader(position, TAG_SERIAL_NUMBER);
-    WriteText(Descriptor(position), text, false);
+    // Like the product name: a line feed ends a text shorter than 13
+    // characters, spaces fill the rest.
+    WriteText(PrepareDescriptor(position, TAG_SERIAL_NUMBER), text, true);
     UpdateChecksum();
 }
 
@@ -264,8 +308,9 @@ Bool CLASS_EDID::GetDisplayProductSerialNumber(QString& text, const Byte& positi
 {
     EDID_RETURN_IF_NOT_DESCRIPTOR(position, TAG_SERIAL_NUMBER,
                                   QStringLiteral("Wrong data type tag for a serial number: "));
-    // All 13 bytes, terminator and padding included.
-    text = Latin1Text(Descriptor(position), TEXT_LENGTH);
+    // The text up to its line feed, as it stands (blanks and other bytes
+    // included), so that writing it back gives the same bytes.
+    text = TextToLineFeed(Descriptor(position));
     return true;
 }
 
@@ -285,8 +330,7 @@ void CLASS_EDID::SetAlphanumericDataStringDescriptor(const QString& text, const 
     }
     // Like the product name: a line feed ends a text shorter than 13
     // characters, spaces fill the rest.
-    WriteDescriptorHeader(position, TAG_ALPHANUMERIC);
-    WriteText(Descriptor(position), text, true);
+    WriteText(PrepareDescriptor(position, TAG_ALPHANUMERIC), text, true);
     UpdateChecksum();
 }
 
@@ -296,13 +340,7 @@ Bool CLASS_EDID::GetAlphanumericDataStringDescriptor(QString& text, const Byte& 
                                   QStringLiteral("Wrong number data type tag for alphanumeric string: "));
     // The text up to its line feed, as it stands (blanks and other bytes
     // included), so that writing it back gives the same bytes.
-    const Byte* descriptor = Descriptor(position);
-    int length = 0;
-    while (length < TEXT_LENGTH && descriptor[5 + length] != 0x0A)
-    {
-        ++length;
-    }
-    text = Latin1Text(descriptor, length);
+    text = TextToLineFeed(Descriptor(position));
     return true;
 }
 
@@ -314,13 +352,20 @@ void CLASS_EDID::SetDummyDescriptor(const QString& hexText, const Byte& position
         TRACE_ERROR(QStringLiteral("Wrong size for the dummy descriptor"));
         return;
     }
-    const QByteArray bytes = QByteArray::fromHex(hexText.toUtf8()).left(TEXT_LENGTH);
-    WriteDescriptorHeader(position, TAG_DUMMY);
-    Byte* descriptor = Descriptor(position);
-    // Only the bytes the text gives are written; those behind them stay.
-    for (int k = 0; k < bytes.size(); ++k)
+    // The digits are those of bytes 5-17 from the first on: a shorter text
+    // (an empty one included) leaves zeros after it, an odd digit count a
+    // zero low digit in its last byte.
+    QByteArray data;
+    if (!ConvertHexStringToByteArray(hexText.leftJustified(2 * TEXT_LENGTH, QLatin1Char('0')), TEXT_LENGTH,
+                                     data))
     {
-        descriptor[5 + k] = static_cast<Byte>(bytes.at(k));
+        TRACE_ERROR(QStringLiteral("The dummy descriptor data is not hexadecimal: ") + hexText);
+        return;
+    }
+    Byte* descriptor = PrepareDescriptor(position, TAG_DUMMY);
+    for (int k = 0; k < TEXT_LENGTH; ++k)
+    {
+        descriptor[5 + k] = static_cast<Byte>(data.at(k));
     }
     UpdateChecksum();
 }
@@ -341,28 +386,29 @@ Bool CLASS_EDID::GetDummyDescriptor(QString& hexText, const Byte& position) cons
 void CLASS_EDID::SetDisplayRangeLimits(const T_RANGE_LIMITS& limits, const Byte& position)
 {
     EDID_RETURN_IF_BAD_POSITION(position);
-    const Bool revision4 = baseBlock[19] == 4;
+    const Byte revision = baseBlock[19];
+    // Only an EDID 1.4 reads the offset flags of byte 4.
+    const Bool offsets = revision > 3;
     const Word rates[4] = {limits.minVerticalRate, limits.maxVerticalRate, limits.minHorizontalRate,
                            limits.maxHorizontalRate};
     for (Word rate : rates)
     {
-        // Rates of 256 to 510 are stored with their offset flag, which only
-        // an EDID 1.4 reads.
-        if (rate > 510 || (rate > 255 && baseBlock[19] < 4))
+        // Rates of 256 to 510 are stored with their offset flag.
+        if (rate > 510 || (rate > 255 && !offsets))
         {
             TRACE_ERROR(QStringLiteral("Rate out of range for the range limits of this EDID version: ") +
                         QString::number(rate));
             return;
         }
     }
-    // A reader applies a minimum's offset only together with its maximum's
-    // (flag pairs 11 or 10; 01 means no offset), so a minimum above 255 with a
-    // maximum of 255 or less has no encoding: it would lose 255 on reading.
+    // A minimum's offset applies only together with its maximum's (flag
+    // pairs 11 or 10; 01 means no offset): a minimum above 255 needs a
+    // maximum of at least 255.
     for (int pair = 0; pair < 4; pair += 2)
     {
-        if (rates[pair] > 255 && rates[pair + 1] <= 255)
+        if (rates[pair] > 255 && rates[pair + 1] < 255)
         {
-            TRACE_ERROR(QStringLiteral("Minimum rate above 255 with a maximum rate of 255 or less: ") +
+            TRACE_ERROR(QStringLiteral("Minimum rate above 255 with a maximum rate below 255: ") +
                         QString::number(rates[pair]) + QStringLiteral(" > ") +
                         QString::number(rates[pair + 1]));
             return;
@@ -377,145 +423,110 @@ void CLASS_EDID::SetDisplayRangeLimits(const T_RANGE_LIMITS& limits, const Byte&
         return;
     }
 
-    WriteDescriptorHeader(position, TAG_RANGE_LIMITS);
-    Byte* d = Descriptor(position);
-    d[4] = 0;
-    for (int i = 0; i < 4; ++i)
+    Byte* d = PrepareDescriptor(position, TAG_RANGE_LIMITS);
+    // Each pair of rates (vertical: flags bits 1-0, bytes 5-6; horizontal:
+    // bits 3-2, bytes 7-8) keeps its bytes while they read as the record's
+    // rates (a reserved flag pattern such as 01 stays), else is encoded.
+    // Bits 7-4 of byte 4, and in an EDID 1.3 the whole byte, are no field's.
+    for (int pair = 0; pair < 2; ++pair)
     {
-        if (rates[i] > 255)
+        const int shift = 2 * pair;
+        const Word minimum = rates[2 * pair];
+        const Word maximum = rates[2 * pair + 1];
+        const DWord found = offsets ? (d[4] >> shift) & 3u : 0u;
+        if (d[5 + 2 * pair] + (found == 3u ? 255u : 0u) == minimum &&
+            d[6 + 2 * pair] + (found >= 2u ? 255u : 0u) == maximum)
         {
-            d[4] = static_cast<Byte>(d[4] | (1u << i));
-            d[5 + i] = static_cast<Byte>(rates[i] - 255u);
+            continue;
         }
-        else
+        const DWord flags = minimum > 255 ? 3u : (maximum > 255 ? 2u : 0u);
+        d[5 + 2 * pair] = static_cast<Byte>(minimum - (flags == 3u ? 255u : 0u));
+        d[6 + 2 * pair] = static_cast<Byte>(maximum - (flags >= 2u ? 255u : 0u));
+        if (offsets)
         {
-            d[5 + i] = static_cast<Byte>(rates[i]);
+            d[4] = static_cast<Byte>((d[4] & ~(3u << shift)) | (flags << shift));
         }
     }
     d[9] = static_cast<Byte>(clockCode);
-    // Byte 4 as read: an EDID 1.3 defines none of its bits, so it comes back
-    // whole while bytes 5-8 are still those read (the rates unchanged); an
-    // EDID 1.4 defines bits 3-0 only, bits 7-4 come back as read.
-    const QByteArray& readRates = limits.rateBytes;
-    if (readRates.size() == 5)
+
+    // Bytes 10-17: the form of the record's support. A support this
+    // revision does not define (range limits only and CVT before EDID 1.4)
+    // is written as default GTF. While byte 10 already gives that support,
+    // what no field holds stays as it stands (byte 10 itself, the padding of
+    // the forms without parameters, the secondary curve's reserved byte 11,
+    // the reserved bits of the CVT form); else the form is laid down whole.
+    SDWord support = limits.videoTimingSupport;
+    if (support < 1 || support > 3 || (support > 1 && revision != 4))
     {
-        const Byte readFlags = static_cast<Byte>(readRates.at(0));
-        if (baseBlock[19] > 3)
+        support = 0;
+    }
+    if (RangeLimitsSupport(d[10], revision) != support)
+    {
+        static const Byte FORM_CODES[4] = {0x00, 0x02, 0x01, 0x04};
+        d[10] = FORM_CODES[support];
+        for (int k = 11; k < 18; ++k)
         {
-            d[4] = static_cast<Byte>(d[4] | (readFlags & 0xF0u));
-        }
-        else if (QByteArray(reinterpret_cast<const char*>(d + 5), 4) == readRates.mid(1))
-        {
-            d[4] = readFlags;
+            // Default GTF and range limits only: a line feed, then spaces.
+            d[k] = support == 0 || support == 2 ? (k == 11 ? 0x0A : 0x20) : 0x00;
         }
     }
-
-    auto writeDefaultGtf = [d](Byte support)
+    switch (support)
     {
-        d[10] = support;
-        d[11] = 0x0A;
-        for (int k = 12; k < 18; ++k)
-        {
-            d[k] = 0x20;
-        }
-    };
-    switch (limits.videoTimingSupport)
-    {
-    case 1: // secondary GTF curve; byte 11 is reserved and not written
-        d[10] = 0x02;
+    case 1: // secondary GTF curve; byte 11 is reserved
         d[12] = static_cast<Byte>(limits.gtfStartBreakFrequency & 0xFFu);
         d[13] = static_cast<Byte>(limits.gtfC & 0xFFu);
         WriteWord16(d + 14, limits.gtfM);
         d[16] = static_cast<Byte>(limits.gtfK & 0xFFu);
         d[17] = static_cast<Byte>(limits.gtfJ & 0xFFu);
         break;
-    case 2: // range limits only (EDID 1.4)
-        writeDefaultGtf(revision4 ? 0x01 : 0x00);
-        break;
-    case 3: // CVT (EDID 1.4)
-        if (!revision4)
-        {
-            writeDefaultGtf(0x00);
-            break;
-        }
-        d[10] = 0x04;
+    case 3: // CVT; byte 14 bits 2-0, byte 15 bits 2-0 and byte 16 bits 3-0 are reserved
+    {
         d[11] = static_cast<Byte>(((limits.cvtVersion << 4) + (limits.cvtRevision & 0x0Fu)) & 0xFFu);
         d[12] = static_cast<Byte>(((limits.additionalPixelClockPrecision << 2) & 0xFCu) |
                                   ((limits.maxActivePixelsPerLine >> 11) & 3u));
         d[13] = static_cast<Byte>((limits.maxActivePixelsPerLine >> 3) & 0xFFu);
-        d[14] = 0;
+        Byte aspects = 0;
         for (int bit = 0; bit < 5; ++bit)
         {
             if (bit < limits.supportedAspectRatios.size() && limits.supportedAspectRatios.testBit(bit))
             {
-                d[14] = static_cast<Byte>(d[14] | (0x80u >> bit));
+                aspects = static_cast<Byte>(aspects | (0x80u >> bit));
             }
         }
+        d[14] = static_cast<Byte>(aspects | (d[14] & 0x07u));
+        // A preferred aspect of none of the five (a reserved code 5-7 read
+        // from the bytes) leaves bits 7-5 as they stand.
+        DWord preferred = DWord(d[15] >> 5);
+        switch (limits.preferredAspectRatio)
         {
-            DWord preferred = DWord(d[15] >> 5);
-            switch (limits.preferredAspectRatio)
-            {
-            case ASPECT_4_3:
-                preferred = 0;
-                break;
-            case ASPECT_16_9:
-                preferred = 1;
-                break;
-            case ASPECT_16_10:
-                preferred = 2;
-                break;
-            case ASPECT_5_4:
-                preferred = 3;
-                break;
-            case ASPECT_15_9:
-                preferred = 4;
-                break;
-            default:
-                break;
-            }
-            d[15] = static_cast<Byte>((preferred << 5) | (limits.reducedCvtBlanking ? 0x10u : 0u) |
-                                      (limits.standardCvtBlanking ? 0x08u : 0u));
+        case ASPECT_4_3:
+            preferred = 0;
+            break;
+        case ASPECT_16_9:
+            preferred = 1;
+            break;
+        case ASPECT_16_10:
+            preferred = 2;
+            break;
+        case ASPECT_5_4:
+            preferred = 3;
+            break;
+        case ASPECT_15_9:
+            preferred = 4;
+            break;
+        default:
+            break;
         }
+        d[15] = static_cast<Byte>((preferred << 5) | (limits.reducedCvtBlanking ? 0x10u : 0u) |
+                                  (limits.standardCvtBlanking ? 0x08u : 0u) | (d[15] & 0x07u));
         d[16] = static_cast<Byte>(
             (limits.horizontalShrink ? 0x80u : 0u) | (limits.horizontalStretch ? 0x40u : 0u) |
-            (limits.verticalShrink ? 0x20u : 0u) | (limits.verticalStretch ? 0x10u : 0u));
+            (limits.verticalShrink ? 0x20u : 0u) | (limits.verticalStretch ? 0x10u : 0u) | (d[16] & 0x0Fu));
         d[17] = static_cast<Byte>(limits.preferredVerticalRefreshRate & 0xFFu);
         break;
-    default: // default GTF
-        writeDefaultGtf(0x00);
-        break;
     }
-    // Bytes 10-17 as read, while they still encode the record's support in
-    // this revision: what no field of that form holds comes back as read.
-    const QByteArray& read = limits.timingSupportBytes;
-    if (read.size() == 8 &&
-        RangeLimitsSupport(static_cast<Byte>(read.at(0)), baseBlock[19]) == limits.videoTimingSupport)
-    {
-        const auto readByte = [&read](int k) { return static_cast<Byte>(read.at(k - 10)); };
-        d[10] = readByte(10);
-        switch (limits.videoTimingSupport)
-        {
-        case 1: // byte 11 is reserved
-            d[11] = readByte(11);
-            break;
-        case 3: // byte 14 bits 2-0, byte 15 bits 2-0, byte 16 bits 3-0
-            d[14] = static_cast<Byte>((d[14] & 0xF8u) | (readByte(14) & 0x07u));
-            d[15] = static_cast<Byte>((d[15] & 0xF8u) | (readByte(15) & 0x07u));
-            // A preferred aspect of the reserved codes 5-7 (no aspect of
-            // the record) comes back as read.
-            if (!IsRangeLimitsPreferredAspect(limits.preferredAspectRatio))
-            {
-                d[15] = static_cast<Byte>((d[15] & 0x1Fu) | (readByte(15) & 0xE0u));
-            }
-            d[16] = static_cast<Byte>((d[16] & 0xF0u) | (readByte(16) & 0x0Fu));
-            break;
-        default: // no parameters: bytes 11-17 are padding
-            for (int k = 11; k < 18; ++k)
-            {
-                d[k] = readByte(k);
-            }
-            break;
-        }
+    default: // default GTF, range limits only: no parameters
+        break;
     }
     UpdateChecksum();
 }
@@ -554,8 +565,6 @@ Bool CLASS_EDID::GetDisplayRangeLimits(T_RANGE_LIMITS& limits, const Byte& posit
         TRACE_ERROR(QStringLiteral("Min horizontal freq > max horizontal freq."));
     }
     limits.maxPixelClock = static_cast<Word>(d[9] * 10u);
-    limits.rateBytes = QByteArray(reinterpret_cast<const char*>(d + 4), 5);
-    limits.timingSupportBytes = QByteArray(reinterpret_cast<const char*>(d + 10), 8);
     limits.videoTimingSupport = 0;
     switch (d[10])
     {
@@ -645,28 +654,26 @@ void CLASS_EDID::SetColorPoint(const QList<T_COLOR_POINT>& points, const Byte& p
             return;
         }
     }
-    WriteDescriptorHeader(position, TAG_COLOR_POINT);
-    Byte* d = Descriptor(position);
+    Byte* d = PrepareDescriptor(position, TAG_COLOR_POINT);
+    // Bits 7-4 of each point's low-bits byte and bytes 15-17 are no field's.
     for (int k = 0; k < 2; ++k)
     {
         const T_COLOR_POINT& point = points.at(k);
+        Byte* p = d + 5 + 5 * k;
+        p[0] = point.whitePointIndex;
+        // A point not used (index 0) has no coordinates or gamma to write:
+        // its other four bytes stay as they stand.
         if (point.whitePointIndex == 0)
         {
             continue;
         }
-        Byte* p = d + 5 + 5 * k;
         const DWord x = EncodeChromaticityCode(point.x);
         const DWord y = EncodeChromaticityCode(point.y);
-        p[0] = point.whitePointIndex;
         p[1] = static_cast<Byte>((p[1] & 0xF0u) | ((x & 3u) << 2) | (y & 3u));
         p[2] = static_cast<Byte>(x >> 2);
         p[3] = static_cast<Byte>(y >> 2);
         p[4] = gammas[k];
     }
-    // Fixed end of the descriptor: a line feed and two spaces.
-    d[15] = 0x0A;
-    d[16] = 0x20;
-    d[17] = 0x20;
     UpdateChecksum();
 }
 
@@ -716,13 +723,12 @@ void CLASS_EDID::SetAdditionnalStandardTimings(const QList<T_STANDARD_TIMING>& t
             TRACE_ERROR(QStringLiteral("Unable to convert the aspect ratio"));
         }
     }
-    WriteDescriptorHeader(position, TAG_STANDARD_TIMINGS);
-    Byte* d = Descriptor(position);
+    // Byte 17 is no field's.
+    Byte* d = PrepareDescriptor(position, TAG_STANDARD_TIMINGS);
     for (int k = 0; k < 12; ++k)
     {
         d[5 + k] = codes[k];
     }
-    d[17] = 0x0A;
     UpdateChecksum();
 }
 
@@ -743,9 +749,8 @@ Bool CLASS_EDID::GetAdditionnalStandardTimings(QList<T_STANDARD_TIMING>& timings
 void CLASS_EDID::SetColorManagementData(const T_COLOR_MANAGEMENT& data, const Byte& position)
 {
     EDID_RETURN_IF_BAD_POSITION(position);
-    WriteDescriptorHeader(position, TAG_COLOR_MANAGEMENT);
-    Byte* d = Descriptor(position);
-    d[5] = 0x03; // version
+    // Byte 5, the version, is no field's.
+    Byte* d = PrepareDescriptor(position, TAG_COLOR_MANAGEMENT);
     const Word values[6] = {data.redA3, data.redA2, data.greenA3, data.greenA2, data.blueA3, data.blueA2};
     for (int k = 0; k < 6; ++k)
     {
@@ -776,9 +781,8 @@ void CLASS_EDID::SetCvt3ByteCodeDescriptor(const QList<T_CVT_CODE>& codes, const
         TRACE_ERROR(QStringLiteral("Wrong size for the cvt data list"));
         return;
     }
-    WriteDescriptorHeader(position, TAG_CVT_CODES);
-    Byte* d = Descriptor(position);
-    d[5] = 0x01; // version
+    // Byte 5, the version, is no field's.
+    Byte* d = PrepareDescriptor(position, TAG_CVT_CODES);
     for (int i = 0; i < 4; ++i)
     {
         const T_CVT_CODE& code = codes.at(i);
@@ -851,9 +855,8 @@ void CLASS_EDID::SetEstablishedTimings3(const QBitArray& flags, const Byte& posi
         TRACE_ERROR(QStringLiteral("Wrong size for the bit array of established timing III"));
         return;
     }
-    WriteDescriptorHeader(position, TAG_ESTABLISHED_TIMINGS_3);
-    Byte* d = Descriptor(position);
-    d[5] = 0x0A; // version
+    // Byte 5, the version, is no field's.
+    Byte* d = PrepareDescriptor(position, TAG_ESTABLISHED_TIMINGS_3);
     // Bytes 6-11 hold the 44 flags; bits 3-0 of byte 11 are reserved and
     // kept as they stand, like bytes 12-17.
     for (int k = 6; k < 11; ++k)

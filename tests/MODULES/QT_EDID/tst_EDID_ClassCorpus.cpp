@@ -302,9 +302,10 @@ QString DifferenceReason(const QByteArray& original, int offset)
             "data string: read up to a zero byte and trimmed, written space padded without line feed");
     }
     const int lineFeed = int(d.indexOf(char(0x0A), 5));
-    if (tag == 0xFC && lineFeed >= 5 && j > lineFeed)
+    if ((tag == 0xFC || tag == 0xFF) && lineFeed >= 5 && j > lineFeed)
     {
-        return QStringLiteral("product name: the bytes after its line feed are written as spaces");
+        return QStringLiteral(
+            "product name, serial number: the bytes after the line feed are written as spaces");
     }
     if (tag == 0xFD && (j >= 10 || (j == 4 && revision < 4)))
     {

@@ -88,6 +88,22 @@ CLASS_EDID::T_CVT_CODE Cvt(Word lines, T_ASPECT_RATIO aspect, SDWord preferred, 
     return code;
 }
 
+// An edit of descriptor position 1 the way an editor makes it: its kind's
+// getter, a change of the record, its kind's setter.
+template <class T_RECORD>
+EdidOperation Edit(Bool (CLASS_EDID::*get)(T_RECORD&, const Byte&) const,
+                   void (CLASS_EDID::*set)(const T_RECORD&, const Byte&),
+                   const std::function<void(T_RECORD&)>& change)
+{
+    return [get, set, change](CLASS_EDID& e)
+    {
+        T_RECORD record{};
+        QVERIFY((e.*get)(record, 1));
+        change(record);
+        (e.*set)(record, 1);
+    };
+}
+
 CLASS_EDID::T_CHROMATICITY Chromaticity(const QList<double>& v)
 {
     CLASS_EDID::T_CHROMATICITY c;
@@ -139,6 +155,8 @@ private slots:
     void RangeLimitsEdited_data();
     void RangeLimitsEdited();
     void CodeDescriptorsRead();
+    void DescriptorEdits_data();
+    void DescriptorEdits();
     void InvalidEdidGuard_data();
     void InvalidEdidGuard();
     void DescriptorBytes();
@@ -391,9 +409,8 @@ void TST_EDID_CLASS_DESCRIPTORS::StandardTimingKeepsItsBytes()
     edit(timing);
     CLASS_EDID rebuilt(PatchedAt(EdidBase(), 38, QByteArray(16, '\0')));
     rebuilt.SetStandardTimingParameters(timing, 5);
-    // A refused entry leaves the zero bytes there.
-    const QByteArray base = change == QLatin1String("used 256 61") ? Hex("00 00") : written;
-    QCOMPARE(ToHex(RawData(rebuilt).mid(38, 16)), ToHex(QByteArray(10, '\0') + base + QByteArray(4, '\0')));
+    QCOMPARE(ToHex(RawData(rebuilt).mid(38, 16)),
+             ToHex(QByteArray(10, '\0') + written + QByteArray(4, '\0')));
 
     // Entry 4 of a standard timing identifiers descriptor; the other five
     // are written whatever happens to this one.
@@ -449,30 +466,31 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
         "standard largest", base,
         [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 2288, 123, ASPECT_16_10), 2); },
         Patched(base, "42=FF 43=3F"));
-    refused(
-        "standard 1001 pixels", base,
-        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1001, 60, ASPECT_4_3), 0); },
-        "The standard timing cannot be encoded: 1001 pixels at 60 Hz");
-    refused(
-        "standard 248 pixels", base,
-        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 248, 60, ASPECT_4_3), 0); },
-        "The standard timing cannot be encoded: 248 pixels at 60 Hz");
-    refused(
-        "standard 2296 pixels", base,
-        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 2296, 60, ASPECT_4_3), 0); },
-        "The standard timing cannot be encoded: 2296 pixels at 60 Hz");
-    refused(
-        "standard 59 Hz", base,
-        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 59, ASPECT_16_9), 0); },
-        "The standard timing cannot be encoded: 1920 pixels at 59 Hz");
-    refused(
-        "standard 124 Hz", base,
-        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 124, ASPECT_16_9), 0); },
-        "The standard timing cannot be encoded: 1920 pixels at 124 Hz");
-    refused(
-        "standard would read as unused", base,
-        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 256, 61, ASPECT_16_9), 0); },
-        "The standard timing cannot be encoded: 256 pixels at 61 Hz");
+    // A timing without a code is written as the unused code 01 01, over
+    // whatever the entry held, as in a standard timing identifiers
+    // descriptor.
+    const QByteArray entry0Used = Patched(base, "38=D1 39=C0");
+    row("standard 1001 pixels written unused", entry0Used,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1001, 60, ASPECT_4_3), 0); }, base,
+        {"The standard timing cannot be encoded: 1001 pixels at 60 Hz"});
+    row("standard 248 pixels written unused", entry0Used,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 248, 60, ASPECT_4_3), 0); }, base,
+        {"The standard timing cannot be encoded: 248 pixels at 60 Hz"});
+    row("standard 2296 pixels written unused", entry0Used,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 2296, 60, ASPECT_4_3), 0); }, base,
+        {"The standard timing cannot be encoded: 2296 pixels at 60 Hz"});
+    row("standard 59 Hz written unused", entry0Used,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 59, ASPECT_16_9), 0); }, base,
+        {"The standard timing cannot be encoded: 1920 pixels at 59 Hz"});
+    row("standard 124 Hz written unused", entry0Used,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 124, ASPECT_16_9), 0); }, base,
+        {"The standard timing cannot be encoded: 1920 pixels at 124 Hz"});
+    row("standard 256 pixels at 61 Hz written unused", entry0Used,
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 256, 61, ASPECT_16_9), 0); }, base,
+        {"The standard timing cannot be encoded: 256 pixels at 61 Hz"});
+    row("standard 256 pixels at 61 Hz over zero bytes", Patched(base, "52=00 53=00"),
+        [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 256, 61, ASPECT_4_3), 7); }, base,
+        {"The standard timing cannot be encoded: 256 pixels at 61 Hz"});
     refused(
         "standard index 8", base,
         [](CLASS_EDID& e) { e.SetStandardTimingParameters(Standard(true, 1920, 60, ASPECT_16_9), 8); },
@@ -483,10 +501,12 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
         "product name ABC at 1 keeps byte 4", Patched(base, "76=33"),
         [](CLASS_EDID& e) { e.SetDisplayProductName("ABC", 1); },
         WithDescriptor(Patched(base, "76=33"), 1, "00 00 00 FC 33 41 42 43 0A 20 20 20 20 20 20 20 20 20"));
+    // Over another kind of descriptor the setter starts from a blank one:
+    // nothing of a detailed timing stays in the reserved bytes.
     row(
-        "product name over a timing keeps byte 4", base,
+        "product name over a timing starts from a blank descriptor", base,
         [](CLASS_EDID& e) { e.SetDisplayProductName("", 0); },
-        WithDescriptor(base, 0, "00 00 00 FC 71 0A 20 20 20 20 20 20 20 20 20 20 20 20"));
+        WithDescriptor(base, 0, "00 00 00 FC 00 0A 20 20 20 20 20 20 20 20 20 20 20 20"));
     row(
         "product name of 12", base, [](CLASS_EDID& e) { e.SetDisplayProductName("ABCDEFGHIJKL", 3); },
         WithDescriptor(base, 3, "00 00 00 FC 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 0A"));
@@ -507,9 +527,18 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
     refused(
         "product name position 4", base, [](CLASS_EDID& e) { e.SetDisplayProductName("A", 4); },
         "Descriptor index out of range: 4");
+    // A serial number shorter than 13 characters ends with a line feed.
     row(
         "serial number ABC", base, [](CLASS_EDID& e) { e.SetDisplayProductSerialNumber("ABC", 0); },
-        WithDescriptor(base, 0, "00 00 00 FF 71 41 42 43 20 20 20 20 20 20 20 20 20 20"));
+        WithDescriptor(base, 0, "00 00 00 FF 00 41 42 43 0A 20 20 20 20 20 20 20 20 20"));
+    row(
+        "serial number of 12", base,
+        [](CLASS_EDID& e) { e.SetDisplayProductSerialNumber("ABCDEFGHIJKL", 0); },
+        WithDescriptor(base, 0, "00 00 00 FF 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 0A"));
+    row(
+        "serial number of 13", base,
+        [](CLASS_EDID& e) { e.SetDisplayProductSerialNumber("ABCDEFGHIJKLM", 0); },
+        WithDescriptor(base, 0, "00 00 00 FF 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D"));
     refused(
         "serial number of 14", base,
         [](CLASS_EDID& e) { e.SetDisplayProductSerialNumber("ABCDEFGHIJKLMN", 0); },
@@ -525,15 +554,30 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
         "data string of 14", base,
         [](CLASS_EDID& e) { e.SetAlphanumericDataStringDescriptor("ABCDEFGHIJKLMN", 2); },
         "Wrong size for the alphanumeric data string");
+    // The text's digits are the first of bytes 5-17; the bytes after them
+    // are zeros.
+    const QByteArray dummy = WithDescriptor(base, 2, "00 00 00 10 00 11 22 33 44 55 66 77 88 99 AA BB CC DD");
     row(
-        "dummy 0102 writes two bytes", filled, [](CLASS_EDID& e) { e.SetDummyDescriptor("0102", 2); },
-        WithDescriptor(base, 2, "00 00 00 10 77 01 02 77 77 77 77 77 77 77 77 77 77 77"));
+        "dummy 0102 over a timing", filled, [](CLASS_EDID& e) { e.SetDummyDescriptor("0102", 2); },
+        WithDescriptor(base, 2, "00 00 00 10 00 01 02 00 00 00 00 00 00 00 00 00 00 00"));
+    row(
+        "dummy 0102", dummy, [](CLASS_EDID& e) { e.SetDummyDescriptor("0102", 2); },
+        WithDescriptor(base, 2, "00 00 00 10 00 01 02 00 00 00 00 00 00 00 00 00 00 00"));
+    row(
+        "dummy empty", dummy, [](CLASS_EDID& e) { e.SetDummyDescriptor("", 2); },
+        WithDescriptor(base, 2, "00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    row(
+        "dummy odd digit count", dummy, [](CLASS_EDID& e) { e.SetDummyDescriptor("ABC", 2); },
+        WithDescriptor(base, 2, "00 00 00 10 00 AB C0 00 00 00 00 00 00 00 00 00 00 00"));
     row(
         "dummy of 26 zeros", filled, [](CLASS_EDID& e) { e.SetDummyDescriptor(QString(26, '0'), 2); },
-        WithDescriptor(base, 2, "00 00 00 10 77 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+        WithDescriptor(base, 2, "00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
     refused(
         "dummy of 27", filled, [](CLASS_EDID& e) { e.SetDummyDescriptor(QString(27, '0'), 2); },
         "Wrong size for the dummy descriptor");
+    refused(
+        "dummy not hexadecimal", dummy, [](CLASS_EDID& e) { e.SetDummyDescriptor("0g", 2); },
+        "The dummy descriptor data is not hexadecimal: 0g");
 
     // Range limits
     row(
@@ -588,7 +632,7 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
         [](CLASS_EDID& e) { e.SetDisplayRangeLimits(CvtLimits(), 1); },
         WithDescriptor(rev3, 1, "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20"));
     row(
-        "range limits secondary GTF keeps byte 11", filled,
+        "range limits secondary GTF over a timing: byte 11 zero", filled,
         [](CLASS_EDID& e)
         {
             CLASS_EDID::T_RANGE_LIMITS limits = Limits(50, 75, 30, 83, 170, 1);
@@ -599,17 +643,26 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
             limits.gtfJ = 0x14;
             e.SetDisplayRangeLimits(limits, 2);
         },
-        WithDescriptor(base, 2, "00 00 00 FD 00 32 4B 1E 53 11 02 77 12 28 34 12 80 14"));
+        WithDescriptor(base, 2, "00 00 00 FD 00 32 4B 1E 53 11 02 00 12 28 34 12 80 14"));
     refused(
         "range limits 1.4 min vertical 300 max 200", filled,
         [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(300, 200, 30, 83, 170, 0), 2); },
-        "Minimum rate above 255 with a maximum rate of 255 or less: 300 > 200");
+        "Minimum rate above 255 with a maximum rate below 255: 300 > 200");
+    refused(
+        "range limits 1.4 min vertical 300 max 254", filled,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(300, 254, 30, 83, 170, 0), 2); },
+        "Minimum rate above 255 with a maximum rate below 255: 300 > 254");
+    // A maximum of 255 with both offsets is stored as 0.
+    row(
+        "range limits 1.4 min horizontal 256 max 255", base,
+        [](CLASS_EDID& e) { e.SetDisplayRangeLimits(Limits(1, 241, 256, 255, 1060, 0), 1); },
+        WithDescriptor(base, 1, "00 00 00 FD 0C 01 F1 01 00 6A 00 0A 20 20 20 20 20 20"));
     {
-        // Loaded bytes: flags 0C give minimum 257 kHz and maximum 255 kHz; written
-        // back, the record is refused and the descriptor keeps its bytes.
+        // Loaded bytes: flags 0C give minimum 257 kHz and maximum 255 kHz;
+        // written back with another clock, the rates keep their bytes.
         const QByteArray reversed =
             WithDescriptor(base, 1, "00 00 00 FD 0C 30 A5 02 00 11 00 0A 20 20 20 20 20 20");
-        QTest::newRow("range limits loaded min horizontal 257 max 255")
+        QTest::newRow("range limits loaded min horizontal 257 max 255, clock edited")
             << reversed
             << EdidOperation(
                    [](CLASS_EDID& e)
@@ -618,11 +671,11 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
                        QVERIFY(e.GetDisplayRangeLimits(limits, 1));
                        QCOMPARE(limits.minHorizontalRate, Word(257));
                        QCOMPARE(limits.maxHorizontalRate, Word(255));
+                       limits.maxPixelClock = 180;
                        e.SetDisplayRangeLimits(limits, 1);
                    })
-            << reversed
-            << QStringList{"Min horizontal freq > max horizontal freq.",
-                           "Minimum rate above 255 with a maximum rate of 255 or less: 257 > 255"};
+            << WithDescriptor(base, 1, "00 00 00 FD 0C 30 A5 02 00 12 00 0A 20 20 20 20 20 20")
+            << QStringList{"Min horizontal freq > max horizontal freq."};
     }
 
     // Colour point
@@ -631,7 +684,7 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
         [](CLASS_EDID& e) {
             e.SetColorPoint({Point(1, 0.313, 0.329, 2.2f), Point(0, 0.5, 0.5, 1.0f)}, 2);
         },
-        WithDescriptor(base, 2, "00 00 00 FB 77 01 75 50 54 78 77 77 77 77 77 0A 20 20"));
+        WithDescriptor(base, 2, "00 00 00 FB 00 01 05 50 54 78 00 00 00 00 00 0A 20 20"));
     row(
         "colour point limits", base,
         [](CLASS_EDID& e) {
@@ -718,7 +771,7 @@ void TST_EDID_CLASS_DESCRIPTORS::FieldSetters_data()
     row(
         "established timings III flag 0", filled,
         [](CLASS_EDID& e) { e.SetEstablishedTimings3(Bits(44, {0}), 2); },
-        WithDescriptor(base, 2, "00 00 00 F7 77 0A 80 00 00 00 00 07 77 77 77 77 77 77"));
+        WithDescriptor(base, 2, "00 00 00 F7 00 0A 80 00 00 00 00 00 00 00 00 00 00 00"));
     row(
         "established timings III flag 43", base,
         [](CLASS_EDID& e) {
@@ -819,7 +872,6 @@ void TST_EDID_CLASS_DESCRIPTORS::DescriptorGetterRefusals_data()
     const QByteArray name = Hex("00 00 00 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20");
     const QByteArray zero(18, '\0');
     const QByteArray timing = Hex("02 3A 80 18 71 38 2D 40 58 2C 45 00 50 D0 21 00 00 1E");
-    const QByteArray reserved = Hex("00 00 05 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20");
 
     QTest::newRow("serial on a name")
         << name << 2 << "GetDisplayProductSerialNumber" << text(&CLASS_EDID::GetDisplayProductSerialNumber, 2)
@@ -829,9 +881,6 @@ void TST_EDID_CLASS_DESCRIPTORS::DescriptorGetterRefusals_data()
                                     << "Wrong number data type tag for Dummy Descriptor: 0";
     QTest::newRow("name on a timing")
         << timing << 2 << "GetDisplayProductName" << text(&CLASS_EDID::GetDisplayProductName, 2)
-        << "Wrong value for the flag head and reserved bytes";
-    QTest::newRow("name with byte 2 set")
-        << reserved << 2 << "GetDisplayProductName" << text(&CLASS_EDID::GetDisplayProductName, 2)
         << "Wrong value for the flag head and reserved bytes";
     QTest::newRow("data string on a name") << name << 2 << "GetAlphanumericDataStringDescriptor"
                                            << text(&CLASS_EDID::GetAlphanumericDataStringDescriptor, 2)
@@ -925,8 +974,19 @@ void TST_EDID_CLASS_DESCRIPTORS::TextGetters_data()
         << Hex("00 00 00 FC 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D") << "ABCDEFGHIJKLM";
     QTest::newRow("name Latin-1") << Hex("00 00 00 FC 00 C9 0A 20 20 20 20 20 20 20 20 20 20 20")
                                   << QString::fromUtf8("É");
-    QTest::newRow("serial whole") << Hex("00 00 00 FF 00 41 42 43 0A 20 20 20 20 20 20 20 20 20")
-                                  << "ABC\n         ";
+    // The reserved bytes 2 and 4 are not the getters' business.
+    QTest::newRow("name with byte 2 set")
+        << Hex("00 00 01 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20") << "ABC";
+    QTest::newRow("name with bytes 2 and 4 set")
+        << Hex("00 00 FF FC FF 41 42 43 0A 20 20 20 20 20 20 20 20 20") << "ABC";
+    QTest::newRow("serial with byte 2 set")
+        << Hex("00 00 80 FF 00 41 42 43 0A 20 20 20 20 20 20 20 20 20") << "ABC";
+    QTest::newRow("data string with byte 2 set")
+        << Hex("00 00 04 FE 00 41 42 43 0A 20 20 20 20 20 20 20 20 20") << "ABC";
+    QTest::newRow("dummy with byte 2 set")
+        << Hex("00 00 10 10 00 00 01 02 03 04 05 06 07 08 09 0A 0B FF") << "000102030405060708090a0bff";
+    QTest::newRow("serial to its line feed")
+        << Hex("00 00 00 FF 00 41 42 43 0A 20 20 20 20 20 20 20 20 20") << "ABC";
     QTest::newRow("serial Latin-1 with zeros") << Hex("00 00 00 FF 00 E9 00 00 00 00 00 00 00 00 00 00 00 00")
                                                << QString::fromUtf8("é") + QString(12, QChar(0));
     QTest::newRow("data string to its line feed")
@@ -1211,9 +1271,10 @@ void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsEdited_data()
         QTest::newRow(qPrintable(QStringLiteral("1.3 byte 4 bit %1, clock edited").arg(bit)))
             << 3 << 3 << read13[bit] << int(RANGE_EDIT_CLOCK) << clock13[bit];
     }
+    // No control shows byte 4 of an EDID 1.3: it stays through a rate edit.
     QTest::newRow("1.3 byte 4 FF, minimum vertical rate edited")
         << 3 << 3 << "00 00 00 FD FF 32 4B 1E 53 11 00 0A 20 20 20 20 20 20" << int(RANGE_EDIT_MIN_V_RATE)
-        << "00 00 00 FD 00 33 4B 1E 53 11 00 0A 20 20 20 20 20 20";
+        << "00 00 00 FD FF 33 4B 1E 53 11 00 0A 20 20 20 20 20 20";
     // Written as an EDID 1.4, bits 3-0 would be offsets: byte 4 is rebuilt.
     QTest::newRow("1.3 byte 4 02 written as 1.4")
         << 3 << 4 << "00 00 00 FD 02 32 4B 1E 53 11 00 0A 20 20 20 20 20 20" << int(RANGE_EDIT_NONE)
@@ -1271,11 +1332,13 @@ void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsEdited()
     default:
         break;
     }
-    // Written onto a template whose descriptor 1 is all zero.
-    CLASS_EDID saved(WithDescriptor(EdidBase(writtenRevision), 1,
-                                    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    // Written over the loaded bytes, in an EDID of the written revision.
+    CLASS_EDID saved(EdidBase(writtenRevision));
+    saved.SetDescriptorBytes(Hex(qPrintable(descriptor)), 1);
     saved.SetDisplayRangeLimits(limits, 1);
-    QCOMPARE(ToHex(RawData(saved).mid(72, 18)), expected);
+    QByteArray written;
+    QVERIFY(saved.GetDescriptorBytes(written, 1));
+    QCOMPARE(ToHex(written), expected);
 }
 
 void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsKeptBytes()
@@ -1287,23 +1350,21 @@ void TST_EDID_CLASS_DESCRIPTORS::RangeLimitsKeptBytes()
     CLASS_EDID loaded(bytes);
     CLASS_EDID::T_RANGE_LIMITS limits;
     QVERIFY(loaded.GetDisplayRangeLimits(limits, 1));
-    // Written onto a template whose descriptor 1 is all zero.
-    const QByteArray blank =
-        WithDescriptor(EdidBase(revision), 1, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
-    CLASS_EDID saved(blank);
+    // Written over the loaded bytes.
+    CLASS_EDID saved(bytes);
     saved.SetDisplayRangeLimits(limits, 1);
     const QByteArray want = expected.isEmpty() ? bytes.mid(72, 18) : Hex(qPrintable(expected));
     QCOMPARE(ToHex(RawData(saved).mid(72, 18)), ToHex(want));
 
-    // Another support chosen: the read bytes no longer apply, the form is
-    // written whole.
+    // Another support chosen: the loaded form no longer applies, the form
+    // is written whole.
     limits.videoTimingSupport = limits.videoTimingSupport == 1 ? 0 : 1;
     limits.gtfStartBreakFrequency = 0x12;
     limits.gtfC = 0x28;
     limits.gtfM = 0x1234;
     limits.gtfK = 0x80;
     limits.gtfJ = 0x14;
-    CLASS_EDID changed(blank);
+    CLASS_EDID changed(bytes);
     changed.SetDisplayRangeLimits(limits, 1);
     const QByteArray form = RawData(changed).mid(82, 8);
     QCOMPARE(ToHex(form), limits.videoTimingSupport == 1 ? QStringLiteral("02 00 12 28 34 12 80 14")
@@ -1361,6 +1422,262 @@ void TST_EDID_CLASS_DESCRIPTORS::CodeDescriptorsRead()
     QByteArray expected = bytes;
     expected[54 + 18 * 2 + 17] = char(0x50); // the reserved bit 7 of a CVT code is not kept
     QCOMPARE(ToHex(RawData(rebuilt)), ToHex(WithChecksum(expected)));
+}
+
+// An edited record is written over the loaded bytes (what the advanced mode
+// does when the user changes a descriptor): the fields' bits change, every
+// other bit stays.
+void TST_EDID_CLASS_DESCRIPTORS::DescriptorEdits_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QByteArray>("loaded");
+    QTest::addColumn<EdidOperation>("edit");
+    QTest::addColumn<QByteArray>("expected");
+    auto row = [](const QString& name, int revision, const char* loaded, const EdidOperation& edit,
+                  const char* expected)
+    { QTest::newRow(qPrintable(name)) << revision << Hex(loaded) << edit << Hex(expected); };
+    // A reserved bit (or all bits of a padding byte: mask FF) flipped in
+    // both the loaded and the expected bytes, one row each.
+    struct T_BITS
+    {
+        int byte;
+        Byte mask;
+        bool oneAtATime;
+    };
+    auto bitRows = [](const QString& name, int revision, const char* loaded, const EdidOperation& edit,
+                      const char* expected, const QList<T_BITS>& places)
+    {
+        for (const T_BITS& place : places)
+        {
+            QList<Byte> flips;
+            if (place.oneAtATime)
+            {
+                for (int bit = 0; bit < 8; ++bit)
+                    if ((place.mask >> bit) & 1u)
+                        flips << Byte(1u << bit);
+            }
+            else
+            {
+                flips << place.mask;
+            }
+            for (Byte flip : flips)
+            {
+                QByteArray in = Hex(loaded);
+                QByteArray out = Hex(expected);
+                in[place.byte] = char(Byte(in.at(place.byte)) ^ flip);
+                out[place.byte] = char(Byte(out.at(place.byte)) ^ flip);
+                QTest::newRow(qPrintable(QStringLiteral("%1, byte %2 ^ %3")
+                                             .arg(name)
+                                             .arg(place.byte)
+                                             .arg(flip, 2, 16, QLatin1Char('0'))))
+                    << revision << in << edit << out;
+            }
+        }
+    };
+    const T_BITS byte2 = {2, 0xFF, true};
+    const T_BITS byte4 = {4, 0xFF, true};
+    auto padding = [](int first, int last)
+    {
+        QList<T_BITS> places;
+        for (int k = first; k <= last; ++k)
+            places.append({k, 0xFF, false});
+        return places;
+    };
+
+    // ----- Text descriptors: the text owns bytes 5-17 -----
+    const EdidOperation nameD =
+        Edit<QString>(&CLASS_EDID::GetDisplayProductName, &CLASS_EDID::SetDisplayProductName,
+                      [](QString& t) { t += QLatin1Char('D'); });
+    bitRows("product name, D typed", 4, "00 00 00 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20", nameD,
+            "00 00 00 FC 00 41 42 43 44 0A 20 20 20 20 20 20 20 20", {byte2, byte4});
+    row("product name with byte 2 = 01, D typed", 4, "00 00 01 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20",
+        nameD, "00 00 01 FC 00 41 42 43 44 0A 20 20 20 20 20 20 20 20");
+    const EdidOperation serialD =
+        Edit<QString>(&CLASS_EDID::GetDisplayProductSerialNumber, &CLASS_EDID::SetDisplayProductSerialNumber,
+                      [](QString& t) { t += QLatin1Char('D'); });
+    bitRows("serial number, D typed", 4, "00 00 00 FF 00 53 4E 31 0A 20 20 20 20 20 20 20 20 20", serialD,
+            "00 00 00 FF 00 53 4E 31 44 0A 20 20 20 20 20 20 20 20", {byte2, byte4});
+    row("serial number of 12, D typed", 4, "00 00 00 FF 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 0A", serialD,
+        "00 00 00 FF 00 41 42 43 44 45 46 47 48 49 4A 4B 4C 44");
+    const EdidOperation stringD = Edit<QString>(&CLASS_EDID::GetAlphanumericDataStringDescriptor,
+                                                &CLASS_EDID::SetAlphanumericDataStringDescriptor,
+                                                [](QString& t) { t += QLatin1Char('D'); });
+    bitRows("data string, D typed", 4, "00 00 00 FE 00 41 42 0A 20 20 20 20 20 20 20 20 20 20", stringD,
+            "00 00 00 FE 00 41 42 44 0A 20 20 20 20 20 20 20 20 20", {byte2, byte4});
+
+    // ----- Dummy: the digits own bytes 5-17 -----
+    const auto dummy = [](const char* text)
+    {
+        const QString hex = QString::fromLatin1(text);
+        return Edit<QString>(&CLASS_EDID::GetDummyDescriptor, &CLASS_EDID::SetDummyDescriptor,
+                             [hex](QString& t) { t = hex; });
+    };
+    const char* dummyLoaded = "00 00 00 10 00 11 22 33 44 55 66 77 88 99 AA BB CC DD";
+    row("dummy cleared", 4, dummyLoaded, dummy(""), "00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    row("dummy 00", 4, dummyLoaded, dummy("00"), "00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    row("dummy 0011", 4, dummyLoaded, dummy("0011"), "00 00 00 10 00 00 11 00 00 00 00 00 00 00 00 00 00 00");
+    row("dummy first byte typed over", 4, dummyLoaded, dummy("002233445566778899aabbccdd"),
+        "00 00 00 10 00 00 22 33 44 55 66 77 88 99 AA BB CC DD");
+    bitRows("dummy, 01 typed", 4, "00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00", dummy("01"),
+            "00 00 00 10 00 01 00 00 00 00 00 00 00 00 00 00 00 00", {byte2, byte4});
+
+    // ----- Range limits -----
+    const auto range = [](const std::function<void(CLASS_EDID::T_RANGE_LIMITS&)>& change)
+    {
+        return Edit<CLASS_EDID::T_RANGE_LIMITS>(&CLASS_EDID::GetDisplayRangeLimits,
+                                                &CLASS_EDID::SetDisplayRangeLimits, change);
+    };
+    const EdidOperation clock180 = range([](CLASS_EDID::T_RANGE_LIMITS& l) { l.maxPixelClock = 180; });
+    const EdidOperation minV51 = range([](CLASS_EDID::T_RANGE_LIMITS& l) { l.minVerticalRate = 51; });
+    // Every value a control takes is written, with the offsets of EDID 1.4.
+    row("range limits 1.4, max V 241 and min H 256", 4,
+        "00 00 00 FD 00 01 F0 FF FF 6A 01 0A 20 20 20 20 20 20",
+        range(
+            [](CLASS_EDID::T_RANGE_LIMITS& l)
+            {
+                l.maxVerticalRate = 241;
+                l.minHorizontalRate = 256;
+            }),
+        "00 00 00 FD 0C 01 F1 01 00 6A 01 0A 20 20 20 20 20 20");
+    row("range limits 1.4, max V 300", 4, "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20",
+        range([](CLASS_EDID::T_RANGE_LIMITS& l) { l.maxVerticalRate = 300; }),
+        "00 00 00 FD 02 32 2D 1E 53 11 00 0A 20 20 20 20 20 20");
+    row("range limits 1.4, offsets cleared", 4, "00 00 00 FD 0F 2D 2D 01 FF 11 00 0A 20 20 20 20 20 20",
+        range(
+            [](CLASS_EDID::T_RANGE_LIMITS& l)
+            {
+                l.minVerticalRate = 50;
+                l.maxVerticalRate = 75;
+                l.minHorizontalRate = 30;
+                l.maxHorizontalRate = 83;
+            }),
+        "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20");
+    // The flag pattern 01 (reserved) stays while its rates do.
+    row("range limits 1.4, vertical flags 01, clock edited", 4,
+        "00 00 00 FD 01 32 4B 1E 53 11 00 0A 20 20 20 20 20 20", clock180,
+        "00 00 00 FD 01 32 4B 1E 53 12 00 0A 20 20 20 20 20 20");
+    row("range limits 1.4, horizontal flags 01, min V edited", 4,
+        "00 00 00 FD 04 32 4B 1E 53 11 00 0A 20 20 20 20 20 20", minV51,
+        "00 00 00 FD 04 33 4B 1E 53 11 00 0A 20 20 20 20 20 20");
+    const char* gtf14 = "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20";
+    const char* gtf14Clock = "00 00 00 FD 00 32 4B 1E 53 12 00 0A 20 20 20 20 20 20";
+    bitRows("range limits 1.4, clock edited", 4, gtf14, clock180, gtf14Clock,
+            QList<T_BITS>{byte2, {4, 0xF0, true}} + padding(11, 17));
+    bitRows("range limits 1.4, min V edited", 4, gtf14, minV51,
+            "00 00 00 FD 00 33 4B 1E 53 11 00 0A 20 20 20 20 20 20", {{4, 0xF0, true}});
+    row("range limits 1.4, reserved byte 10 = 08, clock edited", 4,
+        "00 00 00 FD 00 32 4B 1E 53 11 08 0A 20 20 20 20 20 20", clock180,
+        "00 00 00 FD 00 32 4B 1E 53 12 08 0A 20 20 20 20 20 20");
+    // In an EDID 1.3 no control shows byte 4.
+    bitRows("range limits 1.3, min V edited", 3, gtf14, minV51,
+            "00 00 00 FD 00 33 4B 1E 53 11 00 0A 20 20 20 20 20 20", {byte2, byte4});
+    row("range limits 1.3, byte 10 = 01, clock edited", 3,
+        "00 00 00 FD 00 32 4B 1E 53 11 01 00 00 00 00 00 00 00", clock180,
+        "00 00 00 FD 00 32 4B 1E 53 12 01 00 00 00 00 00 00 00");
+    bitRows("range limits only, clock edited", 4, "00 00 00 FD 00 32 4B 1E 53 11 01 0A 20 20 20 20 20 20",
+            clock180, "00 00 00 FD 00 32 4B 1E 53 12 01 0A 20 20 20 20 20 20", padding(11, 17));
+    bitRows("range limits secondary GTF, clock edited", 4,
+            "00 00 00 FD 00 32 4B 1E 53 11 02 00 12 28 34 12 80 14", clock180,
+            "00 00 00 FD 00 32 4B 1E 53 12 02 00 12 28 34 12 80 14", {{11, 0xFF, true}});
+    bitRows("range limits CVT, clock edited", 4, "00 00 00 FD 00 32 4B 1E 53 11 04 11 01 40 C0 30 00 3C",
+            clock180, "00 00 00 FD 00 32 4B 1E 53 12 04 11 01 40 C0 30 00 3C",
+            {{14, 0x07, true}, {15, 0x07, true}, {16, 0x0F, true}});
+    // Another form picked: laid down whole.
+    row("range limits, default GTF with zero padding, secondary GTF picked", 4,
+        "00 00 00 FD 00 32 4B 1E 53 11 00 00 00 00 00 00 00 00",
+        range(
+            [](CLASS_EDID::T_RANGE_LIMITS& l)
+            {
+                l.videoTimingSupport = 1;
+                l.gtfStartBreakFrequency = 0x12;
+            }),
+        "00 00 00 FD 00 32 4B 1E 53 11 02 00 12 00 00 00 00 00");
+    row("range limits, secondary GTF, range limits only picked", 4,
+        "00 00 00 FD 00 32 4B 1E 53 11 02 5A 12 28 34 12 80 14",
+        range([](CLASS_EDID::T_RANGE_LIMITS& l) { l.videoTimingSupport = 2; }),
+        "00 00 00 FD 00 32 4B 1E 53 11 01 0A 20 20 20 20 20 20");
+
+    // ----- Colour point: first gamma 2.20 -> 2.30 -----
+    const auto points = [](const std::function<void(QList<CLASS_EDID::T_COLOR_POINT>&)>& change)
+    {
+        return Edit<QList<CLASS_EDID::T_COLOR_POINT>>(&CLASS_EDID::GetColorPoint, &CLASS_EDID::SetColorPoint,
+                                                      change);
+    };
+    const EdidOperation gamma = points([](QList<CLASS_EDID::T_COLOR_POINT>& p) { p[0].gamma = 2.3f; });
+    bitRows("colour point, first gamma edited", 4, "00 00 00 FB 00 01 05 4F 55 78 02 05 4F 55 6E 0A 20 20",
+            gamma, "00 00 00 FB 00 01 05 4F 55 82 02 05 4F 55 6E 0A 20 20",
+            QList<T_BITS>{byte2, byte4, {6, 0xF0, true}, {11, 0xF0, true}} + padding(15, 17));
+    row("colour point, second low bits F5, first gamma edited", 4,
+        "00 00 00 FB 00 01 05 4F 55 78 02 F5 4F 55 6E 0A 20 20", gamma,
+        "00 00 00 FB 00 01 05 4F 55 82 02 F5 4F 55 6E 0A 20 20");
+    row("colour point, second not used, its bytes stay", 4,
+        "00 00 00 FB 00 01 05 4F 55 78 00 05 4F 55 6E 0A 20 20", gamma,
+        "00 00 00 FB 00 01 05 4F 55 82 00 05 4F 55 6E 0A 20 20");
+    row("colour point, second set to not used", 4, "00 00 00 FB 00 01 05 4F 55 78 02 05 4F 55 6E 0A 20 20",
+        points([](QList<CLASS_EDID::T_COLOR_POINT>& p) { p[1].whitePointIndex = 0; }),
+        "00 00 00 FB 00 01 05 4F 55 78 00 05 4F 55 6E 0A 20 20");
+    row("colour point, second used again", 4, "00 00 00 FB 00 01 05 4F 55 78 00 05 4F 55 6E 0A 20 20",
+        points([](QList<CLASS_EDID::T_COLOR_POINT>& p) { p[1].whitePointIndex = 3; }),
+        "00 00 00 FB 00 01 05 4F 55 78 03 05 4F 55 6E 0A 20 20");
+
+    // ----- Standard timing identifiers: entry 0 60 -> 75 Hz -----
+    const EdidOperation rate75 = Edit<QList<CLASS_EDID::T_STANDARD_TIMING>>(
+        &CLASS_EDID::GetAdditionnalStandardTimings, &CLASS_EDID::SetAdditionnalStandardTimings,
+        [](QList<CLASS_EDID::T_STANDARD_TIMING>& t) { t[0].refreshRate = 75; });
+    bitRows("standard timings, entry 0 edited", 4, "00 00 00 FA 00 D1 C0 81 80 61 40 01 01 01 01 01 01 0A",
+            rate75, "00 00 00 FA 00 D1 CF 81 80 61 40 01 01 01 01 01 01 0A",
+            QList<T_BITS>{byte2, byte4} + padding(17, 17));
+
+    // ----- Colour management: red a3 -> 1234h -----
+    const EdidOperation redA3 = Edit<CLASS_EDID::T_COLOR_MANAGEMENT>(
+        &CLASS_EDID::GetColorManagementData, &CLASS_EDID::SetColorManagementData,
+        [](CLASS_EDID::T_COLOR_MANAGEMENT& d) { d.redA3 = 0x1234; });
+    bitRows("colour management, red a3 edited", 4, "00 00 00 F9 00 03 11 22 33 44 55 66 77 88 99 AA BB CC",
+            redA3, "00 00 00 F9 00 03 34 12 33 44 55 66 77 88 99 AA BB CC",
+            QList<T_BITS>{byte2, byte4} + padding(5, 5));
+
+    // ----- CVT codes: code 0's 50 Hz support ticked -----
+    const EdidOperation cvt50 = Edit<QList<CLASS_EDID::T_CVT_CODE>>(
+        &CLASS_EDID::GetCvt3ByteCodeDescriptor, &CLASS_EDID::SetCvt3ByteCodeDescriptor,
+        [](QList<CLASS_EDID::T_CVT_CODE>& c) { c[0].supportedVerticalRates.setBit(0); });
+    bitRows("CVT codes, code 0 50 Hz ticked", 4, "00 00 00 F8 00 01 1B 24 29 00 00 00 00 00 00 00 00 00",
+            cvt50, "00 00 00 F8 00 01 1B 24 39 00 00 00 00 00 00 00 00 00",
+            QList<T_BITS>{byte2,
+                          byte4,
+                          {7, 0x03, true},
+                          {8, 0x80, true},
+                          {10, 0x03, true},
+                          {11, 0x80, true},
+                          {13, 0x03, true},
+                          {14, 0x80, true},
+                          {16, 0x03, true},
+                          {17, 0x80, true}} +
+                padding(5, 5));
+
+    // ----- Established timings III: flag 0 ticked -----
+    const EdidOperation flag0 =
+        Edit<QBitArray>(&CLASS_EDID::GetEstablishedTimings3, &CLASS_EDID::SetEstablishedTimings3,
+                        [](QBitArray& f) { f.setBit(0); });
+    bitRows("established timings III, flag 0 ticked", 4,
+            "00 00 00 F7 00 0A 00 00 00 00 00 00 00 00 00 00 00 00", flag0,
+            "00 00 00 F7 00 0A 80 00 00 00 00 00 00 00 00 00 00 00",
+            QList<T_BITS>{byte2, byte4, {11, 0x0F, true}} + padding(5, 5) + padding(12, 17));
+}
+
+void TST_EDID_CLASS_DESCRIPTORS::DescriptorEdits()
+{
+    QFETCH(int, revision);
+    QFETCH(QByteArray, loaded);
+    QFETCH(EdidOperation, edit);
+    QFETCH(QByteArray, expected);
+    CLASS_EDID edid(EdidBase(revision));
+    edid.SetDescriptorBytes(loaded, 1);
+    TraceCapture capture;
+    edit(edid);
+    QByteArray written;
+    QVERIFY(edid.GetDescriptorBytes(written, 1));
+    QCOMPARE(ToHex(written), ToHex(expected));
+    QVERIFY(edid.IsChecksumCorrect());
 }
 
 void TST_EDID_CLASS_DESCRIPTORS::InvalidEdidGuard_data()

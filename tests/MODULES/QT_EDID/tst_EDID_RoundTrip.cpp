@@ -16,13 +16,12 @@
 // purpose (a field no record holds, a block kind the program does not edit).
 // Everything else must come back byte for byte:
 //
-//  Base block
+//  Base block (a display descriptor is written over its loaded bytes, as
+//  the advanced mode writes an edited one: what no field holds stays)
 //   B2 Display descriptors whose tag has no kind (manufacturer tags 00-0F,
 //      reserved tags) have no record: written as 18 zero bytes.
-//   B3 Byte 4 of a display descriptor other than the range limits is reserved:
-//      written as 0.
-//   B4 Data string (FE): like the product name, the bytes after its line
-//      feed are written as spaces.
+//   B4 Data string (FE) and serial number (FF): like the product name, the
+//      bytes after the line feed are written as spaces.
 //   B5 Product name (FC): the bytes after its line feed are written as spaces.
 //  CTA-861 extension
 //   C2 Blocks without a getter (VESA video timing, unknown extended tags, tags
@@ -135,7 +134,7 @@ QByteArray ExpectedBaseBlock(const QByteArray& original)
         QByteArray e = d;
         const Byte tag = At(d, 3);
         const bool known = tag >= 0xF7 || tag == 0x10;
-        if (!known || d.at(2) != 0)
+        if (!known)
         {
             e.fill('\0');
             if (e != d)
@@ -143,15 +142,10 @@ QByteArray ExpectedBaseBlock(const QByteArray& original)
             expected.replace(start, 18, e);
             continue;
         }
-        if (tag != 0xFD && e.at(4) != 0)
+        if (tag == 0xFC || tag == 0xFE || tag == 0xFF)
         {
-            e[4] = 0;
-            Count(QStringLiteral("B3 reserved byte 4 of a display descriptor"));
-        }
-        if (tag == 0xFC || tag == 0xFE)
-        {
-            // Product name and data string: the text to its line feed, then
-            // blanks.
+            // Product name, data string and serial number: the text to its
+            // line feed, then blanks.
             const qsizetype lineFeed = d.indexOf(char(0x0A), 5);
             if (lineFeed >= 5)
             {
@@ -159,7 +153,7 @@ QByteArray ExpectedBaseBlock(const QByteArray& original)
                     e[i] = ' ';
                 if (e.mid(5) != d.mid(5))
                     Count(tag == 0xFC ? QStringLiteral("B5 product name padding")
-                                      : QStringLiteral("B4 data string padding"));
+                                      : QStringLiteral("B4 data string or serial number padding"));
             }
         }
         expected.replace(start, 18, e);

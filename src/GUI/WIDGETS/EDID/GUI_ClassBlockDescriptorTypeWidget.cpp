@@ -74,28 +74,48 @@ const T_KIND_EDITOR KIND_EDITORS[KIND_EDITOR_COUNT] = {
     {"Dummy Descriptor", &Make<CLASS_DUMMY_DESCRIPTOR_WIDGET>},
 };
 
-// One message for every host that a switch to EDID 1.3 moves at once: the
-// first host to move posts it, the others find it pending.
+// One message for every host that a switch to EDID 1.3 changes at once: the
+// first host to change posts it, the others find it pending.
+void TellOnce(bool& pending, const char* title, const char* text)
+{
+    if (pending)
+    {
+        return;
+    }
+    pending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&pending, title, text]()
+        {
+            pending = false;
+            DialogsTell(nullptr, QMessageBox::Information, QString::fromLatin1(title),
+                        QString::fromLatin1(text));
+        },
+        Qt::QueuedConnection);
+}
+
 bool edid13MessagePending = false;
 
 void TellEdid13Move()
 {
-    if (edid13MessagePending)
-    {
-        return;
-    }
-    edid13MessagePending = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        []()
-        {
-            edid13MessagePending = false;
-            DialogsTell(nullptr, QMessageBox::Information, QStringLiteral("Descriptor changed"),
-                        QStringLiteral("EDID 1.3 has no Color Management, CVT Timing Codes or Established "
-                                       "Timings III descriptor: the descriptor blocks of these kinds are now "
-                                       "unused."));
-        },
-        Qt::QueuedConnection);
+    TellOnce(edid13MessagePending, "Descriptor changed",
+             "EDID 1.3 has no Color Management, CVT Timing Codes or Established Timings III descriptor: the "
+             "descriptor blocks of these kinds are now unused.");
+}
+
+bool rangeLimitsMessagePending = false;
+
+void TellRangeLimitsChanged()
+{
+    TellOnce(rangeLimitsMessagePending, "Range limits changed",
+             "EDID 1.3 holds no rate above 255 and no Range Limits Only or CVT Support timing support: the "
+             "range limits now hold the nearest values EDID 1.3 can.");
+}
+
+// A slot of 18 zero bytes is what an unused slot is written as.
+bool IsUnusedSlot(const QByteArray& descriptor)
+{
+    return descriptor == QByteArray(DESCRIPTOR_SIZE, '\0');
 }
 } // namespace
 
@@ -179,6 +199,10 @@ CLASS_ABSTRACT_EDID_WIDGET* CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::KindEditor(int i
     auto* host = const_cast<CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET*>(this);
     editor = KIND_EDITORS[id].create(QString::fromLatin1(KIND_EDITORS[id].title), host);
     editor->hide();
+    if (id == CLASS_EDID::DISPLAY_RANGE_LIMITS)
+    {
+        static_cast<CLASS_RANGE_LIMITS_WIDGET*>(editor)->SetEdid14(isEdid14);
+    }
     // In the layout and the tab order it comes after the detailed timing
     // editor and the kinds' editors before it, as if all had been built
     // with the host in kind order.
@@ -348,6 +372,17 @@ void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetEdid14Enabled(Bool is14)
             TellEdid13Move();
         }
     }
+    // The range limits follow the version's limits; the user hears of a
+    // value they had to change when the slot shows them.
+    if (auto* rangeLimits =
+            static_cast<CLASS_RANGE_LIMITS_WIDGET*>(kindEditors.at(CLASS_EDID::DISPLAY_RANGE_LIMITS)))
+    {
+        if (rangeLimits->SetEdid14(is14) && displayRadio->isChecked() &&
+            kindGroup->checkedId() == CLASS_EDID::DISPLAY_RANGE_LIMITS)
+        {
+            TellRangeLimitsChanged();
+        }
+    }
     UpdateKindRadios();
 }
 
@@ -360,6 +395,14 @@ void CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET::SetUnknownDescriptor(const QByteArray& 
 {
     if (descriptor.size() != DESCRIPTOR_SIZE)
     {
+        return;
+    }
+    if (IsUnusedSlot(descriptor))
+    {
+        // Nothing to keep: the slot reopens as the "Unused" it was saved
+        // as.
+        SetDetailedTimingSelected(false);
+        SetDisplayDescriptorType(UNUSED_KIND);
         return;
     }
     unknownDescriptor = descriptor;

@@ -65,13 +65,15 @@ public:
     // enabled only while "Display" is checked and the flag is true. When the
     // EDID turns 1.3 while this host holds such a kind, the host moves to
     // "Unused" and the user is told (one message for every host moved at
-    // once).
+    // once). The range limits editor takes the version's limits; the user
+    // is told when that changed what a slot showing them holds.
     void SetEdid14Enabled(Bool isEdid14);
     // Disables (true) or enables (false) the "Display" radio.
     void DisableDisplayDescriptor(Bool disable);
 
     // An unknown display descriptor: its 18 bytes are kept and given back by
-    // GetUnknownDescriptor until the user or a setter chooses a kind.
+    // GetUnknownDescriptor until the user or a setter chooses a kind. 18
+    // zero bytes (what an unused slot is written as) choose "Unused" instead.
     void SetUnknownDescriptor(const QByteArray& descriptor);
     Bool HasUnknownDescriptor() const;
     // The held 18 bytes; empty when none is held.

@@ -1,5 +1,7 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassColorPointWidget.h"
 
+#include <cmath>
+
 #include <QLabel>
 
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_CodeControls.h"
@@ -51,6 +53,27 @@ void CLASS_COLOR_POINT_WIDGET::InitWidget()
     KitAddCaptionRow(grid, 1, QStringLiteral("White x: "), xSpin, 0, 1, 1);
     KitAddCaptionRow(grid, 2, QStringLiteral("White y: "), ySpin, 0, 1, 1);
     KitAddCaptionRow(grid, 3, QStringLiteral("Gamma: "), gammaSpin, 0, 1, 1);
+
+    // A coordinate is stored in units of 1/1024: one the user typed is set
+    // to the nearest of them when the edit ends, so the spin shows what is
+    // written.
+    for (QDoubleSpinBox* spin : {xSpin, ySpin})
+    {
+        connect(spin, &QDoubleSpinBox::editingFinished, this,
+                [spin]() { spin->setValue(std::round(spin->value() * 1024.0) / 1024.0); });
+    }
+
+    // A point not used has no coordinates or gamma to write.
+    const auto enableValues = [this](int index)
+    {
+        for (QWidget* control :
+             {static_cast<QWidget*>(xSpin), static_cast<QWidget*>(ySpin), static_cast<QWidget*>(gammaSpin)})
+        {
+            control->setEnabled(index != 0);
+        }
+    };
+    connect(indexSpin, &QSpinBox::valueChanged, this, enableValues);
+    enableValues(indexSpin->value());
 }
 
 CLASS_EDID::T_COLOR_POINT CLASS_COLOR_POINT_WIDGET::GetColorPoint() const

@@ -3,8 +3,9 @@
 
 // Editor of one additional white point of the colour point descriptor: its
 // index number (0 marks a point that is not used), its chromaticity x and y
-// with four decimals, so every 10-bit code comes back unchanged, and its
-// gamma.
+// with four decimals, so every 10-bit code comes back unchanged (a typed
+// value goes to the nearest code when the edit ends), and its gamma. The coordinates and the gamma of a point
+// not used are disabled: the data model does not write them.
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

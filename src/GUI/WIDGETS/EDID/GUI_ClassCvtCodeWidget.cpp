@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_CodeControls.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_StepSpin.h"
 
 CLASS_CVT_CODE_WIDGET::CLASS_CVT_CODE_WIDGET(const QString& title, QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(title, parent), column(nullptr), linesRow(nullptr), linesSpin(nullptr),
@@ -27,10 +28,11 @@ void CLASS_CVT_CODE_WIDGET::InitWidget()
 
     linesRow = new QHBoxLayout();
     column->addLayout(linesRow);
-    // 12 bits of lines / 2 - 1: 2 to 8192.
-    linesSpin = new QSpinBox();
+    // 12 bits of lines / 2 - 1: 2 to 8192, even. An odd count typed is
+    // rounded to an even one when the edit ends, so the spin shows the
+    // lines that are written.
+    linesSpin = new CLASS_KIT_STEP_SPIN_BOX(2);
     linesSpin->setRange(2, 8192);
-    linesSpin->setSingleStep(2);
     linesSpin->setToolTip(QStringLiteral("Addressable lines"));
     linesRow->addWidget(new QLabel(QStringLiteral("V. Active Lines: ")), 0);
     linesRow->addWidget(linesSpin, 0);
@@ -95,6 +97,9 @@ void CLASS_CVT_CODE_WIDGET::InitWidget()
         *s.check = new QCheckBox(QString::fromLatin1(s.text));
         supportedLayout->addWidget(*s.check);
     }
+    // A new code shows the aspect and the preferred rate it gives.
+    aspectRadios->SetCode(ASPECT_4_3);
+    rateRadios->SetCode(0);
 }
 
 CLASS_EDID::T_CVT_CODE CLASS_CVT_CODE_WIDGET::GetCvtCode() const

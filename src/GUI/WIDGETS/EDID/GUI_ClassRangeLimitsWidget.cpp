@@ -1,10 +1,16 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassRangeLimitsWidget.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLayoutItem>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 
+#include "GUI/GUI_Dialogs.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_CodeControls.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_StepSpin.h"
 
 namespace
 {
@@ -29,6 +35,33 @@ QSpinBox* MakeSpin(int minimum, int maximum, const char* toolTip)
     return spin;
 }
 
+// A spin for a field held in units of step: it steps by the unit and a typed
+// value is rounded to it when the edit ends, so it shows what is written.
+QSpinBox* MakeStepSpin(int step, int maximum, const char* toolTip)
+{
+    QSpinBox* spin = new CLASS_KIT_STEP_SPIN_BOX(step);
+    spin->setRange(0, maximum);
+    spin->setToolTip(QString::fromLatin1(toolTip));
+    return spin;
+}
+
+// Highest rate with the EDID 1.4 offset of 255, and without it.
+constexpr int MAX_RATE_WITH_OFFSET = 510;
+constexpr int MAX_RATE = 255;
+
+// The message of a pair of rates that has no encoding, by pair.
+struct T_RATE_PAIR_MESSAGE
+{
+    const char* title;
+    const char* text;
+};
+const T_RATE_PAIR_MESSAGE RATE_PAIR_MESSAGES[2] = {
+    {"V. Rate Error",
+     "A minimum vertical rate above 255 Hz needs a maximum vertical rate of 255 Hz or more."},
+    {"H. Rate Error",
+     "A minimum horizontal rate above 255 kHz needs a maximum horizontal rate of 255 kHz or more."},
+};
+
 QCheckBox* MakeCheck(const char* text, const char* toolTip)
 {
     QCheckBox* check = new QCheckBox(QString::fromLatin1(text));
@@ -50,7 +83,7 @@ CLASS_RANGE_LIMITS_WIDGET::CLASS_RANGE_LIMITS_WIDGET(const QString& title, QWidg
       supported16x10Check(nullptr), supported5x4Check(nullptr), supported15x9Check(nullptr),
       preferred4x3Radio(nullptr), preferred16x9Radio(nullptr), preferred16x10Radio(nullptr),
       preferred5x4Radio(nullptr), preferred15x9Radio(nullptr), preferredGroup(nullptr),
-      preferredRadios(nullptr), supportCodes(nullptr), loadedSupport(0)
+      preferredRadios(nullptr), supportCodes(nullptr), acceptedRates{0, 0, 0, 0}
 {
     CLASS_RANGE_LIMITS_WIDGET::InitWidget();
 }
@@ -67,11 +100,11 @@ void CLASS_RANGE_LIMITS_WIDGET::InitWidget()
     // their EDID 1.4 offset up to 510, the clock in 10 MHz steps up to 2550,
     // the secondary curve's bytes and 16-bit M, the CVT nibbles, the 6-bit
     // clock precision and the 10-bit active pixel count in steps of 8.
-    minVRateSpin = MakeSpin(0, 510, "Minimum vertical rate in Hz");
-    maxVRateSpin = MakeSpin(0, 510, "Maximum vertical rate in Hz");
-    minHRateSpin = MakeSpin(0, 510, "Minimum horizontal rate in kHz");
-    maxHRateSpin = MakeSpin(0, 510, "Maximum horizontal rate in kHz");
-    maxPixelClockSpin = MakeSpin(0, 2550, "Maximum pixel clock in MHz, increment of 10 MHz");
+    minVRateSpin = MakeSpin(0, MAX_RATE_WITH_OFFSET, "Minimum vertical rate in Hz");
+    maxVRateSpin = MakeSpin(0, MAX_RATE_WITH_OFFSET, "Maximum vertical rate in Hz");
+    minHRateSpin = MakeSpin(0, MAX_RATE_WITH_OFFSET, "Minimum horizontal rate in kHz");
+    maxHRateSpin = MakeSpin(0, MAX_RATE_WITH_OFFSET, "Maximum horizontal rate in kHz");
+    maxPixelClockSpin = MakeStepSpin(10, 2550, "Maximum pixel clock in MHz, increment of 10 MHz");
     supportCombo = new QComboBox();
     // The item index is the support code; a code without an item is shown
     // as an item of its own and given back.
@@ -112,7 +145,7 @@ void CLASS_RANGE_LIMITS_WIDGET::InitWidget()
     }
 
     pixelClockPrecisionSpin = MakeSpin(0, 63, "Additional pixel clock precision");
-    maxActivePixelsSpin = MakeSpin(0, 8184, "Maximum active pixel per lines");
+    maxActivePixelsSpin = MakeStepSpin(8, 8184, "Maximum active pixel per lines");
     versionSpin = MakeSpin(0, 15, "CVT standard version");
     revisionSpin = MakeSpin(0, 15, "CVT standard revision");
     preferredRefreshSpin = MakeSpin(0, 255, "Preferred vertical refresh rate (0-255)");
@@ -185,19 +218,80 @@ void CLASS_RANGE_LIMITS_WIDGET::InitWidget()
         preferredRadios->Add(radio, aspects[row].code);
     }
 
+    // A new editor shows the preferred aspect it gives.
+    preferredRadios->SetCode(ASPECT_4_3);
+
     KitQueued(supportCombo, &QComboBox::currentIndexChanged, this,
               &CLASS_RANGE_LIMITS_WIDGET::SwitchTimingSupport);
-    // The user's pick of a support (another form of bytes 10-17) lets the
-    // loaded bytes go.
-    connect(supportCombo, &QComboBox::activated, this,
-            [this](int)
-            {
-                if (supportCodes->GetCode(0) != loadedSupport)
-                {
-                    timingSupportBytes.clear();
-                }
-            });
+    // A rate is checked against its pair once the user has finished it
+    // (Return, leaving the spin, a step), not at each digit typed.
+    for (QSpinBox* spin : {minVRateSpin, maxVRateSpin, minHRateSpin, maxHRateSpin})
+    {
+        spin->setKeyboardTracking(false);
+        connect(
+            spin, &QSpinBox::valueChanged, this, [this, spin](int) { CheckRatePair(spin); },
+            Qt::QueuedConnection);
+    }
     SwitchTimingSupport(supportCombo->currentIndex());
+}
+
+void CLASS_RANGE_LIMITS_WIDGET::AcceptRates()
+{
+    const QSpinBox* spins[4] = {minVRateSpin, maxVRateSpin, minHRateSpin, maxHRateSpin};
+    for (int i = 0; i < 4; ++i)
+    {
+        acceptedRates[i] = spins[i]->value();
+    }
+}
+
+void CLASS_RANGE_LIMITS_WIDGET::CheckRatePair(QSpinBox* changed)
+{
+    QSpinBox* spins[4] = {minVRateSpin, maxVRateSpin, minHRateSpin, maxHRateSpin};
+    const int index = static_cast<int>(std::find(spins, spins + 4, changed) - spins);
+    if (index >= 4)
+    {
+        return;
+    }
+    const int pair = index / 2;
+    if (spins[2 * pair]->value() <= MAX_RATE || spins[2 * pair + 1]->value() >= MAX_RATE)
+    {
+        acceptedRates[2 * pair] = spins[2 * pair]->value();
+        acceptedRates[2 * pair + 1] = spins[2 * pair + 1]->value();
+        return;
+    }
+    DialogsTell(this, QMessageBox::Information, QString::fromLatin1(RATE_PAIR_MESSAGES[pair].title),
+                QString::fromLatin1(RATE_PAIR_MESSAGES[pair].text));
+    const QSignalBlocker blocker(changed);
+    changed->setValue(acceptedRates[index]);
+}
+
+Bool CLASS_RANGE_LIMITS_WIDGET::SetEdid14(Bool is14)
+{
+    Bool changed = false;
+    for (QSpinBox* spin : {minVRateSpin, maxVRateSpin, minHRateSpin, maxHRateSpin})
+    {
+        const int before = spin->value();
+        const QSignalBlocker blocker(spin);
+        spin->setMaximum(is14 ? MAX_RATE_WITH_OFFSET : MAX_RATE);
+        changed = changed || spin->value() != before;
+    }
+    AcceptRates();
+    // Range limits only and CVT support exist in EDID 1.4 only.
+    auto* model = qobject_cast<QStandardItemModel*>(supportCombo->model());
+    for (int code : {2, 3})
+    {
+        if (QStandardItem* item = model != nullptr ? model->item(supportCodes->IndexOfCode(code)) : nullptr)
+        {
+            item->setEnabled(is14);
+        }
+    }
+    const int support = supportCodes->GetCode(0);
+    if (!is14 && (support == 2 || support == 3))
+    {
+        supportCodes->SetCode(0);
+        changed = true;
+    }
+    return changed;
 }
 
 void CLASS_RANGE_LIMITS_WIDGET::SwitchTimingSupport(int index)
@@ -250,22 +344,27 @@ CLASS_EDID::T_RANGE_LIMITS CLASS_RANGE_LIMITS_WIDGET::GetRangeLimits() const
     // (4:3); a loaded reserved code is kept until the user picks a radio.
     limits.preferredAspectRatio =
         static_cast<T_ASPECT_RATIO>(preferredRadios->GetCode(static_cast<int>(limits.preferredAspectRatio)));
-    limits.timingSupportBytes = timingSupportBytes;
-    limits.rateBytes = rateBytes;
     return limits;
 }
 
 void CLASS_RANGE_LIMITS_WIDGET::SetRangeLimits(const CLASS_EDID::T_RANGE_LIMITS& limits)
 {
-    minVRateSpin->setValue(limits.minVerticalRate);
-    maxVRateSpin->setValue(limits.maxVerticalRate);
-    minHRateSpin->setValue(limits.minHorizontalRate);
-    maxHRateSpin->setValue(limits.maxHorizontalRate);
+    {
+        // The record's rates are shown as they are, not checked as the
+        // user's: set one by one, a pair may pass through a state it
+        // cannot be written in.
+        const QSignalBlocker minV(minVRateSpin);
+        const QSignalBlocker maxV(maxVRateSpin);
+        const QSignalBlocker minH(minHRateSpin);
+        const QSignalBlocker maxH(maxHRateSpin);
+        minVRateSpin->setValue(limits.minVerticalRate);
+        maxVRateSpin->setValue(limits.maxVerticalRate);
+        minHRateSpin->setValue(limits.minHorizontalRate);
+        maxHRateSpin->setValue(limits.maxHorizontalRate);
+    }
+    AcceptRates();
     maxPixelClockSpin->setValue(limits.maxPixelClock);
     supportCodes->SetCode(limits.videoTimingSupport);
-    loadedSupport = limits.videoTimingSupport;
-    timingSupportBytes = limits.timingSupportBytes;
-    rateBytes = limits.rateBytes;
     startFrequencySpin->setValue(limits.gtfStartBreakFrequency);
     c2Spin->setValue(limits.gtfC);
     mSpin->setValue(limits.gtfM);

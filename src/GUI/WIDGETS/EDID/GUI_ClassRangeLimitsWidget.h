@@ -3,9 +3,13 @@
 
 // Editor of the display range limits descriptor (tag FDh): rate and clock
 // limits, the kind of timing support and the parameters of a secondary GTF
-// curve or of the CVT support. Every spin covers the values its field can
-// hold, and the bytes no control shows are kept while the support is the
-// loaded one, so a loaded descriptor comes back unchanged.
+// curve or of the CVT support. Every control takes only what the descriptor
+// can hold in the EDID's version: rates up to 510 with the EDID 1.4 offsets
+// (255 in an EDID 1.3, which has neither offsets nor the range-limits-only
+// and CVT forms), the clock in steps of 10 MHz, the active pixels in steps of
+// 8. A minimum rate above 255 needs its maximum at 255 or more (the offsets
+// come in pairs): a rate that breaks this is refused with a message and set
+// back.
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,7 +43,19 @@ public:
     // Shows and enables the parameter group of the chosen support kind.
     void SwitchTimingSupport(int index);
 
+    // The EDID version's limits (EDID 1.4 at construction). Turning to
+    // EDID 1.3 brings a rate above 255 down to 255 and the range-limits-only
+    // or CVT support to default GTF; true when that changed a value.
+    Bool SetEdid14(Bool isEdid14);
+
 private:
+    // Runs one event-loop pass after a rate spin took a value: a minimum
+    // above 255 with its maximum below 255 has no encoding, so the spin goes
+    // back to the value it had, with a message.
+    void CheckRatePair(QSpinBox* changed);
+    // The rate spins' values as last accepted.
+    void AcceptRates();
+
     QHBoxLayout* groupRow;
     QGroupBox* limitsGroup;
     QGridLayout* limitsGrid;
@@ -85,15 +101,8 @@ private:
     // The preferred radios with their aspect codes.
     CLASS_KIT_CODE_RADIOS* preferredRadios;
     CLASS_KIT_CODE_COMBO* supportCodes;
-    // Bytes 10-17 of the loaded descriptor: given back (the data model
-    // keeps what no control shows: byte 10 itself, padding, reserved bits)
-    // until the user picks another support.
-    QByteArray timingSupportBytes;
-    int loadedSupport;
-    // Bytes 4-8 of the loaded descriptor, given back: the data model keeps
-    // what the rates do not hold (the reserved bits of byte 4) while the
-    // rates are those loaded.
-    QByteArray rateBytes;
+    // Minimum V, maximum V, minimum H, maximum H as last accepted.
+    int acceptedRates[4];
 };
 
 #endif // GUI_CLASSRANGELIMITSWIDGET_H

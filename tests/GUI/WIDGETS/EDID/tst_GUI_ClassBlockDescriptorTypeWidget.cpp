@@ -1,8 +1,13 @@
 // The display descriptor host and the descriptor block selector, and the
 // construction of every base-block descriptor editor they hold.
 
+#include <functional>
 #include <memory>
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -28,6 +33,9 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassStandardTimingParametersWidget.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "TestData.h"
+
+typedef std::function<void(CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET&)> HostAction;
+Q_DECLARE_METATYPE(HostAction)
 
 namespace
 {
@@ -111,23 +119,25 @@ void LoadDescriptor(CLASS_EDID& edid, Byte position, CLASS_BLOCK_DESCRIPTOR_TYPE
     default:
         break;
     }
+    QByteArray bytes;
+    edid.GetDescriptorBytes(bytes, position);
     if (decoded)
     {
         host.SetDetailedTimingSelected(false);
         host.SetDisplayDescriptorType(type);
+        // Held for the save while the kind stays.
+        host.SetLoadedDescriptor(bytes);
     }
     else
     {
         // A kind no editor covers, or one whose getter refuses: kept as is.
-        QByteArray bytes;
-        edid.GetDescriptorBytes(bytes, position);
         host.SetUnknownDescriptor(bytes);
     }
 }
 
 // Why a descriptor that does not come back unchanged differs, when the
 // reason is one the program accepts; empty otherwise.
-QString KnownException(const QByteArray& original, const QByteArray& back, int revision)
+QString KnownException(const QByteArray& original, const QByteArray& back)
 {
     auto at = [](const QByteArray& b, int i) { return Byte(b.at(i)); };
     auto sameUpTo = [&](int end) { return original.left(end) == back.left(end); };
@@ -150,29 +160,12 @@ QString KnownException(const QByteArray& original, const QByteArray& back, int r
             return QStringLiteral("text descriptor: bytes after the line feed written as blanks");
         return QString();
     }
-    if (tag == 0xFD)
-    {
-        const Byte support = at(original, 10);
-        // Without a secondary curve or CVT data bytes 11-17 are written as
-        // a line feed and blanks.
-        const QByteArray padding = QByteArray("\n      ");
-        if (sameUpTo(11) && (support == 0x00 || support == 0x01) && back.mid(11) == padding)
-            return QStringLiteral("range limits: padding of bytes 11-17 written as line feed and blanks");
-        // A support code this EDID version does not define reads as default
-        // GTF (01 in EDID 1.3, or a code no version has).
-        const bool undefined = (support == 0x01 && revision < 4) ||
-                               (support != 0x00 && support != 0x01 && support != 0x02 && support != 0x04);
-        if (sameUpTo(10) && undefined && at(back, 10) == 0x00 && back.mid(11) == padding)
-            return QStringLiteral(
-                "range limits: support code undefined for the EDID version written as default GTF");
-        return QString();
-    }
-    if (tag == 0x10 && original.left(4) == back.left(4) && original.mid(5) == back.mid(5))
-        return QStringLiteral("dummy descriptor: reserved byte 4 written as 0");
     return QString();
 }
 
-// The assembler's part: writes what the host shows into position of edid.
+// The assembler's part for an edited slot: writes what the host shows into
+// position of edid; a display descriptor of the kind it was loaded as is
+// written over its loaded bytes.
 void SaveDescriptor(const CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host, Byte position, CLASS_EDID& edid)
 {
     if (host.IsDetailedTimingSelected())
@@ -184,6 +177,11 @@ void SaveDescriptor(const CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host, Byte positio
     {
         edid.SetDescriptorBytes(host.GetUnknownDescriptor(), position);
         return;
+    }
+    const QByteArray loaded = host.GetLoadedDescriptor();
+    if (!loaded.isEmpty())
+    {
+        edid.SetDescriptorBytes(loaded, position);
     }
     switch (host.GetDisplayDescriptorType())
     {
@@ -240,6 +238,10 @@ private slots:
     void hostForwarders();
     void hostDescriptors_data();
     void hostDescriptors();
+    void hostEdits_data();
+    void hostEdits();
+    void hostUnusedSlot();
+    void hostRangeLimitsEdid13();
     void selector();
     void corpusRoundTrip_data();
     void corpusRoundTrip();
@@ -770,6 +772,229 @@ void TestBlockDescriptorTypeWidget::hostDescriptors()
     QCOMPARE(ToHex(written.mid(90, 18)), ToHex(descriptor));
 }
 
+void TestBlockDescriptorTypeWidget::hostEdits_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QByteArray>("descriptor");
+    QTest::addColumn<HostAction>("action");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QStringList>("messages"); // their titles
+    auto row = [](const char* name, int revision, const char* hex, const HostAction& action,
+                  const char* expected, const QStringList& messages = QStringList())
+    { QTest::newRow(name) << revision << Hex(hex) << action << Hex(expected) << messages; };
+    // What the user does, on the controls themselves.
+    auto typeAtEnd = [](const char* caption, const char* text)
+    {
+        return HostAction(
+            [caption, text](CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host)
+            {
+                QLineEdit* edit = FindByCaption<QLineEdit>(&host, QString::fromLatin1(caption));
+                QVERIFY(edit != nullptr);
+                edit->end(false);
+                QTest::keyClicks(edit, QString::fromLatin1(text));
+            });
+    };
+    auto typeOver = [](const char* caption, int from, int length, const char* text)
+    {
+        return HostAction(
+            [caption, from, length, text](CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host)
+            {
+                QLineEdit* edit = FindByCaption<QLineEdit>(&host, QString::fromLatin1(caption));
+                QVERIFY(edit != nullptr);
+                edit->setSelection(from, length < 0 ? edit->text().size() : length);
+                if (*text == '\0')
+                    QTest::keyClick(edit, Qt::Key_Delete);
+                else
+                    QTest::keyClicks(edit, QString::fromLatin1(text));
+            });
+    };
+    auto spinTo = [](const char* caption, int value, int occurrence = 0)
+    {
+        return HostAction(
+            [caption, value, occurrence](CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host)
+            {
+                QSpinBox* spin = FindByCaption<QSpinBox>(&host, QString::fromLatin1(caption), occurrence);
+                QVERIFY(spin != nullptr);
+                spin->setValue(value);
+            });
+    };
+    auto typeInSpin = [](const char* caption, const char* text, int occurrence = 0)
+    {
+        return HostAction(
+            [caption, text, occurrence](CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host)
+            {
+                QSpinBox* spin = FindByCaption<QSpinBox>(&host, QString::fromLatin1(caption), occurrence);
+                QVERIFY(spin != nullptr);
+                spin->selectAll();
+                QTest::keyClicks(spin, QString::fromLatin1(text));
+                QTest::keyClick(spin, Qt::Key_Return);
+            });
+    };
+    auto both = [](const HostAction& first, const HostAction& second)
+    {
+        return HostAction(
+            [first, second](CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET& host)
+            {
+                first(host);
+                Pump();
+                second(host);
+            });
+    };
+
+    // Texts: the reserved bytes 2 and 4 stay, whatever they hold.
+    row("product name with byte 2 = 01, D typed", 4, "00 00 01 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20",
+        typeAtEnd("Display Product Name: ", "D"), "00 00 01 FC 00 41 42 43 44 0A 20 20 20 20 20 20 20 20");
+    row("serial number, 2 typed", 4, "00 00 00 FF 00 53 4E 31 0A 20 20 20 20 20 20 20 20 20",
+        typeAtEnd("Display Product Serial Number: ", "2"),
+        "00 00 00 FF 00 53 4E 31 32 0A 20 20 20 20 20 20 20 20");
+    row("serial number with byte 2 = 20, 2 typed", 4, "00 00 20 FF 00 53 4E 31 0A 20 20 20 20 20 20 20 20 20",
+        typeAtEnd("Display Product Serial Number: ", "2"),
+        "00 00 20 FF 00 53 4E 31 32 0A 20 20 20 20 20 20 20 20");
+
+    // Range limits: every value a control takes is written, or refused
+    // with a message and set back.
+    const char* gtf = "00 00 00 FD 00 32 4B 1E 53 11 00 0A 20 20 20 20 20 20";
+    row("range limits 1.3, max V spun to 300", 3, gtf, spinTo("Max V. Rate (Hz): ", 300),
+        "00 00 00 FD 00 32 FF 1E 53 11 00 0A 20 20 20 20 20 20");
+    row("range limits 1.4, min V 300 typed with max V 75", 4, gtf, typeInSpin("Min V. Rate (Hz): ", "300"),
+        gtf, {"V. Rate Error"});
+    row("range limits 1.4, max V 75 typed with min V 300", 4,
+        "00 00 00 FD 02 32 2D 1E 53 11 00 0A 20 20 20 20 20 20",
+        both(spinTo("Min V. Rate (Hz): ", 300), typeInSpin("Max V. Rate (Hz): ", "75")),
+        "00 00 00 FD 03 2D 2D 1E 53 11 00 0A 20 20 20 20 20 20", {"V. Rate Error"});
+    row("range limits 1.4, max V 241 and min H 256", 4,
+        "00 00 00 FD 00 01 F0 FF FF 6A 01 0A 20 20 20 20 20 20",
+        both(spinTo("Max V. Rate (Hz): ", 241), spinTo("Min H. Rate (kHz): ", 256)),
+        "00 00 00 FD 0C 01 F1 01 00 6A 01 0A 20 20 20 20 20 20");
+    row("range limits 1.3 byte 4 = 0F, min V 51", 3, "00 00 00 FD 0F 32 4B 1E 53 11 00 0A 20 20 20 20 20 20",
+        spinTo("Min V. Rate (Hz): ", 51), "00 00 00 FD 0F 33 4B 1E 53 11 00 0A 20 20 20 20 20 20");
+    row("range limits clock 541 typed", 4, gtf, typeInSpin("Max Pixel Clk (MHz): ", "541"),
+        "00 00 00 FD 00 32 4B 1E 53 36 00 0A 20 20 20 20 20 20");
+
+    // Dummy: what the field shows is written, zeros after it.
+    const char* dummy = "00 00 00 10 00 11 22 33 44 55 66 77 88 99 AA BB CC DD";
+    row("dummy cleared", 4, dummy, typeOver("Data (Hex): ", 0, -1, ""),
+        "00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    row("dummy cleared, 00 typed", 4, dummy, typeOver("Data (Hex): ", 0, -1, "00"),
+        "00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    row("dummy with bytes 2 and 4 set, last digit cleared", 4,
+        "00 00 01 10 02 11 22 33 44 55 66 77 88 99 AA BB CC DD", typeOver("Data (Hex): ", 25, 1, ""),
+        "00 00 01 10 02 11 22 33 44 55 66 77 88 99 AA BB CC D0");
+
+    // Colour point.
+    const char* point = "00 00 00 FB 00 01 05 4F 55 78 02 F5 4F 55 6E 0A 20 20";
+    row("colour point, second set to not used", 4, point, spinTo("White Point Index: ", 0, 1),
+        "00 00 00 FB 00 01 05 4F 55 78 00 F5 4F 55 6E 0A 20 20");
+}
+
+void TestBlockDescriptorTypeWidget::hostEdits()
+{
+    // Loaded, one user action, saved the way an edited slot is saved.
+    QFETCH(int, revision);
+    QFETCH(QByteArray, descriptor);
+    QFETCH(HostAction, action);
+    QFETCH(QByteArray, expected);
+    QFETCH(QStringList, messages);
+    DialogResponder dialogs;
+    CLASS_EDID edid(EdidWith(revision, descriptor));
+    QVERIFY(edid.IsValid());
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET host(QStringLiteral("Block Descriptor Type"), 2, nullptr);
+    LoadDescriptor(edid, 2, host);
+    Pump();
+    action(host);
+    Pump();
+    CLASS_EDID target(EdidWith(revision, QByteArray(18, '\0')));
+    SaveDescriptor(host, 2, target);
+    QByteArray written;
+    target.GetRawData(written);
+    QCOMPARE(ToHex(written.mid(90, 18)), ToHex(expected));
+    QStringList titles;
+    for (const T_MESSAGE_REQUEST& message : dialogs.messages)
+        titles << message.title;
+    QCOMPARE(titles, messages);
+}
+
+void TestBlockDescriptorTypeWidget::hostUnusedSlot()
+{
+    // A slot the user sets to "Unused" is written as 18 zero bytes and
+    // reopens as "Unused".
+    CLASS_EDID edid(EdidWith(4, Hex("00 00 00 FC 00 41 42 43 0A 20 20 20 20 20 20 20 20 20")));
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET host(QStringLiteral("Block Descriptor Type"), 2, nullptr);
+    LoadDescriptor(edid, 2, host);
+    Pump();
+    FindByText<QRadioButton>(&host, "Unused")->click();
+    Pump();
+    CLASS_EDID target(EdidWith(4, QByteArray(18, '\0')));
+    SaveDescriptor(host, 2, target);
+    QByteArray written;
+    target.GetRawData(written);
+    QCOMPARE(ToHex(written.mid(90, 18)), ToHex(QByteArray(18, '\0')));
+
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET reopened(QStringLiteral("Block Descriptor Type"), 2, nullptr);
+    LoadDescriptor(target, 2, reopened);
+    Pump();
+    QVERIFY(!reopened.IsDetailedTimingSelected());
+    QVERIFY(!reopened.HasUnknownDescriptor());
+    QCOMPARE(reopened.GetDisplayDescriptorType(), 10);
+    QVERIFY(FindByText<QRadioButton>(&reopened, "Unused")->isChecked());
+    QVERIFY(UnknownLabel(reopened)->isHidden());
+    QCOMPARE(VisibleEditors(reopened), QStringList());
+    // Saved again: still 18 zero bytes.
+    CLASS_EDID again(EdidWith(4, QByteArray(18, '\0')));
+    SaveDescriptor(reopened, 2, again);
+    again.GetRawData(written);
+    QCOMPARE(ToHex(written.mid(90, 18)), ToHex(QByteArray(18, '\0')));
+}
+
+void TestBlockDescriptorTypeWidget::hostRangeLimitsEdid13()
+{
+    DialogResponder dialogs;
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    limits.minVerticalRate = 48;
+    limits.maxVerticalRate = 300;
+    limits.maxHorizontalRate = 83;
+    limits.videoTimingSupport = 3;
+    // One host shows its range limits, one a detailed timing with range
+    // limits beneath, one range limits EDID 1.3 holds.
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET shown(QStringLiteral("Block Descriptor Type"), 1, nullptr);
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET beneath(QStringLiteral("Block Descriptor Type"), 2, nullptr);
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET within(QStringLiteral("Block Descriptor Type"), 3, nullptr);
+    for (CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host : {&shown, &beneath, &within})
+    {
+        host->SetDetailedTimingSelected(false);
+        host->SetDisplayDescriptorType(CLASS_EDID::DISPLAY_RANGE_LIMITS);
+        host->SetRangeLimits(limits);
+    }
+    CLASS_EDID::T_RANGE_LIMITS small = limits;
+    small.maxVerticalRate = 75;
+    small.videoTimingSupport = 1;
+    within.SetRangeLimits(small);
+    beneath.SetDetailedTimingSelected(true);
+    Pump();
+    for (CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host : {&shown, &beneath, &within})
+        host->SetEdid14Enabled(false);
+    Pump();
+    for (CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET* host : {&shown, &beneath})
+    {
+        QCOMPARE(host->GetRangeLimits().maxVerticalRate, Word(255));
+        QCOMPARE(host->GetRangeLimits().videoTimingSupport, 0);
+    }
+    QCOMPARE(within.GetRangeLimits().maxVerticalRate, Word(75));
+    QCOMPARE(within.GetRangeLimits().videoTimingSupport, 1);
+    // One message, for the slot that shows what changed.
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Range limits changed"));
+    QCOMPARE(dialogs.messages.at(0).text,
+             QStringLiteral("EDID 1.3 holds no rate above 255 and no Range Limits Only or CVT Support timing "
+                            "support: the range limits now hold the nearest values EDID 1.3 can."));
+    // A range limits editor built while the EDID is 1.3 has its limits.
+    CLASS_BLOCK_DESCRIPTOR_TYPE_WIDGET later(QStringLiteral("Block Descriptor Type"), 1, nullptr);
+    later.SetEdid14Enabled(false);
+    later.SetRangeLimits(limits);
+    QCOMPARE(later.GetRangeLimits().maxVerticalRate, Word(255));
+    QCOMPARE(dialogs.messages.size(), 1);
+}
+
 void TestBlockDescriptorTypeWidget::selector()
 {
     CLASS_BLOCK_DESCRIPTOR_WIDGET selector(QStringLiteral("Block Descriptor"), nullptr);
@@ -809,6 +1034,9 @@ void TestBlockDescriptorTypeWidget::corpusRoundTrip_data()
 void TestBlockDescriptorTypeWidget::corpusRoundTrip()
 {
     QFETCH(QString, path);
+    // A host that held range limits beyond EDID 1.3 tells so when the next
+    // EDID is 1.3.
+    DialogResponder dialogs;
     const QByteArray bytes = ReadFileBytes(path);
     CLASS_EDID edid(bytes);
     if (!edid.IsValid())
@@ -845,7 +1073,7 @@ void TestBlockDescriptorTypeWidget::corpusRoundTrip()
         {
             continue;
         }
-        const QString reason = KnownException(original, back, edid.GetVersionAndRevision().minorVersion());
+        const QString reason = KnownException(original, back);
         if (reason.isEmpty())
         {
             QFAIL(qPrintable(QStringLiteral("slot %1: %2 came back as %3")

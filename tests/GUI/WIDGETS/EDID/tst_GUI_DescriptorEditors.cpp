@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QValidator>
 #include <QtTest>
 
@@ -136,8 +137,11 @@ private slots:
     void rangeLimitsSetGet_data();
     void rangeLimitsSetGet();
     void rangeLimitsKeptValues();
-    void rangeLimitsLoadedForm_data();
-    void rangeLimitsLoadedForm();
+    void rangeLimitsEdid13();
+    void rangeLimitsRatePairs_data();
+    void rangeLimitsRatePairs();
+    void stepSpins_data();
+    void stepSpins();
     // Text and dummy descriptors
     void textEditors_data();
     void textEditors();
@@ -147,6 +151,9 @@ private slots:
     void colorPointLists_data();
     void colorPointLists();
     void colorPointValues();
+    void colorPointNotUsed();
+    void colorPointTypedCoordinates_data();
+    void colorPointTypedCoordinates();
     void colorManagement();
     // CVT codes
     void cvtCodes();
@@ -486,8 +493,9 @@ void TestDescriptorEditors::rangeLimitsNew()
     QCOMPARE(l.cvtVersion, Word(1));
     QCOMPARE(l.preferredVerticalRefreshRate, Word(1));
     QCOMPARE(l.supportedAspectRatios, QBitArray(5));
-    // No preferred radio checked: the record's defined default.
+    // The preferred aspect it gives, checked.
     QCOMPARE(l.preferredAspectRatio, ASPECT_4_3);
+    QVERIFY(FindByText<QRadioButton>(&editor, "4:3 AR")->isChecked());
     QVERIFY(!l.standardCvtBlanking && !l.reducedCvtBlanking && !l.horizontalShrink && !l.verticalStretch);
     QCOMPARE(editor.findChild<QComboBox*>()->currentText(), QStringLiteral("Default GTF"));
     QVERIFY(FindByText<QGroupBox>(&editor, "GTF Secondary Curve")->isHidden());
@@ -637,43 +645,185 @@ void TestDescriptorEditors::rangeLimitsKeptValues()
     QCOMPARE(editor.GetRangeLimits().preferredAspectRatio, ASPECT_16_10);
 }
 
-void TestDescriptorEditors::rangeLimitsLoadedForm_data()
+void TestDescriptorEditors::rangeLimitsEdid13()
 {
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QByteArray>("given");
-    const QByteArray loaded = QByteArray::fromHex("0100000000000000");
-    // Bytes 10-17 as loaded (byte 10 01 in an EDID 1.3 reads as default
-    // GTF), then one user action.
-    QTest::newRow("nothing touched") << "none" << loaded;
-    QTest::newRow("clock changed") << "clock" << loaded;
-    QTest::newRow("same support picked") << "0" << loaded;
-    QTest::newRow("secondary GTF picked") << "1" << QByteArray();
-    QTest::newRow("secondary GTF, then default GTF picked") << "1,0" << QByteArray();
-}
-
-void TestDescriptorEditors::rangeLimitsLoadedForm()
-{
-    QFETCH(QString, action);
-    QFETCH(QByteArray, given);
+    DialogResponder dialogs;
     CLASS_RANGE_LIMITS_WIDGET editor(QStringLiteral("Range Limits"), nullptr);
+    QComboBox* support = FindByCaption<QComboBox>(&editor, "Video Timing Support: ");
+    const QStringList rates = {
+        "Min V. Rate (Hz): ", "Max V. Rate (Hz): ", "Min H. Rate (kHz): ", "Max H. Rate (kHz): "};
+    auto enabledItems = [support]()
+    {
+        QList<int> enabled;
+        auto* model = qobject_cast<QStandardItemModel*>(support->model());
+        for (int i = 0; i < support->count(); ++i)
+            if (model->item(i)->isEnabled())
+                enabled << i;
+        return enabled;
+    };
+    // EDID 1.4: rates up to 510, every support.
+    for (const QString& caption : rates)
+        QCOMPARE(FindByCaption<QSpinBox>(&editor, caption)->maximum(), 510);
+    QCOMPARE(enabledItems(), QList<int>({0, 1, 2, 3}));
+
     CLASS_EDID::T_RANGE_LIMITS limits;
-    limits.maxPixelClock = 170;
-    limits.timingSupportBytes = QByteArray::fromHex("0100000000000000");
+    limits.minVerticalRate = 300;
+    limits.maxVerticalRate = 400;
+    limits.minHorizontalRate = 30;
+    limits.maxHorizontalRate = 256;
+    limits.videoTimingSupport = 3;
     editor.SetRangeLimits(limits);
     Pump();
-    QComboBox* support = FindByCaption<QComboBox>(&editor, "Video Timing Support: ");
-    for (const QString& step : action.split(QLatin1Char(',')))
+    // EDID 1.3: no offsets and no range-limits-only or CVT form. What the
+    // editor held beyond them is brought within.
+    QVERIFY(editor.SetEdid14(false));
+    Pump();
+    for (const QString& caption : rates)
+        QCOMPARE(FindByCaption<QSpinBox>(&editor, caption)->maximum(), 255);
+    QCOMPARE(enabledItems(), QList<int>({0, 1}));
+    const CLASS_EDID::T_RANGE_LIMITS back = editor.GetRangeLimits();
+    QCOMPARE(QList<int>({back.minVerticalRate, back.maxVerticalRate, back.minHorizontalRate,
+                         back.maxHorizontalRate, back.videoTimingSupport}),
+             QList<int>({255, 255, 30, 255, 0}));
+    QCOMPARE(support->currentText(), QStringLiteral("Default GTF"));
+    // A value the spin takes is one EDID 1.3 holds.
+    FindByCaption<QSpinBox>(&editor, "Max V. Rate (Hz): ")->setValue(300);
+    Pump();
+    QCOMPARE(editor.GetRangeLimits().maxVerticalRate, Word(255));
+    QVERIFY(dialogs.messages.isEmpty());
+    // Nothing to bring within: nothing changed.
+    QVERIFY(!editor.SetEdid14(false));
+    // Back to EDID 1.4: the limits widen, the values stay.
+    QVERIFY(!editor.SetEdid14(true));
+    QCOMPARE(FindByCaption<QSpinBox>(&editor, "Max V. Rate (Hz): ")->maximum(), 510);
+    QCOMPARE(enabledItems(), QList<int>({0, 1, 2, 3}));
+    QCOMPARE(editor.GetRangeLimits().maxVerticalRate, Word(255));
+}
+
+void TestDescriptorEditors::rangeLimitsRatePairs_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("maximum"); // the caption of the pair's maximum
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    // Loaded: 50-75 Hz, 30-83 kHz; the typed minimum has no encoding with
+    // that maximum.
+    QTest::newRow("min V 300 with max V 75")
+        << "Min V. Rate (Hz): " << 300 << "Max V. Rate (Hz): "
+        << "V. Rate Error"
+        << "A minimum vertical rate above 255 Hz needs a maximum vertical rate of 255 Hz or more.";
+    QTest::newRow("min H 256 with max H 83")
+        << "Min H. Rate (kHz): " << 256 << "Max H. Rate (kHz): "
+        << "H. Rate Error"
+        << "A minimum horizontal rate above 255 kHz needs a maximum horizontal rate of 255 kHz or more.";
+}
+
+void TestDescriptorEditors::rangeLimitsRatePairs()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, value);
+    QFETCH(QString, maximum);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    DialogResponder dialogs;
+    CLASS_RANGE_LIMITS_WIDGET editor(QStringLiteral("Range Limits"), nullptr);
+    CLASS_EDID::T_RANGE_LIMITS limits;
+    limits.minVerticalRate = 50;
+    limits.maxVerticalRate = 75;
+    limits.minHorizontalRate = 30;
+    limits.maxHorizontalRate = 83;
+    editor.SetRangeLimits(limits);
+    Pump();
+    QSpinBox* spin = FindByCaption<QSpinBox>(&editor, caption);
+    // Typed, then Return: refused with a message, set back.
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(value));
+    QTest::keyClick(spin, Qt::Key_Return);
+    Pump();
+    const CLASS_EDID::T_RANGE_LIMITS back = editor.GetRangeLimits();
+    QCOMPARE(QList<int>({back.minVerticalRate, back.maxVerticalRate, back.minHorizontalRate,
+                         back.maxHorizontalRate}),
+             QList<int>({50, 75, 30, 83}));
+    QCOMPARE(spin->text(),
+             caption.startsWith(QLatin1String("Min V")) ? QStringLiteral("50") : QStringLiteral("30"));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, title);
+    QCOMPARE(dialogs.messages.at(0).text, text);
+    // Raising the maximum first lets the minimum follow.
+    dialogs.messages.clear();
+    FindByCaption<QSpinBox>(&editor, maximum)->setValue(400);
+    spin->setValue(value);
+    Pump();
+    QCOMPARE(spin->value(), value);
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void TestDescriptorEditors::stepSpins_data()
+{
+    QTest::addColumn<int>("editor"); // 0 range limits, 1 CVT code
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<QString>("typed"); // empty: one step up
+    QTest::addColumn<int>("shown");
+    // The clock byte holds 10 MHz units, the active pixels 8-pixel units,
+    // the CVT lines count pairs of lines.
+    QTest::newRow("clock 541 typed") << 0 << "Max Pixel Clk (MHz): " << 170 << "541" << 540;
+    QTest::newRow("clock 546 typed") << 0 << "Max Pixel Clk (MHz): " << 170 << "546" << 550;
+    QTest::newRow("clock stepped") << 0 << "Max Pixel Clk (MHz): " << 540 << "" << 550;
+    QTest::newRow("active pixels 1921 typed") << 0 << "Max Active Pixel: " << 2560 << "1921" << 1920;
+    QTest::newRow("active pixels 1925 typed") << 0 << "Max Active Pixel: " << 2560 << "1925" << 1928;
+    QTest::newRow("active pixels stepped") << 0 << "Max Active Pixel: " << 1920 << "" << 1928;
+    QTest::newRow("CVT lines 1081 typed") << 1 << "V. Active Lines: " << 1080 << "1081" << 1082;
+}
+
+void TestDescriptorEditors::stepSpins()
+{
+    QFETCH(int, editor);
+    QFETCH(QString, caption);
+    QFETCH(int, loaded);
+    QFETCH(QString, typed);
+    QFETCH(int, shown);
+    CLASS_RANGE_LIMITS_WIDGET range(QStringLiteral("Range Limits"), nullptr);
+    CLASS_CVT_CODE_WIDGET cvt(QStringLiteral("CVT Code Descriptor - Priority #1"), nullptr);
+    std::function<int()> written;
+    if (editor == 0)
     {
-        if (step == QStringLiteral("clock"))
-            FindByCaption<QSpinBox>(&editor, "Max Pixel Clk (MHz): ")->setValue(200);
-        else if (step != QStringLiteral("none"))
+        CLASS_EDID::T_RANGE_LIMITS limits;
+        limits.videoTimingSupport = 3;
+        limits.maxPixelClock = caption.startsWith(QLatin1String("Max Pixel")) ? Word(loaded) : Word(170);
+        limits.maxActivePixelsPerLine =
+            caption.startsWith(QLatin1String("Max Active")) ? Word(loaded) : Word(0);
+        range.SetRangeLimits(limits);
+        written = [&range, &caption]()
         {
-            support->setCurrentIndex(step.toInt());
-            emit support->activated(step.toInt());
-        }
-        Pump();
+            const CLASS_EDID::T_RANGE_LIMITS l = range.GetRangeLimits();
+            return caption.startsWith(QLatin1String("Max Pixel")) ? int(l.maxPixelClock)
+                                                                  : int(l.maxActivePixelsPerLine);
+        };
     }
-    QCOMPARE(editor.GetRangeLimits().timingSupportBytes.toHex(), given.toHex());
+    else
+    {
+        cvt.SetCvtCode(Cvt(Word(loaded), ASPECT_16_9, 1, QBitArray(5)));
+        written = [&cvt]() { return int(cvt.GetCvtCode().addressableLines); };
+    }
+    Pump();
+    QSpinBox* spin = FindByCaption<QSpinBox>(editor == 0 ? static_cast<QWidget*>(&range) : &cvt, caption);
+    QVERIFY(spin != nullptr);
+    QCOMPARE(written(), loaded);
+    if (typed.isEmpty())
+    {
+        spin->stepUp();
+    }
+    else
+    {
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+    }
+    Pump();
+    QCOMPARE(spin->text(), QString::number(shown));
+    QCOMPARE(written(), shown);
 }
 
 // ---------------------------------------------------------------------------
@@ -859,6 +1009,68 @@ void TestDescriptorEditors::colorPointValues()
     QCOMPARE(editor.GetColorPoint().gamma, 2.2f);
 }
 
+void TestDescriptorEditors::colorPointNotUsed()
+{
+    CLASS_COLOR_POINT_WIDGET editor(QStringLiteral("First Additionnal Color Point"), nullptr);
+    QSpinBox* index = FindByCaption<QSpinBox>(&editor, "White Point Index: ");
+    const QList<QDoubleSpinBox*> values = {FindByCaption<QDoubleSpinBox>(&editor, "White x: "),
+                                           FindByCaption<QDoubleSpinBox>(&editor, "White y: "),
+                                           FindByCaption<QDoubleSpinBox>(&editor, "Gamma: ")};
+    auto enabled = [&values]()
+    {
+        QList<bool> states;
+        for (QDoubleSpinBox* value : values)
+            states << value->isEnabled();
+        return states;
+    };
+    // A point not used has no coordinates or gamma that are written.
+    QCOMPARE(enabled(), QList<bool>({true, true, true}));
+    editor.SetColorPoint(Point(0, 0.25, 0.5, 2.2f));
+    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+    index->setValue(4);
+    QCOMPARE(enabled(), QList<bool>({true, true, true}));
+    index->setValue(0);
+    QCOMPARE(index->text(), QStringLiteral("Not used"));
+    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+}
+
+void TestDescriptorEditors::colorPointTypedCoordinates_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("code"); // the 10-bit code the record gives
+    // Stored in units of 1/1024: a typed value goes to the nearest code.
+    QTest::newRow("x 0.3141") << "White x: "
+                              << "0.3141"
+                              << "0.3145" << 322;
+    QTest::newRow("x 0.5004") << "White x: "
+                              << "0.5004"
+                              << "0.5000" << 512;
+    QTest::newRow("y 0.021") << "White y: "
+                             << "0.021"
+                             << "0.0215" << 22;
+}
+
+void TestDescriptorEditors::colorPointTypedCoordinates()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, code);
+    CLASS_COLOR_POINT_WIDGET editor(QStringLiteral("First Additionnal Color Point"), nullptr);
+    editor.SetColorPoint(Point(1, 0.5, 0.5, 2.2f));
+    QDoubleSpinBox* spin = FindByCaption<QDoubleSpinBox>(&editor, caption);
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    QTest::keyClick(spin, Qt::Key_Return);
+    Pump();
+    QCOMPARE(spin->text(), shown);
+    const CLASS_EDID::T_COLOR_POINT point = editor.GetColorPoint();
+    const double value = caption == QLatin1String("White x: ") ? point.x : point.y;
+    QCOMPARE(qRound(value * 1024.0), code);
+}
+
 void TestDescriptorEditors::colorManagement()
 {
     CLASS_COLOR_MANAGEMENT_WIDGET editor(QStringLiteral("Color Management Data - Polynomial Coefficients"),
@@ -890,8 +1102,14 @@ void TestDescriptorEditors::cvtCodes()
     CLASS_CVT_TIMINGS_CODE_WIDGET editor(QStringLiteral("CVT Timings Codes"), nullptr);
     const QList<CLASS_CVT_CODE_WIDGET*> codes = editor.findChildren<CLASS_CVT_CODE_WIDGET*>();
     QCOMPARE(codes.size(), 4);
-    // A code never set or clicked gives defined values: 4:3, 50 Hz.
+    // A code never set or clicked gives defined values, and shows them:
+    // 4:3, 50 Hz.
     const QList<CLASS_EDID::T_CVT_CODE> fresh = editor.GetCvtTimingCodes();
+    for (CLASS_CVT_CODE_WIDGET* code : codes)
+    {
+        QVERIFY(FindByText<QRadioButton>(code, "4:3 AR")->isChecked());
+        QVERIFY(FindByText<QRadioButton>(code, "50 Hz")->isChecked());
+    }
     QCOMPARE(fresh.size(), 4);
     QVERIFY(SameCvt(fresh.at(0), Cvt(2, ASPECT_4_3, 0, QBitArray(5))));
     QList<CLASS_EDID::T_CVT_CODE> four;

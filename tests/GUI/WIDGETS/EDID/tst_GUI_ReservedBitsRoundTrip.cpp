@@ -401,11 +401,11 @@ void TestReservedBitsRoundTrip::keptThroughOtherEdits_data()
         QTest::newRow(qPrintable(QStringLiteral("1.3 range limits byte 4 bit %1, clock edited").arg(bit)))
             << BaseWith("19=03 20=80", byte4In13[bit]) << int(EDIT_PIXEL_CLOCK)
             << BaseWith("19=03 20=80", byte4In13Edited[bit]);
-    // A changed rate is written as the rates of an EDID 1.3 are: byte 4 is 00.
+    // No control shows byte 4 of an EDID 1.3: it stays through a rate edit.
     QTest::newRow("1.3 range limits byte 4 0F, rate edited")
         << BaseWith("19=03 20=80", "00 00 00 FD 0F 32 4C 1E 53 1C 00 0A 20 20 20 20 20 20")
         << int(EDIT_MIN_V_RATE)
-        << BaseWith("19=03 20=80", "00 00 00 FD 00 33 4C 1E 53 1C 00 0A 20 20 20 20 20 20");
+        << BaseWith("19=03 20=80", "00 00 00 FD 0F 33 4C 1E 53 1C 00 0A 20 20 20 20 20 20");
     // EDID 1.4: bits 7-4 are reserved above the offset flags and stay through
     // any edit; the maximum vertical rate's offset (bit 1) still applies.
     QTest::newRow("1.4 range limits byte 4 F2, clock edited")
