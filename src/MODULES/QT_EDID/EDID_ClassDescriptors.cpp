@@ -142,9 +142,16 @@ QString TextToLineFeed(const Byte* descriptor)
 }
 
 // Bytes 5-17 := text then padding; with a line feed after a short text when
-// asked (the product name), then spaces.
+// asked (the product name), then spaces. Bytes that already hold the text
+// are left as they are, with whatever follows its line feed (zeros, more
+// line feeds): the text is what the field owns, its padding only when the
+// text changes.
 void WriteText(Byte* descriptor, const QString& text, Bool lineFeed)
 {
+    if (lineFeed && TextToLineFeed(descriptor) == text)
+    {
+        return;
+    }
     const QByteArray bytes = text.toLatin1();
     int k = 0;
     for (; k < bytes.size(); ++k)
