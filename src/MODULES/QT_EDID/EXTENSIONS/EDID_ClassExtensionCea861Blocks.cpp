@@ -191,6 +191,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     const auto keepFrom = [&out, &payload](SDWord end)
     {
         out.trailingBytes = payload.mid(end - 1);
+        out.trailingBytesFrom = end;
         return true;
     };
 
@@ -495,9 +496,21 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
         }
         payload.append(threeD);
     }
-    payload.append(block.trailingBytes);
+    payload.append(Hdmi14bEndBytesAfter(block.trailingBytes, block.trailingBytesFrom,
+                                        static_cast<SDWord>(payload.size())));
 
     return InsertDataBlock(CEA_TAG_VENDOR_SPECIFIC, payload, __func__);
+}
+
+QByteArray CLASS_EXTENSION_CEA_861::Hdmi14bEndBytesAfter(const QByteArray& kept, SDWord keptFrom,
+                                                         SDWord fieldsEnd)
+{
+    // The kept bytes up to block byte fieldsEnd have given way to the fields.
+    if (keptFrom <= 0 || keptFrom > fieldsEnd)
+    {
+        return kept;
+    }
+    return kept.mid(fieldsEnd + 1 - keptFrom);
 }
 
 // ----- HDMI Forum vendor-specific block -----------------------------------------

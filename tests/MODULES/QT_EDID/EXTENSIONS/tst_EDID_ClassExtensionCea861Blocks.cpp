@@ -565,6 +565,8 @@ private slots:
     void Hdmi14bEncode();
     void Hdmi14bRefused_data();
     void Hdmi14bRefused();
+    void Hdmi14bKeptEndBytesGiveWay_data();
+    void Hdmi14bKeptEndBytesGiveWay();
     void HdmiForumDecode_data();
     void HdmiForumDecode();
     void HdmiForumEncode_data();
@@ -878,6 +880,90 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Hdmi14bRefused()
     QCOMPARE(traces.Count(), 1);
     QVERIFY2(traces.Contains(sourcePath + QStringLiteral("AddHdmi14BGeneralVendorSpecific() Line "), text),
              qPrintable(traces.Dump()));
+}
+
+// Bytes at the end of a loaded block that no field takes are written back
+// after the fields, in their place: a field that grows into that place takes
+// it, and only the kept bytes past the last field's byte stay.
+void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Hdmi14bKeptEndBytesGiveWay_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("DC_Y444 takes byte 6")
+        << Hex("68 03 0C 00 10 00 00 00 00") << "DC_Y444" << Hex("68 03 0C 00 10 00 08 00 00");
+    QTest::newRow("max TMDS clock takes bytes 6-7")
+        << Hex("68 03 0C 00 10 00 00 00 00") << "TMDS 5" << Hex("68 03 0C 00 10 00 00 01 00");
+    QTest::newRow("CNC0 takes bytes 6-8, the bytes after them stay")
+        << Hex("6A 03 0C 00 10 00 00 3C 00 AB CD") << "CNC0" << Hex("6A 03 0C 00 10 00 00 3C 01 AB CD");
+    QTest::newRow("latency takes bytes 6-10")
+        << Hex("68 03 0C 00 10 00 00 00 00") << "latency" << Hex("6A 03 0C 00 10 00 00 00 80 01 01");
+    QTest::newRow("latency over kept bytes AB CD")
+        << Hex("6A 03 0C 00 10 00 00 3C 00 AB CD") << "latency" << Hex("6A 03 0C 00 10 00 00 3C 80 01 01");
+    QTest::newRow("interlaced latency takes bytes 11-12")
+        << Hex("6C 03 0C 00 10 00 00 00 80 01 01 00 00") << "interlaced"
+        << Hex("6C 03 0C 00 10 00 00 00 C0 01 01 01 01");
+    QTest::newRow("HDMI video takes bytes 6-10") << Hex("6B 03 0C 00 10 00 00 00 00 EE EE EE") << "video"
+                                                 << Hex("6B 03 0C 00 10 00 00 00 20 00 00 EE");
+    QTest::newRow("3D_Structure_ALL takes bytes 11-12")
+        << Hex("6D 03 0C 00 10 00 00 00 20 00 00 EE EE EE") << "structure"
+        << Hex("6D 03 0C 00 10 00 00 00 20 20 02 00 00 EE");
+    QTest::newRow("an HDMI VIC takes byte 11") << Hex("6C 03 0C 00 10 00 00 00 20 00 00 EE EE") << "VIC"
+                                               << Hex("6C 03 0C 00 10 00 00 00 20 00 20 04 EE");
+    QTest::newRow("a 3D entry with its detail takes bytes 11-12")
+        << Hex("6D 03 0C 00 10 00 00 00 20 80 00 EE EE EE") << "3D entry"
+        << Hex("6D 03 0C 00 10 00 00 00 20 80 02 28 10 EE");
+}
+
+void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Hdmi14bKeptEndBytesGiveWay()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, edit);
+    QFETCH(QByteArray, expected);
+    const CEA extension(ExtensionWith(block));
+    CEA::T_HDMI_14B_VSDB record;
+    QVERIFY(extension.GetHdmi14BGeneralVendorSpecific(record, 0));
+    // The writer takes 3D_Multi_present and Image_Size as codes.
+    record.threeDMultiPresent = (record.threeDMultiPresent >> 5) & 0x03;
+    record.imageSize = (record.imageSize >> 3) & 0x03;
+    if (edit == QStringLiteral("DC_Y444"))
+        record.flags[4] = true;
+    else if (edit == QStringLiteral("TMDS 5"))
+        record.maxTmdsClock = 5;
+    else if (edit == QStringLiteral("CNC0"))
+        record.flags[6] = true;
+    else if (edit == QStringLiteral("latency"))
+        record.latencyFieldsPresent = true;
+    else if (edit == QStringLiteral("interlaced"))
+        record.interlacedLatencyFieldsPresent = true;
+    else if (edit == QStringLiteral("video"))
+        record.hdmiVideoPresent = true;
+    else if (edit == QStringLiteral("structure"))
+        record.threeDMultiPresent = 1;
+    else if (edit == QStringLiteral("VIC"))
+    {
+        record.hdmiVics = {4};
+        record.hdmiVicLength = 1;
+    }
+    else if (edit == QStringLiteral("3D entry"))
+    {
+        record.threeDStructures = {{2, 8, 1}};
+        record.hdmi3dLength = 2;
+    }
+    else
+        QFAIL(qPrintable(edit));
+    CEA written(TemplateBytes());
+    QVERIFY(written.AddHdmi14BGeneralVendorSpecific(record));
+    QCOMPARE(ToHex(Collection(written)), ToHex(expected));
+
+    // What was written reads back to the same bytes.
+    CEA::T_HDMI_14B_VSDB again;
+    QVERIFY(written.GetHdmi14BGeneralVendorSpecific(again, 0));
+    again.threeDMultiPresent = (again.threeDMultiPresent >> 5) & 0x03;
+    again.imageSize = (again.imageSize >> 3) & 0x03;
+    CEA rewritten(TemplateBytes());
+    QVERIFY(rewritten.AddHdmi14BGeneralVendorSpecific(again));
+    QCOMPARE(ToHex(Collection(rewritten)), ToHex(expected));
 }
 
 // ----- HDMI Forum -----------------------------------------------------------------

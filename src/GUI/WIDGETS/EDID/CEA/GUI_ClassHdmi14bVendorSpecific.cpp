@@ -427,7 +427,9 @@ int CLASS_HDMI_14B_VENDOR_SPECIFIC::GetBlockPayloadSize() const
         for (const T_SPECIFIC_3D_ROW& row : specific3dRows)
             size += row.structureCodes->GetCode(0) >= firstStructureWithDetail ? 2 : 1;
     }
-    return size + static_cast<int>(trailingBytes.size());
+    return size +
+           static_cast<int>(
+               CLASS_EXTENSION_CEA_861::Hdmi14bEndBytesAfter(trailingBytes, trailingBytesFrom, size).size());
 }
 
 int CLASS_HDMI_14B_VENDOR_SPECIFIC::CapabilityControls() const
@@ -675,6 +677,7 @@ void CLASS_HDMI_14B_VENDOR_SPECIFIC::SetHdmi14bVendorSpecific(
     keptPresence = {PresenceControls(), static_cast<Byte>(hdmi14bVsdb.presenceReservedBits & 0x10)};
     keptVideo = {VideoControls(), static_cast<Byte>(hdmi14bVsdb.videoReservedBits & 0x07)};
     trailingBytes = hdmi14bVsdb.trailingBytes;
+    trailingBytesFrom = hdmi14bVsdb.trailingBytesFrom;
     // The loaded block's size is the reference for the size checks that the
     // loaded controls queue.
     lastPayloadSize = GetBlockPayloadSize();
@@ -731,4 +734,5 @@ void CLASS_HDMI_14B_VENDOR_SPECIFIC::GetHdmi14bVendorSpecific(
     hdmi14bVsdb.presenceReservedBits = KeptBits(keptPresence, PresenceControls());
     hdmi14bVsdb.videoReservedBits = KeptBits(keptVideo, VideoControls());
     hdmi14bVsdb.trailingBytes = trailingBytes;
+    hdmi14bVsdb.trailingBytesFrom = trailingBytesFrom;
 }
