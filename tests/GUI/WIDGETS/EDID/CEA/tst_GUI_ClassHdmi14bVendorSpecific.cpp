@@ -848,6 +848,36 @@ private slots:
         QCOMPARE(editor.GetBlockPayloadSize(), written.size() - 1);
     }
 
+    // The TMDS clock is held in units of 5 MHz: a typed clock is taken as
+    // the nearest multiple of 5 when the edit ends, so the box shows what is
+    // written.
+    void tmdsTypedValue_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("333") << "333" << 335 << "67 03 0C 00 00 00 00 43";
+        QTest::newRow("1") << "1" << 0 << "65 03 0C 00 00 00";
+        QTest::newRow("1272") << "1272" << 1270 << "67 03 0C 00 00 00 00 FE";
+    }
+
+    void tmdsTypedValue()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, shown);
+        QFETCH(QString, expected);
+        CLASS_HDMI_14B_VENDOR_SPECIFIC editor;
+        Pump();
+        QSpinBox* spin = FindByCaption<QSpinBox>(&editor, QStringLiteral("Maximum TMDS Clock rate:"));
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+        Pump();
+        QCOMPARE(spin->value(), shown);
+        const CEA::T_HDMI_14B_VSDB out = ReadBack(editor);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(out); })), expected);
+    }
+
     // The latency boxes take only what a latency byte can hold (even values
     // from -2 to 508): a typed odd value is rounded when the edit ends, so the
     // box shows what is written.
