@@ -578,6 +578,8 @@ private slots:
     void HdrStaticDecode();
     void HdrStaticEncode_data();
     void HdrStaticEncode();
+    void HdrStaticLuminancesPresent_data();
+    void HdrStaticLuminancesPresent();
     void HdrDynamicDecode_data();
     void HdrDynamicDecode();
     void HdrDynamicEncode_data();
@@ -1292,27 +1294,32 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticEncode_data()
     both.maxFrameAverageLuminancePresent = true;
     both.maxFrameAverageLuminance = 200.0f;
     both.minLuminance = 4.0f;
-    QTest::newRow("maximum and average: minimum written anyway") << both << Hex("E6 06 85 01 60 40 FF");
+    QTest::newRow("maximum and average: the minimum, not present, is not written")
+        << both << Hex("E5 06 85 01 60 40");
 
-    CEA::T_HDR_STATIC_METADATA rounding = both;
+    CEA::T_HDR_STATIC_METADATA all = both;
+    all.minLuminancePresent = true;
+    QTest::newRow("all three") << all << Hex("E6 06 85 01 60 40 FF");
+
+    CEA::T_HDR_STATIC_METADATA rounding = all;
     rounding.maxLuminance = 51.0f;             // 32 log2(1.02) = 0.914: 1
     rounding.maxFrameAverageLuminance = 50.5f; // 0.459: 0
     rounding.minLuminance = 0.051f;            // 255 sqrt(0.1) = 80.6: 81
     QTest::newRow("codes rounded to nearest") << rounding << Hex("E6 06 85 01 01 00 51");
 
     // Codes held to 0-255, no division by zero, no byte left unset.
-    CEA::T_HDR_STATIC_METADATA zeroMaximum = both;
+    CEA::T_HDR_STATIC_METADATA zeroMaximum = all;
     zeroMaximum.maxLuminance = 0.0f;
     zeroMaximum.minLuminance = 1.0f;
     QTest::newRow("maximum 0: codes 0") << zeroMaximum << Hex("E6 06 85 01 00 40 00");
 
-    CEA::T_HDR_STATIC_METADATA extremes = both;
+    CEA::T_HDR_STATIC_METADATA extremes = all;
     extremes.maxLuminance = 1.0e9f;
     extremes.maxFrameAverageLuminance = 10.0f;
     extremes.minLuminance = 1.0e9f;
     QTest::newRow("huge and small values held to 255 and 0") << extremes << Hex("E6 06 85 01 FF 00 FF");
 
-    CEA::T_HDR_STATIC_METADATA notANumber = both;
+    CEA::T_HDR_STATIC_METADATA notANumber = all;
     notANumber.maxLuminance = std::numeric_limits<float>::quiet_NaN();
     notANumber.maxFrameAverageLuminance = -5.0f;
     QTest::newRow("NaN and negative give 0") << notANumber << Hex("E6 06 85 01 00 00 00");
@@ -1332,6 +1339,37 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticEncode()
     QVERIFY(extension.AddHdrStaticMetadataDataBlock(record));
     QCOMPARE(ToHex(Collection(extension)), ToHex(expected));
     QVERIFY(SumIsZero(Raw(extension)));
+}
+
+// Each luminance is written exactly when the record marks it present; the
+// block ends after the last present one, and a place before it whose
+// luminance is absent holds the code 0.
+void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticLuminancesPresent_data()
+{
+    QTest::addColumn<QString>("present"); // maximum, frame-average, minimum
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("minimum only") << "001" << Hex("E6 06 05 01 00 00 FF");
+    QTest::newRow("maximum and minimum") << "101" << Hex("E6 06 05 01 60 00 FF");
+    QTest::newRow("frame-average and minimum") << "011" << Hex("E6 06 05 01 00 40 FF");
+    QTest::newRow("maximum and frame-average") << "110" << Hex("E5 06 05 01 60 40");
+}
+
+void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticLuminancesPresent()
+{
+    QFETCH(QString, present);
+    QFETCH(QByteArray, expected);
+    CEA::T_HDR_STATIC_METADATA record;
+    record.eotf = BitsFrom(QStringLiteral("10100000"));
+    record.staticMetadataType1 = true;
+    record.maxLuminance = 400.0f;
+    record.maxFrameAverageLuminance = 200.0f;
+    record.minLuminance = 4.0f;
+    record.maxLuminancePresent = present.at(0) == QLatin1Char('1');
+    record.maxFrameAverageLuminancePresent = present.at(1) == QLatin1Char('1');
+    record.minLuminancePresent = present.at(2) == QLatin1Char('1');
+    CEA extension(TemplateBytes());
+    QVERIFY(extension.AddHdrStaticMetadataDataBlock(record));
+    QCOMPARE(ToHex(Collection(extension)), ToHex(expected));
 }
 
 // ----- HDR dynamic metadata --------------------------------------------------------
