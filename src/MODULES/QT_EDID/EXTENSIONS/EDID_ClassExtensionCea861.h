@@ -500,6 +500,10 @@ public:
 
     QList<T_AUDIO_DESCRIPTOR> GetAudioData(SDWord index) const;
     Bool AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>& descriptors);
+    // The bits of a short audio descriptor's three bytes that the record's
+    // fields hold for a format (its code and extension type included); every
+    // other bit is reserved for the format and travels in reservedBits.
+    static std::array<Byte, 3> GetAudioFieldBits(DWord format);
     // Flags 0-19 are the speakers, bit k of the three payload bytes; flags
     // 20-23 are the reserved bits 4-7 of byte 3, kept as read.
     Bool GetSpeakerAllocation(Bool out[24], SDWord index) const;
