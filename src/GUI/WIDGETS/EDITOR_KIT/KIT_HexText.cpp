@@ -3,6 +3,14 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_FieldCheck.h"
+
+namespace
+{
+// The last text with whole bytes that a hex bytes field held.
+const char* const wholeBytesProperty = "kitWholeBytesText";
+} // namespace
+
 void KitSetHexValidator(QLineEdit* edit, int maxDigits)
 {
     const QRegularExpression pattern(QStringLiteral("[0-9A-Fa-f]{0,%1}").arg(maxDigits));
@@ -78,4 +86,35 @@ quint64 KitHexToNumber(const QString& text, bool* ok)
         *ok = converted;
     }
     return converted ? value : 0;
+}
+
+QString KitHexOddDigitsText()
+{
+    return QStringLiteral("A byte takes two hexadecimal digits. The field gets back its last value made of "
+                          "whole bytes.");
+}
+
+void KitInstallHexBytesCheck(QWidget* editor, QLineEdit* edit, const QString& title)
+{
+    const auto remember = [edit](const QString& text)
+    {
+        if (text.size() % 2 == 0)
+        {
+            edit->setProperty(wholeBytesProperty, text);
+        }
+    };
+    remember(edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, edit, remember);
+    T_KIT_FIELD_CHECK check;
+    check.accept = [](const QString& text) { return text.size() % 2 == 0; };
+    check.title = title;
+    check.text = KitHexOddDigitsText();
+    check.resetTo = [edit]() { return edit->property(wholeBytesProperty).toString(); };
+    KitInstallFieldCheck(editor, edit, check);
+}
+
+QByteArray KitHexFieldBytes(const QLineEdit* edit)
+{
+    const QString text = edit->text();
+    return KitHexToBytes(text.size() % 2 == 0 ? text : edit->property(wholeBytesProperty).toString());
 }

@@ -27,4 +27,13 @@ QString KitByteToShortHex(Byte value);
 // The value of a hex text (0 when empty or not hex; ok tells which).
 quint64 KitHexToNumber(const QString& text, bool* ok = nullptr);
 
+// A field of hexadecimal bytes (a payload): two digits make a byte. A text
+// with an odd number of digits is no byte string. While the field holds one,
+// KitHexFieldBytes gives the bytes of the last text it held with whole bytes;
+// when the user leaves the field, a warning box titled title shows
+// KitHexOddDigitsText() and the field gets that text back.
+void KitInstallHexBytesCheck(QWidget* editor, QLineEdit* edit, const QString& title);
+QByteArray KitHexFieldBytes(const QLineEdit* edit);
+QString KitHexOddDigitsText();
+
 #endif // KIT_HEXTEXT_H

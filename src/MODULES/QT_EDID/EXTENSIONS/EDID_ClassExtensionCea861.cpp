@@ -584,12 +584,11 @@ Bool BitAt(const QBitArray& bits, SDWord i)
 {
     return i < bits.size() && bits.testBit(i);
 }
+} // namespace
 
-// The bits of a descriptor's three bytes that the record's fields hold for a
-// format; every other bit is kept in reservedBits. Format 0 holds its channel
-// count only, and a reserved extension type (format 24 and above) is read in
-// the L-PCM layout without its code.
-std::array<Byte, 3> AudioHeldBits(DWord format)
+// Format 0 holds its channel count only, and a reserved extension type
+// (format 24 and above) is read in the L-PCM layout without its code.
+std::array<Byte, 3> CLASS_EXTENSION_CEA_861::GetAudioFieldBits(DWord format)
 {
     if (format == 0)
         return {0x7F, 0x00, 0x00};
@@ -611,7 +610,6 @@ std::array<Byte, 3> AudioHeldBits(DWord format)
         return {0xFF, 0xFF, 0xFF};
     return {0x07, 0x7F, 0x07};
 }
-} // namespace
 
 QList<CLASS_EXTENSION_CEA_861::T_AUDIO_DESCRIPTOR> CLASS_EXTENSION_CEA_861::GetAudioData(SDWord index) const
 {
@@ -699,7 +697,7 @@ QList<CLASS_EXTENSION_CEA_861::T_AUDIO_DESCRIPTOR> CLASS_EXTENSION_CEA_861::GetA
                 break;
             }
         }
-        const std::array<Byte, 3> held = AudioHeldBits(sad.format);
+        const std::array<Byte, 3> held = GetAudioFieldBits(sad.format);
         sad.reservedBits = {static_cast<Byte>(b0 & ~held[0]), static_cast<Byte>(b1 & ~held[1]),
                             static_cast<Byte>(b2 & ~held[2])};
         descriptors.append(sad);
@@ -780,7 +778,7 @@ Bool CLASS_EXTENSION_CEA_861::AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>&
             b2 = depths;
         }
         // The bits no field holds for this format come back as they were read.
-        const std::array<Byte, 3> held = AudioHeldBits(format);
+        const std::array<Byte, 3> held = GetAudioFieldBits(format);
         b0 = static_cast<Byte>(b0 | (sad.reservedBits[0] & ~held[0]));
         b1 = static_cast<Byte>(b1 | (sad.reservedBits[1] & ~held[1]));
         b2 = static_cast<Byte>(b2 | (sad.reservedBits[2] & ~held[2]));

@@ -169,9 +169,13 @@ public:
         Byte presenceReservedBits = 0;
         Byte videoReservedBits = 0;
         // Bytes at the block's end that no field takes (a latency-flags byte of
-        // 00, zero padding after the last field): the writer appends them, so
-        // the block keeps its length.
+        // 00, zero padding after the last field), as read, and the block byte
+        // the first of them stood at (0: right after the last field). The
+        // writer puts back those that still lie past the last field it writes:
+        // a kept byte whose place a field now takes is gone, so an edit that
+        // adds a field does not make the block longer by the kept bytes.
         QByteArray trailingBytes;
+        SDWord trailingBytesFrom = 0;
     };
 
     // HDMI Forum vendor-specific block. dscTotalChunkKBytes is read as the
@@ -496,6 +500,10 @@ public:
 
     QList<T_AUDIO_DESCRIPTOR> GetAudioData(SDWord index) const;
     Bool AddAudioDataBlock(const QList<T_AUDIO_DESCRIPTOR>& descriptors);
+    // The bits of a short audio descriptor's three bytes that the record's
+    // fields hold for a format (its code and extension type included); every
+    // other bit is reserved for the format and travels in reservedBits.
+    static std::array<Byte, 3> GetAudioFieldBits(DWord format);
     // Flags 0-19 are the speakers, bit k of the three payload bytes; flags
     // 20-23 are the reserved bits 4-7 of byte 3, kept as read.
     Bool GetSpeakerAllocation(Bool out[24], SDWord index) const;
@@ -520,6 +528,10 @@ public:
 
     Bool GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& out, SDWord index) const;
     Bool AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_VSDB& block);
+    // Of the end bytes kept from block byte keptFrom on (0: right after the
+    // fields), those the writer appends after fields that fill block bytes 1
+    // to fieldsEnd.
+    static QByteArray Hdmi14bEndBytesAfter(const QByteArray& kept, SDWord keptFrom, SDWord fieldsEnd);
     Bool GetHdmiForumVendorSpecific(T_HDMI_FORUM_VSDB& out, SDWord index) const;
     Bool AddHdmiForumVendorSpecific(const T_HDMI_FORUM_VSDB& block);
 

@@ -191,6 +191,7 @@ Bool CLASS_EXTENSION_CEA_861::GetHdmi14BGeneralVendorSpecific(T_HDMI_14B_VSDB& o
     const auto keepFrom = [&out, &payload](SDWord end)
     {
         out.trailingBytes = payload.mid(end - 1);
+        out.trailingBytesFrom = end;
         return true;
     };
 
@@ -495,9 +496,21 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
         }
         payload.append(threeD);
     }
-    payload.append(block.trailingBytes);
+    payload.append(Hdmi14bEndBytesAfter(block.trailingBytes, block.trailingBytesFrom,
+                                        static_cast<SDWord>(payload.size())));
 
     return InsertDataBlock(CEA_TAG_VENDOR_SPECIFIC, payload, __func__);
+}
+
+QByteArray CLASS_EXTENSION_CEA_861::Hdmi14bEndBytesAfter(const QByteArray& kept, SDWord keptFrom,
+                                                         SDWord fieldsEnd)
+{
+    // The kept bytes up to block byte fieldsEnd have given way to the fields.
+    if (keptFrom <= 0 || keptFrom > fieldsEnd)
+    {
+        return kept;
+    }
+    return kept.mid(fieldsEnd + 1 - keptFrom);
 }
 
 // ----- HDMI Forum vendor-specific block -----------------------------------------
@@ -817,22 +830,28 @@ Bool CLASS_EXTENSION_CEA_861::AddHdrStaticMetadataDataBlock(const T_HDR_STATIC_M
     body.append(
         static_cast<char>(Bit(metadata.staticMetadataType1, 0) | (metadata.reservedDescriptorBits & 0xFE)));
 
-    // Codes are held to 0-255. The minimum's code is written whenever the
-    // maximum and the frame-average are; a frame-average without a maximum
-    // writes a maximum code of 0 in its place.
-    if (metadata.maxLuminancePresent || metadata.maxFrameAverageLuminancePresent)
+    // Codes are held to 0-255. The three luminances stand in this order and
+    // the block ends after the last present one: each present luminance is
+    // written, and so is every place before it; a place whose luminance the
+    // record marks absent gets the code 0.
+    const int present = metadata.minLuminancePresent               ? 3
+                        : metadata.maxFrameAverageLuminancePresent ? 2
+                        : metadata.maxLuminancePresent             ? 1
+                                                                   : 0;
+    if (present >= 1)
     {
         body.append(
             static_cast<char>(metadata.maxLuminancePresent ? LuminanceCode(metadata.maxLuminance) : Byte(0)));
     }
-    if (metadata.maxFrameAverageLuminancePresent)
+    if (present >= 2)
     {
-        body.append(static_cast<char>(LuminanceCode(metadata.maxFrameAverageLuminance)));
-        if (metadata.maxLuminancePresent)
-        {
-            body.append(
-                static_cast<char>(MinimumLuminanceCode(metadata.minLuminance, metadata.maxLuminance)));
-        }
+        body.append(static_cast<char>(metadata.maxFrameAverageLuminancePresent
+                                          ? LuminanceCode(metadata.maxFrameAverageLuminance)
+                                          : Byte(0)));
+    }
+    if (present >= 3)
+    {
+        body.append(static_cast<char>(MinimumLuminanceCode(metadata.minLuminance, metadata.maxLuminance)));
     }
     return InsertExtendedDataBlock(CEA_EXT_HDR_STATIC_METADATA, body, __func__);
 }

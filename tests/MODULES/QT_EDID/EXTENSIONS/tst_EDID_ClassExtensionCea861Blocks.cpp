@@ -565,6 +565,8 @@ private slots:
     void Hdmi14bEncode();
     void Hdmi14bRefused_data();
     void Hdmi14bRefused();
+    void Hdmi14bKeptEndBytesGiveWay_data();
+    void Hdmi14bKeptEndBytesGiveWay();
     void HdmiForumDecode_data();
     void HdmiForumDecode();
     void HdmiForumEncode_data();
@@ -576,6 +578,8 @@ private slots:
     void HdrStaticDecode();
     void HdrStaticEncode_data();
     void HdrStaticEncode();
+    void HdrStaticLuminancesPresent_data();
+    void HdrStaticLuminancesPresent();
     void HdrDynamicDecode_data();
     void HdrDynamicDecode();
     void HdrDynamicEncode_data();
@@ -878,6 +882,90 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Hdmi14bRefused()
     QCOMPARE(traces.Count(), 1);
     QVERIFY2(traces.Contains(sourcePath + QStringLiteral("AddHdmi14BGeneralVendorSpecific() Line "), text),
              qPrintable(traces.Dump()));
+}
+
+// Bytes at the end of a loaded block that no field takes are written back
+// after the fields, in their place: a field that grows into that place takes
+// it, and only the kept bytes past the last field's byte stay.
+void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Hdmi14bKeptEndBytesGiveWay_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("DC_Y444 takes byte 6")
+        << Hex("68 03 0C 00 10 00 00 00 00") << "DC_Y444" << Hex("68 03 0C 00 10 00 08 00 00");
+    QTest::newRow("max TMDS clock takes bytes 6-7")
+        << Hex("68 03 0C 00 10 00 00 00 00") << "TMDS 5" << Hex("68 03 0C 00 10 00 00 01 00");
+    QTest::newRow("CNC0 takes bytes 6-8, the bytes after them stay")
+        << Hex("6A 03 0C 00 10 00 00 3C 00 AB CD") << "CNC0" << Hex("6A 03 0C 00 10 00 00 3C 01 AB CD");
+    QTest::newRow("latency takes bytes 6-10")
+        << Hex("68 03 0C 00 10 00 00 00 00") << "latency" << Hex("6A 03 0C 00 10 00 00 00 80 01 01");
+    QTest::newRow("latency over kept bytes AB CD")
+        << Hex("6A 03 0C 00 10 00 00 3C 00 AB CD") << "latency" << Hex("6A 03 0C 00 10 00 00 3C 80 01 01");
+    QTest::newRow("interlaced latency takes bytes 11-12")
+        << Hex("6C 03 0C 00 10 00 00 00 80 01 01 00 00") << "interlaced"
+        << Hex("6C 03 0C 00 10 00 00 00 C0 01 01 01 01");
+    QTest::newRow("HDMI video takes bytes 6-10") << Hex("6B 03 0C 00 10 00 00 00 00 EE EE EE") << "video"
+                                                 << Hex("6B 03 0C 00 10 00 00 00 20 00 00 EE");
+    QTest::newRow("3D_Structure_ALL takes bytes 11-12")
+        << Hex("6D 03 0C 00 10 00 00 00 20 00 00 EE EE EE") << "structure"
+        << Hex("6D 03 0C 00 10 00 00 00 20 20 02 00 00 EE");
+    QTest::newRow("an HDMI VIC takes byte 11") << Hex("6C 03 0C 00 10 00 00 00 20 00 00 EE EE") << "VIC"
+                                               << Hex("6C 03 0C 00 10 00 00 00 20 00 20 04 EE");
+    QTest::newRow("a 3D entry with its detail takes bytes 11-12")
+        << Hex("6D 03 0C 00 10 00 00 00 20 80 00 EE EE EE") << "3D entry"
+        << Hex("6D 03 0C 00 10 00 00 00 20 80 02 28 10 EE");
+}
+
+void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Hdmi14bKeptEndBytesGiveWay()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, edit);
+    QFETCH(QByteArray, expected);
+    const CEA extension(ExtensionWith(block));
+    CEA::T_HDMI_14B_VSDB record;
+    QVERIFY(extension.GetHdmi14BGeneralVendorSpecific(record, 0));
+    // The writer takes 3D_Multi_present and Image_Size as codes.
+    record.threeDMultiPresent = (record.threeDMultiPresent >> 5) & 0x03;
+    record.imageSize = (record.imageSize >> 3) & 0x03;
+    if (edit == QStringLiteral("DC_Y444"))
+        record.flags[4] = true;
+    else if (edit == QStringLiteral("TMDS 5"))
+        record.maxTmdsClock = 5;
+    else if (edit == QStringLiteral("CNC0"))
+        record.flags[6] = true;
+    else if (edit == QStringLiteral("latency"))
+        record.latencyFieldsPresent = true;
+    else if (edit == QStringLiteral("interlaced"))
+        record.interlacedLatencyFieldsPresent = true;
+    else if (edit == QStringLiteral("video"))
+        record.hdmiVideoPresent = true;
+    else if (edit == QStringLiteral("structure"))
+        record.threeDMultiPresent = 1;
+    else if (edit == QStringLiteral("VIC"))
+    {
+        record.hdmiVics = {4};
+        record.hdmiVicLength = 1;
+    }
+    else if (edit == QStringLiteral("3D entry"))
+    {
+        record.threeDStructures = {{2, 8, 1}};
+        record.hdmi3dLength = 2;
+    }
+    else
+        QFAIL(qPrintable(edit));
+    CEA written(TemplateBytes());
+    QVERIFY(written.AddHdmi14BGeneralVendorSpecific(record));
+    QCOMPARE(ToHex(Collection(written)), ToHex(expected));
+
+    // What was written reads back to the same bytes.
+    CEA::T_HDMI_14B_VSDB again;
+    QVERIFY(written.GetHdmi14BGeneralVendorSpecific(again, 0));
+    again.threeDMultiPresent = (again.threeDMultiPresent >> 5) & 0x03;
+    again.imageSize = (again.imageSize >> 3) & 0x03;
+    CEA rewritten(TemplateBytes());
+    QVERIFY(rewritten.AddHdmi14BGeneralVendorSpecific(again));
+    QCOMPARE(ToHex(Collection(rewritten)), ToHex(expected));
 }
 
 // ----- HDMI Forum -----------------------------------------------------------------
@@ -1206,27 +1294,32 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticEncode_data()
     both.maxFrameAverageLuminancePresent = true;
     both.maxFrameAverageLuminance = 200.0f;
     both.minLuminance = 4.0f;
-    QTest::newRow("maximum and average: minimum written anyway") << both << Hex("E6 06 85 01 60 40 FF");
+    QTest::newRow("maximum and average: the minimum, not present, is not written")
+        << both << Hex("E5 06 85 01 60 40");
 
-    CEA::T_HDR_STATIC_METADATA rounding = both;
+    CEA::T_HDR_STATIC_METADATA all = both;
+    all.minLuminancePresent = true;
+    QTest::newRow("all three") << all << Hex("E6 06 85 01 60 40 FF");
+
+    CEA::T_HDR_STATIC_METADATA rounding = all;
     rounding.maxLuminance = 51.0f;             // 32 log2(1.02) = 0.914: 1
     rounding.maxFrameAverageLuminance = 50.5f; // 0.459: 0
     rounding.minLuminance = 0.051f;            // 255 sqrt(0.1) = 80.6: 81
     QTest::newRow("codes rounded to nearest") << rounding << Hex("E6 06 85 01 01 00 51");
 
     // Codes held to 0-255, no division by zero, no byte left unset.
-    CEA::T_HDR_STATIC_METADATA zeroMaximum = both;
+    CEA::T_HDR_STATIC_METADATA zeroMaximum = all;
     zeroMaximum.maxLuminance = 0.0f;
     zeroMaximum.minLuminance = 1.0f;
     QTest::newRow("maximum 0: codes 0") << zeroMaximum << Hex("E6 06 85 01 00 40 00");
 
-    CEA::T_HDR_STATIC_METADATA extremes = both;
+    CEA::T_HDR_STATIC_METADATA extremes = all;
     extremes.maxLuminance = 1.0e9f;
     extremes.maxFrameAverageLuminance = 10.0f;
     extremes.minLuminance = 1.0e9f;
     QTest::newRow("huge and small values held to 255 and 0") << extremes << Hex("E6 06 85 01 FF 00 FF");
 
-    CEA::T_HDR_STATIC_METADATA notANumber = both;
+    CEA::T_HDR_STATIC_METADATA notANumber = all;
     notANumber.maxLuminance = std::numeric_limits<float>::quiet_NaN();
     notANumber.maxFrameAverageLuminance = -5.0f;
     QTest::newRow("NaN and negative give 0") << notANumber << Hex("E6 06 85 01 00 00 00");
@@ -1246,6 +1339,37 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticEncode()
     QVERIFY(extension.AddHdrStaticMetadataDataBlock(record));
     QCOMPARE(ToHex(Collection(extension)), ToHex(expected));
     QVERIFY(SumIsZero(Raw(extension)));
+}
+
+// Each luminance is written exactly when the record marks it present; the
+// block ends after the last present one, and a place before it whose
+// luminance is absent holds the code 0.
+void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticLuminancesPresent_data()
+{
+    QTest::addColumn<QString>("present"); // maximum, frame-average, minimum
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("minimum only") << "001" << Hex("E6 06 05 01 00 00 FF");
+    QTest::newRow("maximum and minimum") << "101" << Hex("E6 06 05 01 60 00 FF");
+    QTest::newRow("frame-average and minimum") << "011" << Hex("E6 06 05 01 00 40 FF");
+    QTest::newRow("maximum and frame-average") << "110" << Hex("E5 06 05 01 60 40");
+}
+
+void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::HdrStaticLuminancesPresent()
+{
+    QFETCH(QString, present);
+    QFETCH(QByteArray, expected);
+    CEA::T_HDR_STATIC_METADATA record;
+    record.eotf = BitsFrom(QStringLiteral("10100000"));
+    record.staticMetadataType1 = true;
+    record.maxLuminance = 400.0f;
+    record.maxFrameAverageLuminance = 200.0f;
+    record.minLuminance = 4.0f;
+    record.maxLuminancePresent = present.at(0) == QLatin1Char('1');
+    record.maxFrameAverageLuminancePresent = present.at(1) == QLatin1Char('1');
+    record.minLuminancePresent = present.at(2) == QLatin1Char('1');
+    CEA extension(TemplateBytes());
+    QVERIFY(extension.AddHdrStaticMetadataDataBlock(record));
+    QCOMPARE(ToHex(Collection(extension)), ToHex(expected));
 }
 
 // ----- HDR dynamic metadata --------------------------------------------------------

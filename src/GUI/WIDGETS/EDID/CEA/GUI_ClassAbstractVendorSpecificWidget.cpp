@@ -32,6 +32,7 @@ void CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET::InitWidget()
     KitAddCaptionRow(formLayout, 0, QStringLiteral("IEEE OUI"), ouiSpinBox);
     KitAddCaptionRow(formLayout, 1, QStringLiteral("Payload (HEX String)"), payloadLineEdit);
     KitSetHexValidator(payloadLineEdit, maxPayloadDigits);
+    KitInstallHexBytesCheck(this, payloadLineEdit, title);
     ouiSpinBox->setRange(0, maxOui);
     ouiSpinBox->setToolTip(QStringLiteral("0 - 16'777'215 (ex IEEE OUI: 0x000C03 = 3075)"));
 
@@ -44,7 +45,7 @@ void CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET::GetVendorSpecificData(
     CLASS_EXTENSION_CEA_861::T_VENDOR_SPECIFIC& vendorSpecific)
 {
     vendorSpecific.oui = ouiSpinBox->value();
-    vendorSpecific.payload = KitHexToBytes(payloadLineEdit->text());
+    vendorSpecific.payload = KitHexFieldBytes(payloadLineEdit);
 }
 
 void CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET::SetVendorSpecificData(

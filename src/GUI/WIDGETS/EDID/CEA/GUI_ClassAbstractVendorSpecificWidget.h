@@ -2,8 +2,10 @@
 #define GUI_CLASSABSTRACTVENDORSPECIFICWIDGET_H
 
 // The form shared by the three vendor-specific block editors: an IEEE OUI
-// and the payload after it as hex text. Every change of the payload text
-// emits SIGNAL_ConfigurationChanged (queued); a change of the OUI does not.
+// and the payload after it as hex text, two digits per byte (a text with an
+// odd number of digits is refused when the user leaves the field). Every
+// change of the payload text emits SIGNAL_ConfigurationChanged (queued); a
+// change of the OUI does not.
 
 #include <QGridLayout>
 #include <QLineEdit>

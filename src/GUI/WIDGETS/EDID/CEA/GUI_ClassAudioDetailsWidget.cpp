@@ -2,6 +2,7 @@
 
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_CodeControls.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_StepSpin.h"
 
 namespace
 {
@@ -20,42 +21,49 @@ typedef struct _AUDIO_FORMAT
 {
     const char* text;
     int groups;
-    // The sampling rates the descriptor holds for this format (bit k: rate k).
-    Byte rateMask;
 } T_AUDIO_FORMAT;
 
-// Combo order: the index is the record's format. Formats 15-17, 19 and 20
-// name the rates up to 96 kHz only, AC-4 (22) the 44.1, 48, 96 and 192 kHz
-// rates; format 0 refers to the stream header and holds no rate.
+// Combo order: the index is the record's format. Which sampling rates and
+// channel bits a format holds comes from the data model's field bits; the
+// groups here are the fields of the descriptor's third byte. "Refer to Stream
+// Header" holds its channel count only; MPEG-H 3D and AC-4 hold no channel
+// count and, in their third byte, a 3-bit value.
 const T_AUDIO_FORMAT audioFormats[CLASS_AUDIO_DETAILS_WIDGET::FORMAT_COUNT] = {
-    {"Refer to Stream Header", GROUP_BIT_DEPTH, 0x00},
-    {"L-PCM", GROUP_BIT_DEPTH, 0x7F},
-    {"AC-3", GROUP_BIT_RATE, 0x7F},
-    {"MPEG-1", GROUP_BIT_RATE, 0x7F},
-    {"MP3", GROUP_BIT_RATE, 0x7F},
-    {"MPEG2", GROUP_BIT_RATE, 0x7F},
-    {"AAC LC", GROUP_BIT_RATE, 0x7F},
-    {"DTS", GROUP_BIT_RATE, 0x7F},
-    {"ATRAC", GROUP_BIT_RATE, 0x7F},
-    {"One Bit Audio", GROUP_VALUE, 0x7F},
-    {"Enhanced AC-3", GROUP_VALUE, 0x7F},
-    {"DTS-HD", GROUP_VALUE, 0x7F},
-    {"MAT", GROUP_VALUE, 0x7F},
-    {"DST", GROUP_VALUE, 0x7F},
-    {"WMA Pro", GROUP_PROFILE, 0x7F},
-    {"MPEG-4 HE AAC", GROUP_FRAME_LENGTH, 0x1F},
-    {"MPEG-4 HE AAC v2", GROUP_FRAME_LENGTH, 0x1F},
-    {"MPEG-4 AAC LC", GROUP_FRAME_LENGTH, 0x1F},
-    {"DRA", 0, 0x7F},
-    {"MPEG-4 HE AAC + MPEG Surround", GROUP_FRAME_LENGTH | GROUP_MPEG_SURROUND, 0x1F},
-    {"MPEG-4 AAC LC + MPEG Surround", GROUP_FRAME_LENGTH | GROUP_MPEG_SURROUND, 0x1F},
-    {"MPEG-H 3D", GROUP_VALUE | GROUP_MPEG_SURROUND, 0x7F},
-    {"AC-4", GROUP_VALUE | GROUP_MPEG_SURROUND, 0x56},
-    {"L-PCM 3D", GROUP_BIT_DEPTH, 0x7F}};
+    {"Refer to Stream Header", 0},
+    {"L-PCM", GROUP_BIT_DEPTH},
+    {"AC-3", GROUP_BIT_RATE},
+    {"MPEG-1", GROUP_BIT_RATE},
+    {"MP3", GROUP_BIT_RATE},
+    {"MPEG2", GROUP_BIT_RATE},
+    {"AAC LC", GROUP_BIT_RATE},
+    {"DTS", GROUP_BIT_RATE},
+    {"ATRAC", GROUP_BIT_RATE},
+    {"One Bit Audio", GROUP_VALUE},
+    {"Enhanced AC-3", GROUP_VALUE},
+    {"DTS-HD", GROUP_VALUE},
+    {"MAT", GROUP_VALUE},
+    {"DST", GROUP_VALUE},
+    {"WMA Pro", GROUP_PROFILE},
+    {"MPEG-4 HE AAC", GROUP_FRAME_LENGTH},
+    {"MPEG-4 HE AAC v2", GROUP_FRAME_LENGTH},
+    {"MPEG-4 AAC LC", GROUP_FRAME_LENGTH},
+    {"DRA", 0},
+    {"MPEG-4 HE AAC + MPEG Surround", GROUP_FRAME_LENGTH | GROUP_MPEG_SURROUND},
+    {"MPEG-4 AAC LC + MPEG Surround", GROUP_FRAME_LENGTH | GROUP_MPEG_SURROUND},
+    {"MPEG-H 3D", GROUP_VALUE},
+    {"AC-4", GROUP_VALUE},
+    {"L-PCM 3D", GROUP_BIT_DEPTH}};
 
 // A format code no entry has is written by the data model in the L-PCM
 // layout: it is kept and treated so.
-const T_AUDIO_FORMAT unknownFormat = {"", GROUP_BIT_DEPTH, 0x7F};
+const T_AUDIO_FORMAT unknownFormat = {"", GROUP_BIT_DEPTH};
+
+// The formats whose format-dependent value has three bits (byte 3 bits 2-0);
+// for the others it is the whole byte.
+const SDWord FORMAT_MPEG_H_3D = 21;
+const SDWord FORMAT_AC_4 = 22;
+const int shortValueMaximum = 7;
+const int byteValueMaximum = 255;
 
 const T_AUDIO_FORMAT& FormatOf(SDWord format)
 {
@@ -65,6 +73,12 @@ const T_AUDIO_FORMAT& FormatOf(SDWord format)
 
 const SDWord FORMAT_REFER_TO_STREAM = 0;
 const SDWord FORMAT_LPCM_3D = 23;
+
+// The descriptor's field bits for a format as the combo holds it.
+std::array<Byte, 3> FieldBitsOf(SDWord format)
+{
+    return CLASS_EXTENSION_CEA_861::GetAudioFieldBits(static_cast<DWord>(qMax<SDWord>(format, 0)));
+}
 
 bool BitOf(const QBitArray& bits, int index)
 {
@@ -152,10 +166,10 @@ void CLASS_AUDIO_DETAILS_WIDGET::InitWidget()
     }
     bitRateGroup = MakeGroup(QStringLiteral("Bit Rate"), &bitRateRow);
     bitRateLabel = new QLabel(QStringLiteral("Maximum Bit Rate: "));
-    bitRateSpin = new QSpinBox();
-    // The descriptor holds the rate divided by 8 in one byte.
+    // The descriptor holds the rate divided by 8 in one byte: a typed rate is
+    // taken only as a multiple of 8.
+    bitRateSpin = new CLASS_KIT_STEP_SPIN_BOX(8);
     bitRateSpin->setRange(0, 2040);
-    bitRateSpin->setSingleStep(8);
     bitRateRow->addWidget(bitRateLabel);
     bitRateRow->addWidget(bitRateSpin);
     valueGroup = MakeGroup(QStringLiteral("Audio Format Code Dependant"), &valueRow);
@@ -213,10 +227,50 @@ void CLASS_AUDIO_DETAILS_WIDGET::InitWidget()
     OnAudioFormatComboBoxCurrentIndexChanged(formatCombo->currentIndex());
 }
 
-void CLASS_AUDIO_DETAILS_WIDGET::ApplyChannelRange(SDWord format)
+void CLASS_AUDIO_DETAILS_WIDGET::ApplyFormat(SDWord format)
 {
+    const int groups = FormatOf(format).groups;
+    const std::array<Byte, 3> fieldBits = FieldBitsOf(format);
     // L-PCM 3D counts up to 32 channels (five bits); the others up to 8.
     channelsSpin->setMaximum(format == FORMAT_LPCM_3D ? 32 : 8);
+    channelsSpin->setEnabled((fieldBits[0] & 0x07) != 0);
+    valueSpin->setMaximum(format == FORMAT_MPEG_H_3D || format == FORMAT_AC_4 ? shortValueMaximum
+                                                                              : byteValueMaximum);
+    for (int bit = 0; bit < 7; ++bit)
+    {
+        rateChecks[bit]->setEnabled(((fieldBits[1] >> bit) & 1) != 0);
+    }
+    bitDepthGroup->setEnabled((groups & GROUP_BIT_DEPTH) != 0);
+    bitRateGroup->setEnabled((groups & GROUP_BIT_RATE) != 0);
+    valueGroup->setEnabled((groups & GROUP_VALUE) != 0);
+    profileGroup->setEnabled((groups & GROUP_PROFILE) != 0);
+    frameLengthGroup->setEnabled((groups & GROUP_FRAME_LENGTH) != 0);
+    mpegSurroundGroup->setEnabled((groups & GROUP_MPEG_SURROUND) != 0);
+}
+
+void CLASS_AUDIO_DETAILS_WIDGET::ShowUnheldBoxes(SDWord format)
+{
+    // A rate or bit depth box the format does not hold shows what the
+    // descriptor carries in its place: the reserved bit kept from the loaded
+    // descriptor where the place is reserved for the format, else nothing.
+    const int groups = FormatOf(format).groups;
+    const std::array<Byte, 3> fieldBits = FieldBitsOf(format);
+    const auto kept = [this, &fieldBits](int byte, int bit)
+    { return ((fieldBits[byte] >> bit) & 1) == 0 && ((keptReservedBits[byte] >> bit) & 1) != 0; };
+    for (int bit = 0; bit < 7; ++bit)
+    {
+        if (((fieldBits[1] >> bit) & 1) == 0)
+        {
+            rateChecks[bit]->setChecked(kept(1, bit));
+        }
+    }
+    if ((groups & GROUP_BIT_DEPTH) == 0)
+    {
+        for (int bit = 0; bit < 3; ++bit)
+        {
+            depthChecks[bit]->setChecked(kept(2, bit));
+        }
+    }
 }
 
 void CLASS_AUDIO_DETAILS_WIDGET::OnAudioFormatComboBoxCurrentIndexChanged(SDWord index)
@@ -227,14 +281,8 @@ void CLASS_AUDIO_DETAILS_WIDGET::OnAudioFormatComboBoxCurrentIndexChanged(SDWord
     }
     // The item's code: the entry's index, or the code of a kept unknown format.
     const SDWord format = formatCombo->itemData(index).toInt();
-    const int groups = FormatOf(format).groups;
-    bitDepthGroup->setEnabled((groups & GROUP_BIT_DEPTH) != 0);
-    bitRateGroup->setEnabled((groups & GROUP_BIT_RATE) != 0);
-    valueGroup->setEnabled((groups & GROUP_VALUE) != 0);
-    profileGroup->setEnabled((groups & GROUP_PROFILE) != 0);
-    frameLengthGroup->setEnabled((groups & GROUP_FRAME_LENGTH) != 0);
-    mpegSurroundGroup->setEnabled((groups & GROUP_MPEG_SURROUND) != 0);
-    ApplyChannelRange(format);
+    ApplyFormat(format);
+    ShowUnheldBoxes(format);
 }
 
 void CLASS_AUDIO_DETAILS_WIDGET::GetAudioDescriptor(
@@ -253,9 +301,10 @@ void CLASS_AUDIO_DETAILS_WIDGET::GetAudioDescriptor(
         audioDescriptor.bitDepths = QBitArray(3);
         return;
     }
+    const std::array<Byte, 3> fieldBits = FieldBitsOf(format);
     for (int bit = 0; bit < 7; ++bit)
     {
-        if ((entry.rateMask >> bit) & 1)
+        if ((fieldBits[1] >> bit) & 1)
         {
             SetBitOf(audioDescriptor.sampleRates, bit, rateChecks[bit]->isChecked());
         }
@@ -299,8 +348,10 @@ void CLASS_AUDIO_DETAILS_WIDGET::SetAudioDescriptor(
     formatCode->SetCode(format);
     settingDescriptor = false;
     keptReservedBits = audioDescriptor.reservedBits;
-    // The range first, so that the count is not held to the previous format's.
-    ApplyChannelRange(format);
+    // The format's ranges and enabled controls first, so that no value is
+    // held to the previous format's range; they are in place when the set
+    // returns, not only once the queued rule has run.
+    ApplyFormat(format);
     channelsValue->SetValue(audioDescriptor.maxChannels);
     for (int bit = 0; bit < 7; ++bit)
     {
@@ -316,4 +367,5 @@ void CLASS_AUDIO_DETAILS_WIDGET::SetAudioDescriptor(
     frameLengthChecks[0]->setChecked(BitOf(audioDescriptor.aacFrameLengths, 0));
     frameLengthChecks[1]->setChecked(BitOf(audioDescriptor.aacFrameLengths, 1));
     mpsCheck->setChecked(audioDescriptor.mpegSurround);
+    ShowUnheldBoxes(format);
 }

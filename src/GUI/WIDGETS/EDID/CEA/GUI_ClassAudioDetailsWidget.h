@@ -3,7 +3,8 @@
 
 // The form of one short audio descriptor: format, channels, sampling rates
 // and the fields that depend on the format, only those of the chosen format
-// enabled.
+// enabled. A sampling rate or bit depth box the format does not hold is
+// disabled and shows what the descriptor carries in its place.
 
 #include <array>
 
@@ -45,8 +46,12 @@ public slots:
     void OnAudioFormatComboBoxCurrentIndexChanged(SDWord index);
 
 private:
-    // The channel spin's range for a format: L-PCM 3D counts up to 32.
-    void ApplyChannelRange(SDWord format);
+    // The controls a format holds enabled, the others disabled, and the
+    // ranges of the channel and value spins set to the format's fields.
+    void ApplyFormat(SDWord format);
+    // The rate and bit depth boxes the format does not hold show what the
+    // descriptor carries in their place.
+    void ShowUnheldBoxes(SDWord format);
 
     QVBoxLayout* column;
     QHBoxLayout* firstRow;

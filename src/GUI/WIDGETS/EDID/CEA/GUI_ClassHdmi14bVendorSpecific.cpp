@@ -97,6 +97,15 @@ QSpinBox* MakeSpin(int minimum, int maximum, int step)
     return spin;
 }
 
+// Byte 7 holds the clock in units of 5 MHz: a typed clock is taken only as a
+// multiple of 5 (rounded when the edit ends).
+QSpinBox* MakeTmdsSpin()
+{
+    QSpinBox* spin = new CLASS_KIT_STEP_SPIN_BOX(5);
+    spin->setRange(0, 1275);
+    return spin;
+}
+
 // A latency byte v stands for 2 x (v - 1) ms: -2 ms (byte 0, no information)
 // to 508 ms (byte 255), so every loaded value is shown. Only even values can
 // be written: a typed odd value is rounded when the edit ends.
@@ -125,7 +134,7 @@ QBitArray Sixteen(const QBitArray& bits)
 
 CLASS_HDMI_14B_VENDOR_SPECIFIC::CLASS_HDMI_14B_VENDOR_SPECIFIC(QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("HDMI 1.4B Vendor Specific"), parent),
-      editorLayout(new QVBoxLayout()), tmdsSpinBox(MakeSpin(0, 1275, 5)), outerTabWidget(new QTabWidget()),
+      editorLayout(new QVBoxLayout()), tmdsSpinBox(MakeTmdsSpin()), outerTabWidget(new QTabWidget()),
       hdmiVideoCheckBox(new QCheckBox(QStringLiteral("HDMI Video/3D"))), imageSizeComboBox(new QComboBox()),
       innerTabWidget(new QTabWidget()), hdmiVicLayout(new QVBoxLayout()), hdmiVicSelector(new QComboBox()),
       addHdmiVicButton(new QPushButton(QStringLiteral("Add"))),
@@ -427,7 +436,9 @@ int CLASS_HDMI_14B_VENDOR_SPECIFIC::GetBlockPayloadSize() const
         for (const T_SPECIFIC_3D_ROW& row : specific3dRows)
             size += row.structureCodes->GetCode(0) >= firstStructureWithDetail ? 2 : 1;
     }
-    return size + static_cast<int>(trailingBytes.size());
+    return size +
+           static_cast<int>(
+               CLASS_EXTENSION_CEA_861::Hdmi14bEndBytesAfter(trailingBytes, trailingBytesFrom, size).size());
 }
 
 int CLASS_HDMI_14B_VENDOR_SPECIFIC::CapabilityControls() const
@@ -675,6 +686,7 @@ void CLASS_HDMI_14B_VENDOR_SPECIFIC::SetHdmi14bVendorSpecific(
     keptPresence = {PresenceControls(), static_cast<Byte>(hdmi14bVsdb.presenceReservedBits & 0x10)};
     keptVideo = {VideoControls(), static_cast<Byte>(hdmi14bVsdb.videoReservedBits & 0x07)};
     trailingBytes = hdmi14bVsdb.trailingBytes;
+    trailingBytesFrom = hdmi14bVsdb.trailingBytesFrom;
     // The loaded block's size is the reference for the size checks that the
     // loaded controls queue.
     lastPayloadSize = GetBlockPayloadSize();
@@ -731,4 +743,5 @@ void CLASS_HDMI_14B_VENDOR_SPECIFIC::GetHdmi14bVendorSpecific(
     hdmi14bVsdb.presenceReservedBits = KeptBits(keptPresence, PresenceControls());
     hdmi14bVsdb.videoReservedBits = KeptBits(keptVideo, VideoControls());
     hdmi14bVsdb.trailingBytes = trailingBytes;
+    hdmi14bVsdb.trailingBytesFrom = trailingBytesFrom;
 }

@@ -149,7 +149,11 @@ private:
     T_KEPT_RESERVED keptCapability;
     T_KEPT_RESERVED keptPresence;
     T_KEPT_RESERVED keptVideo;
+    // The loaded bytes at the block's end that no field takes and the block
+    // byte the first of them stood at; a field that grows into their place
+    // takes it.
     QByteArray trailingBytes;
+    SDWord trailingBytesFrom = 0;
 };
 
 #endif // GUI_CLASSHDMI14BVENDORSPECIFIC_H

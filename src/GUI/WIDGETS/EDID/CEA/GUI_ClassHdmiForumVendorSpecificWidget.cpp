@@ -6,6 +6,7 @@
 
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_CodeControls.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_StepSpin.h"
 
 namespace
 {
@@ -105,20 +106,31 @@ QBitArray WithKeptReserved(const QBitArray& shown, const QBitArray& loaded,
     return loadedShown == shown ? loaded : shown;
 }
 
-QSpinBox* MakeSpin(int minimum, int maximum, const char* toolTip)
+QSpinBox* SetUpSpin(QSpinBox* spin, int minimum, int maximum, const char* toolTip)
 {
-    QSpinBox* spin = new QSpinBox();
     spin->setRange(minimum, maximum);
     spin->setToolTip(QString::fromUtf8(toolTip));
     spin->setMinimumWidth(100);
     return spin;
+}
+
+QSpinBox* MakeSpin(int minimum, int maximum, const char* toolTip)
+{
+    return SetUpSpin(new QSpinBox(), minimum, maximum, toolTip);
+}
+
+// A field the block holds in units of step: a typed value is taken only as a
+// multiple of it (rounded when the edit ends).
+QSpinBox* MakeStepSpin(int minimum, int maximum, int step, const char* toolTip)
+{
+    return SetUpSpin(new CLASS_KIT_STEP_SPIN_BOX(step), minimum, maximum, toolTip);
 }
 } // namespace
 
 CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET::CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET(QWidget* parent)
     : CLASS_ABSTRACT_EDID_WIDGET(QStringLiteral("HDMI Forum Vendor Specific"), parent), editorLayout(nullptr),
       versionSpinBox(MakeSpin(0, 255, "0-255; Should be set to 1")),
-      maxTmdsCharacterRateSpinBox(MakeSpin(0, 1275, "5-1275 MHz in steps of 5; 0=\"Not indicated\"")),
+      maxTmdsCharacterRateSpinBox(MakeStepSpin(0, 1275, 5, "5-1275 MHz in steps of 5; 0=\"Not indicated\"")),
       maxFrlRateComboBox(new QComboBox()),
       additionalFieldsCheckBox(new QCheckBox(QStringLiteral("Enable Additional Fields"))),
       vrrFieldsCheckBox(new QCheckBox(QStringLiteral("Enable VRR Fields"))),
@@ -148,7 +160,6 @@ void CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET::InitWidget()
     maxFrlRateCodes = new CLASS_KIT_CODE_COMBO(maxFrlRateComboBox, CodeItems(maxFrlRateTexts));
     maxFrlRateComboBox->setMinimumWidth(100);
     versionSpinBox->setValue(1);
-    maxTmdsCharacterRateSpinBox->setSingleStep(5);
     headerForm->addRow(QStringLiteral("IEEE OUI (6 Hex Digits): "), new QLabel(QStringLiteral("C45DD8")));
     headerForm->addRow(QStringLiteral("Version: "), versionSpinBox);
     headerForm->addRow(QStringLiteral("Maximum TMDS Character rate: "), maxTmdsCharacterRateSpinBox);

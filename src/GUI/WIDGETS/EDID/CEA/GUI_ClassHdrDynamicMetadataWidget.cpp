@@ -189,6 +189,7 @@ QWidget* CLASS_HDR_DYNAMIC_METADATA_WIDGET::CreateRow()
         },
         this));
     row.flagsEdit->setText(QStringLiteral("00"));
+    KitInstallHexBytesCheck(this, row.fieldsEdit, title);
 
     rows.append(row);
     return page;
@@ -253,7 +254,7 @@ void CLASS_HDR_DYNAMIC_METADATA_WIDGET::GetHdrDynamicMetadata(
     for (const T_ROW& row : rows)
     {
         CLASS_EXTENSION_CEA_861::T_HDR_DYNAMIC_METADATA entry;
-        entry.optionalFields = KitHexToBytes(row.fieldsEdit->text());
+        entry.optionalFields = KitHexFieldBytes(row.fieldsEdit);
         // The item after the five types carries a loaded code they do not name.
         const int index = row.typeCombo->currentIndex();
         entry.type = index < TYPE_COUNT ? index : row.typeCombo->itemData(index).toInt();

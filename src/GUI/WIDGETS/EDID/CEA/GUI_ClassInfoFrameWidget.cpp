@@ -61,6 +61,7 @@ CLASS_INFOFRAME_WIDGET::CLASS_INFOFRAME_WIDGET(QWidget* parent)
         page.container = new QWidget();
         page.typeComboBox = new QComboBox();
         page.payloadLineEdit = KitMakeHexEdit(payloadDigits);
+        KitInstallHexBytesCheck(this, page.payloadLineEdit, title);
         page.ouiLineEdit = KitMakeHexEdit(ouiDigits);
         page.ouiLabel = new QLabel(QStringLiteral("IEEE OUI"));
         QGridLayout* grid = new QGridLayout(page.container);
@@ -106,6 +107,7 @@ void CLASS_INFOFRAME_WIDGET::InitWidget()
     vsifCountSpinBox->setRange(0, 255);
     vsifCountSpinBox->setValue(0);
     KitSetHexValidator(processingPayloadLineEdit, payloadDigits);
+    KitInstallHexBytesCheck(this, processingPayloadLineEdit, title);
     editorGrid->addWidget(new QLabel(QStringLiteral("Number of additional VSIFs (0-255)")), 0, 0, 1, 3);
     editorGrid->addWidget(vsifCountSpinBox, 0, 3, 1, 3);
     editorGrid->addWidget(new QLabel(QStringLiteral("Payload (Max 7 Bytes)")), 1, 0, 1, 3);
@@ -120,10 +122,10 @@ void CLASS_INFOFRAME_WIDGET::InitWidget()
 
 int CLASS_INFOFRAME_WIDGET::BlockPayloadSize() const
 {
-    int size = fixedBytes + static_cast<int>(KitHexToBytes(processingPayloadLineEdit->text()).size());
+    int size = fixedBytes + static_cast<int>(KitHexFieldBytes(processingPayloadLineEdit).size());
     for (const T_SID_PAGE& page : pages)
     {
-        size += 1 + static_cast<int>(KitHexToBytes(page.payloadLineEdit->text()).size());
+        size += 1 + static_cast<int>(KitHexFieldBytes(page.payloadLineEdit).size());
         if (page.typeCodes->GetCode(0) == vendorSpecificType)
             size += ouiBytes;
     }
@@ -224,7 +226,7 @@ void CLASS_INFOFRAME_WIDGET::UpdateOuiVisibility()
 void CLASS_INFOFRAME_WIDGET::GetInfoFrame(CLASS_EXTENSION_CEA_861::T_INFOFRAME& infoFrame)
 {
     infoFrame.additionalVsifCount = vsifCountSpinBox->value();
-    infoFrame.processingPayload.append(KitHexToBytes(processingPayloadLineEdit->text()));
+    infoFrame.processingPayload.append(KitHexFieldBytes(processingPayloadLineEdit));
     infoFrame.processingReserved = processingReserved;
     for (const T_SID_PAGE& page : pages)
     {
@@ -232,7 +234,7 @@ void CLASS_INFOFRAME_WIDGET::GetInfoFrame(CLASS_EXTENSION_CEA_861::T_INFOFRAME& 
         infoFrame.sidTypes.append(type);
         // A vendor-specific descriptor always carries three OUI bytes.
         infoFrame.ouis.append(type == vendorSpecificType ? OuiBytes(page.ouiLineEdit->text()) : QByteArray());
-        const QByteArray payload = KitHexToBytes(page.payloadLineEdit->text());
+        const QByteArray payload = KitHexFieldBytes(page.payloadLineEdit);
         infoFrame.payloads.append(payload);
         infoFrame.payloadLengths.append(static_cast<SDWord>(payload.size()));
     }

@@ -13,6 +13,8 @@ namespace
 {
 // One byte per short video reference after the extended tag: 30 fit.
 const int maxPages = 30;
+const int firstDtdIndex = 1;
+const int lastDtdIndex = 16;
 } // namespace
 
 CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET::CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET(QWidget* parent)
@@ -42,7 +44,10 @@ CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET::CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET(QWi
         form->addRow(page.dtdIndexSpinBox);
         KitFillCeaVicSelector(page.formatComboBox);
         page.vicRadioButton->setChecked(true);
-        page.dtdIndexSpinBox->setValue(0);
+        // An SVR names the first to the sixteenth detailed timing (SVR 129
+        // to 144): the spin box takes those indexes only.
+        page.dtdIndexSpinBox->setRange(firstDtdIndex, lastDtdIndex);
+        page.dtdIndexSpinBox->setValue(firstDtdIndex);
         page.dtdIndexSpinBox->hide();
         KitQueued(page.vicRadioButton, &QRadioButton::clicked, this,
                   &CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET::SLOT_ChangeSvrType);

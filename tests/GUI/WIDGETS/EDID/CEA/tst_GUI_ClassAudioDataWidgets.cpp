@@ -146,6 +146,19 @@ void FillControls(CLASS_AUDIO_DETAILS_WIDGET& form)
 }
 } // namespace
 
+// The descriptors of an Audio Data Block as the data model reads them.
+T_SAD_LIST ReadSads(const QByteArray& sads)
+{
+    QByteArray raw(128, '\0');
+    raw[0] = 0x02;
+    raw[1] = 0x03;
+    raw[2] = static_cast<char>(5 + sads.size());
+    raw[4] = static_cast<char>(0x20 | sads.size());
+    raw.replace(5, sads.size(), sads);
+    const CLASS_EXTENSION_CEA_861 loaded(WithChecksum(raw));
+    return loaded.GetAudioData(0);
+}
+
 class TestAudioDataWidgets : public QObject
 {
     Q_OBJECT
@@ -165,6 +178,10 @@ private slots:
     void setThenGet();
     void formatPickedByUser_data();
     void formatPickedByUser();
+    void boxesShowWhatIsWritten_data();
+    void boxesShowWhatIsWritten();
+    void typedValues_data();
+    void typedValues();
 };
 
 void TestAudioDataWidgets::newEditor()
@@ -330,16 +347,30 @@ void TestAudioDataWidgets::setAudioData()
     QCOMPARE(back.at(9).maxChannels, 2);
 }
 
-// Groups enabled per format; format, channels and rates always are.
+// Controls enabled per format: the groups of the third byte, the sampling
+// rate boxes the format holds (32 to 192 kHz) and the channel count. A
+// "Refer to Stream Header" descriptor holds its channel count only; the
+// MPEG-4 AAC formats hold the rates up to 96 kHz, AC-4 44.1, 48, 96 and
+// 192 kHz; MPEG-H 3D and AC-4 hold no channel count and no MPEG Surround flag.
 void TestAudioDataWidgets::enableTable_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("enabled"); // initials: D depth, R rate, V value, P profile, F frame, M mps
-    const char* table[24] = {"D", "D", "R", "R", "R", "R", "R", "R",  "R",  "V",  "V",  "V",
-                             "V", "V", "P", "F", "F", "F", "",  "FM", "FM", "VM", "VM", "D"};
+    QTest::addColumn<QString>("rates");   // 32, 44.1, 48, 88.2, 96, 176.4, 192 kHz
+    QTest::addColumn<bool>("channels");
+    const char* table[24] = {"",  "D", "R", "R", "R", "R", "R", "R",  "R",  "V", "V", "V",
+                             "V", "V", "P", "F", "F", "F", "",  "FM", "FM", "V", "V", "D"};
     for (int format = 0; format < 24; ++format)
     {
-        QTest::addRow("format %d", format) << format << QString::fromLatin1(table[format]);
+        QString rates = QStringLiteral("1111111");
+        if (format == 0)
+            rates = QStringLiteral("0000000");
+        else if ((format >= 15 && format <= 17) || format == 19 || format == 20)
+            rates = QStringLiteral("1111100");
+        else if (format == 22)
+            rates = QStringLiteral("0110101");
+        QTest::addRow("format %d", format)
+            << format << QString::fromLatin1(table[format]) << rates << (format != 21 && format != 22);
     }
 }
 
@@ -347,6 +378,8 @@ void TestAudioDataWidgets::enableTable()
 {
     QFETCH(int, format);
     QFETCH(QString, enabled);
+    QFETCH(QString, rates);
+    QFETCH(bool, channels);
     CLASS_AUDIO_DETAILS_WIDGET form(nullptr);
     // Start from another format so that every row sees a change.
     FindByCaption<QComboBox>(&form, "Audio Format: ")->setCurrentIndex(format == 14 ? 18 : 14);
@@ -366,7 +399,12 @@ void TestAudioDataWidgets::enableTable()
         QCOMPARE(box->isEnabled(), enabled.contains(group.second));
     }
     QVERIFY(FindByText<QGroupBox>(&form, "Sampling Frequency")->isEnabled());
-    QVERIFY(FindByCaption<QSpinBox>(&form, "Max Number Of Channels: ")->isEnabled());
+    const char* rateTexts[7] = {"32kHz", "44kHz", "48kHz", "88kHz", "96kHz", "176kHz", "192kHz"};
+    QString shown;
+    for (const char* text : rateTexts)
+        shown += FindByText<QCheckBox>(&form, text)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(shown, rates);
+    QCOMPARE(FindByCaption<QSpinBox>(&form, "Max Number Of Channels: ")->isEnabled(), channels);
 }
 
 // With every control set, the fields each format writes; the others keep
@@ -531,6 +569,161 @@ void TestAudioDataWidgets::formatPickedByUser()
     combo->setCurrentIndex(index);
     Pump();
     QCOMPARE(channels->value(), shownChannels);
+    T_SAD_LIST back;
+    editor.GetAudioData(back);
+    QCOMPARE(ToHex(WrittenSads(back)), ToHex(expected));
+}
+
+// A sampling rate or bit depth box that the format does not hold is
+// disabled, and shows what the descriptor carries in its place: a click on
+// it changes nothing. Each format from a descriptor without rates or depths
+// with every box clicked, and descriptors whose reserved bits sit where a
+// box is.
+void TestAudioDataWidgets::boxesShowWhatIsWritten_data()
+{
+    QTest::addColumn<QByteArray>("sad");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("rates");  // 32, 44.1, 48, 88.2, 96, 176.4, 192 kHz shown ticked
+    QTest::addColumn<QString>("depths"); // 16, 20, 24 bits shown ticked
+    const QStringList every = {"32kHz",  "44kHz",  "48kHz",  "88kHz",  "96kHz",
+                               "176kHz", "192kHz", "16Bits", "20Bits", "24Bits"};
+    QTest::newRow("refer to stream header, 32 kHz clicked")
+        << QByteArray::fromHex("010000") << QStringList{"32kHz"} << QByteArray::fromHex("010000") << "0000000"
+        << "000";
+    QTest::newRow("refer to stream header, 16 bits clicked")
+        << QByteArray::fromHex("010000") << QStringList{"16Bits"} << QByteArray::fromHex("010000")
+        << "0000000"
+        << "000";
+    QTest::newRow("MPEG-4 HE AAC, 176.4 kHz clicked")
+        << QByteArray::fromHex("7f1f20") << QStringList{"176kHz"} << QByteArray::fromHex("7f1f20")
+        << "1111100"
+        << "000";
+    QTest::newRow("MPEG-4 HE AAC, 192 kHz clicked") << QByteArray::fromHex("7f1f20") << QStringList{"192kHz"}
+                                                    << QByteArray::fromHex("7f1f20") << "1111100"
+                                                    << "000";
+    const struct
+    {
+        const char* name;
+        const char* sad;
+        const char* expected;
+        const char* rates;
+        const char* depths;
+    } formats[] = {{"0 refer to stream header", "010000", "010000", "0000000", "000"},
+                   {"1 l-pcm", "090000", "097f07", "1111111", "111"},
+                   {"2 ac-3", "150050", "157f50", "1111111", "000"},
+                   {"3 mpeg-1", "190050", "197f50", "1111111", "000"},
+                   {"4 mp3", "210050", "217f50", "1111111", "000"},
+                   {"5 mpeg2", "290050", "297f50", "1111111", "000"},
+                   {"6 aac lc", "310050", "317f50", "1111111", "000"},
+                   {"7 dts", "3d00c0", "3d7fc0", "1111111", "000"},
+                   {"8 atrac", "4100ff", "417fff", "1111111", "000"},
+                   {"9 one bit audio", "490001", "497f01", "1111111", "000"},
+                   {"10 enhanced ac-3", "570001", "577f01", "1111111", "000"},
+                   {"11 dts-hd", "5f0003", "5f7f03", "1111111", "000"},
+                   {"12 mat", "6700ff", "677fff", "1111111", "000"},
+                   {"13 dst", "690001", "697f01", "1111111", "000"},
+                   {"14 wma pro", "710007", "717f07", "1111111", "000"},
+                   {"15 mpeg-4 he aac", "790022", "791f22", "1111100", "000"},
+                   {"16 mpeg-4 he aac v2", "7f002e", "7f1f2e", "1111100", "000"},
+                   {"17 mpeg-4 aac lc", "790034", "791f34", "1111100", "000"},
+                   {"18 dra", "7d0038", "7d7f38", "1111111", "000"},
+                   {"19 he aac + mpeg surround", "790041", "791f41", "1111100", "000"},
+                   {"20 aac lc + mpeg surround", "790053", "791f53", "1111100", "000"},
+                   {"21 mpeg-h 3d", "78005d", "787f5d", "1111111", "000"},
+                   {"22 ac-4", "780061", "785661", "0110101", "000"},
+                   {"23 l-pcm 3d", "ff0068", "ff7f6f", "1111111", "111"},
+                   {"reserved extension type 9", "7f0048", "7f7f4f", "1111111", "111"}};
+    for (const auto& format : formats)
+    {
+        QTest::addRow("%s, every box clicked", format.name)
+            << QByteArray::fromHex(format.sad) << every << QByteArray::fromHex(format.expected)
+            << QString::fromLatin1(format.rates) << QString::fromLatin1(format.depths);
+    }
+    QTest::newRow("refer to stream header, reserved bits under the boxes")
+        << QByteArray::fromHex("010502") << every << QByteArray::fromHex("010502") << "1010000"
+        << "010";
+    QTest::newRow("MPEG-4 HE AAC, reserved rate bits 5-6")
+        << QByteArray::fromHex("796720") << QStringList{"176kHz"} << QByteArray::fromHex("796720")
+        << "1110011"
+        << "000";
+    QTest::newRow("AC-4, reserved rate bits")
+        << QByteArray::fromHex("78a961") << QStringList{"32kHz", "44kHz"} << QByteArray::fromHex("78ab61")
+        << "1101010"
+        << "000";
+}
+
+void TestAudioDataWidgets::boxesShowWhatIsWritten()
+{
+    QFETCH(QByteArray, sad);
+    QFETCH(QStringList, clicks);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, rates);
+    QFETCH(QString, depths);
+    CLASS_AUDIO_DATA_WIDGETS editor(nullptr);
+    editor.SetAudioData(ReadSads(sad));
+    Pump();
+    CLASS_AUDIO_DETAILS_WIDGET* form = editor.findChild<CLASS_AUDIO_DETAILS_WIDGET*>();
+    QVERIFY(form != nullptr);
+    for (const QString& text : clicks)
+    {
+        FindByText<QCheckBox>(form, text)->click();
+        Pump();
+    }
+    T_SAD_LIST back;
+    editor.GetAudioData(back);
+    QCOMPARE(ToHex(WrittenSads(back)), ToHex(expected));
+    const char* rateTexts[7] = {"32kHz", "44kHz", "48kHz", "88kHz", "96kHz", "176kHz", "192kHz"};
+    QString shownRates;
+    for (const char* text : rateTexts)
+        shownRates += FindByText<QCheckBox>(form, text)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(shownRates, rates);
+    QString shownDepths;
+    for (const char* text : {"16Bits", "20Bits", "24Bits"})
+        shownDepths += FindByText<QCheckBox>(form, text)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(shownDepths, depths);
+}
+
+// A typed value is what is written: the bit rate is held in units of 8 kbit/s
+// (a typed rate is taken as the nearest multiple of 8 when the edit ends),
+// and the value of MPEG-H 3D and AC-4 has three bits (0 to 7).
+void TestAudioDataWidgets::typedValues_data()
+{
+    QTest::addColumn<QByteArray>("sad");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("AC-3 bit rate 100") << QByteArray::fromHex("150750") << "Maximum Bit Rate: "
+                                       << "100" << 104 << QByteArray::fromHex("15070d");
+    QTest::newRow("DTS bit rate 1539") << QByteArray::fromHex("3d06c0") << "Maximum Bit Rate: "
+                                       << "1539" << 1536 << QByteArray::fromHex("3d06c0");
+    QTest::newRow("AC-3 bit rate 2039") << QByteArray::fromHex("150750") << "Maximum Bit Rate: "
+                                        << "2039" << 2040 << QByteArray::fromHex("1507ff");
+    QTest::newRow("MPEG-H 3D value 9 refused") << QByteArray::fromHex("787f5d") << "Value: "
+                                               << "9" << 5 << QByteArray::fromHex("787f5d");
+    QTest::newRow("AC-4 value 12 refused") << QByteArray::fromHex("785661") << "Value: "
+                                           << "12" << 1 << QByteArray::fromHex("785661");
+}
+
+void TestAudioDataWidgets::typedValues()
+{
+    QFETCH(QByteArray, sad);
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    QFETCH(int, shown);
+    QFETCH(QByteArray, expected);
+    CLASS_AUDIO_DATA_WIDGETS editor(nullptr);
+    editor.SetAudioData(ReadSads(sad));
+    Pump();
+    CLASS_AUDIO_DETAILS_WIDGET* form = editor.findChild<CLASS_AUDIO_DETAILS_WIDGET*>();
+    QSpinBox* spin = FindByCaption<QSpinBox>(form, caption);
+    QVERIFY(spin != nullptr && spin->isEnabled());
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    QTest::keyClick(spin, Qt::Key_Return);
+    Pump();
+    QCOMPARE(spin->value(), shown);
     T_SAD_LIST back;
     editor.GetAudioData(back);
     QCOMPARE(ToHex(WrittenSads(back)), ToHex(expected));

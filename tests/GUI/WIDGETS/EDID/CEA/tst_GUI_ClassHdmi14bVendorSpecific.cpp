@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -751,6 +752,128 @@ private slots:
             box->click();
             Pump();
         }
+        const CEA::T_HDMI_14B_VSDB out = ReadBack(editor);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(out); })), expected);
+    }
+
+    // Bytes at the end of a loaded block that no field takes stay only where
+    // no field is written: a check box, spin box or row that adds bytes takes
+    // their place instead of making the block longer by them.
+    void keptEndBytesGiveWay_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("DC_Y444") << "68 03 0C 00 10 00 00 00 00"
+                                 << QStringList{"check:Supports YCbCr 4:4:4 in Deep Color modes"}
+                                 << "68 03 0C 00 10 00 08 00 00";
+        QTest::newRow("max TMDS clock")
+            << "68 03 0C 00 10 00 00 00 00" << QStringList{"spin:Maximum TMDS Clock rate:=5"}
+            << "68 03 0C 00 10 00 00 01 00";
+        QTest::newRow("CNC0, the bytes after byte 8 stay")
+            << "6A 03 0C 00 10 00 00 3C 00 AB CD" << QStringList{"check:CNC0 - Graphics (text) supported"}
+            << "6A 03 0C 00 10 00 00 3C 01 AB CD";
+        QTest::newRow("latency") << "68 03 0C 00 10 00 00 00 00"
+                                 << QStringList{"check:Latency field is present"}
+                                 << "6A 03 0C 00 10 00 00 00 80 01 01";
+        QTest::newRow("latency over kept bytes AB CD")
+            << "6A 03 0C 00 10 00 00 3C 00 AB CD" << QStringList{"check:Latency field is present"}
+            << "6A 03 0C 00 10 00 00 3C 80 01 01";
+        QTest::newRow("interlaced latency") << "6C 03 0C 00 10 00 00 00 80 01 01 00 00"
+                                            << QStringList{"check:Interlaced Latency field is present"}
+                                            << "6C 03 0C 00 10 00 00 00 C0 01 01 01 01";
+        QTest::newRow("HDMI video") << "6B 03 0C 00 10 00 00 00 00 EE EE EE"
+                                    << QStringList{"check:HDMI Video/3D"}
+                                    << "6B 03 0C 00 10 00 00 00 20 00 00 EE";
+        QTest::newRow("3D structure only")
+            << "6D 03 0C 00 10 00 00 00 20 80 00 EE EE EE" << QStringList{"combo:Structure and Mask:=1"}
+            << "6D 03 0C 00 10 00 00 00 20 A0 02 00 00 EE";
+        QTest::newRow("3D structure and mask")
+            << "6F 03 0C 00 10 00 00 00 20 80 00 EE EE EE EE EE" << QStringList{"combo:Structure and Mask:=2"}
+            << "6F 03 0C 00 10 00 00 00 20 C0 04 00 00 00 00 EE";
+        QTest::newRow("HDMI VIC row")
+            << "6C 03 0C 00 10 00 00 00 20 00 00 EE EE" << QStringList{"add:HDMI VIC"}
+            << "6C 03 0C 00 10 00 00 00 20 00 20 00 EE";
+        QTest::newRow("2D VIC order row")
+            << "6D 03 0C 00 10 00 00 00 20 80 00 EE EE EE" << QStringList{"add:Specific VIC 3D Information"}
+            << "6D 03 0C 00 10 00 00 00 20 80 02 0F 00 EE";
+    }
+
+    void keptEndBytesGiveWay()
+    {
+        QFETCH(QString, block);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expected);
+        CEA loaded(CeaEditorTest::ExtensionWith(Hex(block.toLatin1().constData())));
+        CEA::T_HDMI_14B_VSDB record;
+        QVERIFY(loaded.GetHdmi14BGeneralVendorSpecific(record, 0));
+        CLASS_HDMI_14B_VENDOR_SPECIFIC editor;
+        editor.SetHdmi14bVendorSpecific(record);
+        Pump();
+        for (const QString& step : steps)
+        {
+            const QString kind = step.section(QLatin1Char(':'), 0, 0);
+            const QString what = step.section(QLatin1Char(':'), 1).section(QLatin1Char('='), 0, 0);
+            const int value = step.section(QLatin1Char('='), 1).toInt();
+            if (kind == QStringLiteral("check"))
+            {
+                QCheckBox* box = FindByText<QCheckBox>(&editor, what);
+                QVERIFY2(box != nullptr && box->isEnabled(), qPrintable(step));
+                box->click();
+            }
+            else if (kind == QStringLiteral("spin"))
+            {
+                QSpinBox* spin = FindByCaption<QSpinBox>(&editor, what);
+                QVERIFY2(spin != nullptr && spin->isEnabled(), qPrintable(step));
+                spin->setValue(value);
+            }
+            else if (kind == QStringLiteral("combo"))
+            {
+                QComboBox* combo = FindByCaption<QComboBox>(&editor, what);
+                QVERIFY2(combo != nullptr && combo->isEnabled(), qPrintable(step));
+                combo->setCurrentIndex(value);
+            }
+            else
+            {
+                QPushButton* add =
+                    ButtonBeside(FindByCaption<QComboBox>(&editor, what), QStringLiteral("Add"));
+                QVERIFY2(add != nullptr && add->isEnabled(), qPrintable(step));
+                add->click();
+            }
+            Pump();
+        }
+        const CEA::T_HDMI_14B_VSDB out = ReadBack(editor);
+        const QByteArray written = Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(out); });
+        QCOMPARE(ToHex(written), expected);
+        QCOMPARE(editor.GetBlockPayloadSize(), written.size() - 1);
+    }
+
+    // The TMDS clock is held in units of 5 MHz: a typed clock is taken as
+    // the nearest multiple of 5 when the edit ends, so the box shows what is
+    // written.
+    void tmdsTypedValue_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("333") << "333" << 335 << "67 03 0C 00 00 00 00 43";
+        QTest::newRow("1") << "1" << 0 << "65 03 0C 00 00 00";
+        QTest::newRow("1272") << "1272" << 1270 << "67 03 0C 00 00 00 00 FE";
+    }
+
+    void tmdsTypedValue()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, shown);
+        QFETCH(QString, expected);
+        CLASS_HDMI_14B_VENDOR_SPECIFIC editor;
+        Pump();
+        QSpinBox* spin = FindByCaption<QSpinBox>(&editor, QStringLiteral("Maximum TMDS Clock rate:"));
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+        Pump();
+        QCOMPARE(spin->value(), shown);
         const CEA::T_HDMI_14B_VSDB out = ReadBack(editor);
         QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmi14BGeneralVendorSpecific(out); })), expected);
     }

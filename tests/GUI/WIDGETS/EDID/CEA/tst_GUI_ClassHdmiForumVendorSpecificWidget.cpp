@@ -309,6 +309,40 @@ private slots:
         QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmiForumVendorSpecific(out); })), ToHex(bytes));
     }
 
+    // Byte 5 holds the TMDS character rate in units of 5 MHz: a typed rate is
+    // taken as the nearest multiple of 5 when the edit ends, so the box shows
+    // what is written.
+    void tmdsTypedValue_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("333") << "333" << 335 << "67 D8 5D C4 01 43 80 03";
+        QTest::newRow("1") << "1" << 0 << "67 D8 5D C4 01 00 80 03";
+        QTest::newRow("1272") << "1272" << 1270 << "67 D8 5D C4 01 FE 80 03";
+    }
+
+    void tmdsTypedValue()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, shown);
+        QFETCH(QString, expected);
+        CEA loaded(CeaEditorTest::ExtensionWith(Hex("67 D8 5D C4 01 78 80 03")));
+        CEA::T_HDMI_FORUM_VSDB record;
+        QVERIFY(loaded.GetHdmiForumVendorSpecific(record, 0));
+        CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET editor;
+        editor.SetHdmiForumVendorSpecific(record);
+        Pump();
+        QSpinBox* spin = FindByCaption<QSpinBox>(&editor, QStringLiteral("Maximum TMDS Character rate: "));
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+        Pump();
+        QCOMPARE(spin->value(), shown);
+        const CEA::T_HDMI_FORUM_VSDB out = ReadBack(editor);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddHdmiForumVendorSpecific(out); })), expected);
+    }
+
     // A reserved bit comes back while the controls of its byte show what was
     // loaded; once the user changes one of them, the byte is what they show.
     void reservedBitsFollowTheirByte_data()

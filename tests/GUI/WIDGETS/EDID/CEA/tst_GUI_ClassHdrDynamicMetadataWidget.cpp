@@ -153,6 +153,7 @@ private slots:
     void typeChangeRefusedWhenFull();
     void typedFields_data();
     void typedFields();
+    void oddDigitsRefused();
     void typingPastTheBlockRefused();
     void setShowsRecords();
     void blocksThroughEditor_data();
@@ -323,8 +324,9 @@ void TestHdrDynamicMetadataWidget::typedFields_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("fields");
     QTest::addColumn<int>("length");
-    QTest::newRow("odd digits") << 1 << "abc"
-                                << "abc" << QByteArray::fromHex("0abc") << 5;
+    // An odd number of digits is no byte string: the last whole bytes.
+    QTest::newRow("odd digits: the last whole bytes") << 1 << "abc"
+                                                      << "abc" << QByteArray::fromHex("ab") << 4;
     QTest::newRow("26 digits type 1")
         << 1 << "0102030405060708090a0b0c0d"
         << "0102030405060708090a0b0c0d" << QByteArray::fromHex("0102030405060708090a0b0c0d") << 16;
@@ -367,6 +369,33 @@ void TestHdrDynamicMetadataWidget::typedFields()
     FlagsEdit(page)->clear();
     QTest::keyClicks(FlagsEdit(page), QStringLiteral("a7z3"));
     QCOMPARE(FlagsEdit(page)->text(), QStringLiteral("a7"));
+}
+
+// A fields text with an odd number of digits is no byte string: while the
+// edit holds one, the entry's fields are its last value with whole bytes;
+// when the user leaves the edit, a message says so and the edit gets that
+// value back.
+void TestHdrDynamicMetadataWidget::oddDigitsRefused()
+{
+    DialogResponder dialogs;
+    T_EDITOR editor(nullptr);
+    editor.SetHdrDynamicMetadata({Entry(1, 0, "aabb")});
+    Pump();
+    QLineEdit* fields = FieldsEdit(Pages(editor).at(0));
+    fields->setFocus();
+    fields->end(false);
+    QTest::keyClicks(fields, QStringLiteral("c"));
+    Pump();
+    QCOMPARE(Rows(editor).at(0).optionalFields, QByteArray::fromHex("aabb"));
+    QTest::keyClick(fields, Qt::Key_Return);
+    Pump();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("HDR Dynamic Metadata"));
+    QCOMPARE(dialogs.messages.at(0).text,
+             QStringLiteral("A byte takes two hexadecimal digits. The field gets back its last value made of "
+                            "whole bytes."));
+    QCOMPARE(fields->text(), QStringLiteral("aabb"));
+    QCOMPARE(ToHex(Written(Rows(editor))), QStringLiteral("E7 07 05 01 00 00 AA BB"));
 }
 
 void TestHdrDynamicMetadataWidget::typingPastTheBlockRefused()

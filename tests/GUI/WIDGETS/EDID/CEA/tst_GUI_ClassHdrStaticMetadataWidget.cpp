@@ -93,6 +93,8 @@ private slots:
     void eotfBits();
     void blocksThroughEditor_data();
     void blocksThroughEditor();
+    void enableBoxesWritten_data();
+    void enableBoxesWritten();
 };
 
 void TestHdrStaticMetadataWidget::newEditor()
@@ -366,10 +368,8 @@ void TestHdrStaticMetadataWidget::blocksThroughEditor_data()
     QTest::addColumn<QByteArray>("written");
     QTest::newRow("eotf and type only") << QByteArray::fromHex("e3060501") << QByteArray::fromHex("e3060501");
     QTest::newRow("max") << QByteArray::fromHex("e4060d0178") << QByteArray::fromHex("e4060d0178");
-    // The data model writes the minimum's code whenever the two others are
-    // present: the editor hands it the record as it came.
     QTest::newRow("max and average") << QByteArray::fromHex("e50605016e5c")
-                                     << QByteArray::fromHex("e60605016e5c00");
+                                     << QByteArray::fromHex("e50605016e5c");
     QTest::newRow("all three") << QByteArray::fromHex("e6060f01785a32")
                                << QByteArray::fromHex("e6060f01785a32");
     QTest::newRow("extremes") << QByteArray::fromHex("e606010100ffff")
@@ -386,6 +386,69 @@ void TestHdrStaticMetadataWidget::blocksThroughEditor()
     const T_HDR record = Read(block);
     QCOMPARE(ToHex(Written(ThroughEditor(editor, record))), ToHex(Written(record)));
     QCOMPARE(ToHex(Written(ThroughEditor(editor, record))), ToHex(written));
+}
+
+// Each luminance is written exactly when its "Enable" box is ticked. The
+// block holds them in order, so the editor allows no later one without the
+// earlier ones: ticking a box ticks those before it, unticking one unticks
+// those after it. Every combination of ticks from a block without luminance,
+// and every untick from a block with all three.
+void TestHdrStaticMetadataWidget::enableBoxesWritten_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("ticked"); // max, frame-average, min after the clicks
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray none = QByteArray::fromHex("e3060501");
+    const QByteArray all = QByteArray::fromHex("e6060501907020");
+    QTest::newRow("none") << none << QStringList() << "000" << QByteArray::fromHex("e3060501");
+    QTest::newRow("max") << none << QStringList{MAX} << "100" << QByteArray::fromHex("e406050100");
+    QTest::newRow("average") << none << QStringList{AVERAGE} << "110" << QByteArray::fromHex("e50605010000");
+    QTest::newRow("min") << none << QStringList{MIN} << "111" << QByteArray::fromHex("e6060501000000");
+    QTest::newRow("max, average") << none << QStringList{MAX, AVERAGE} << "110"
+                                  << QByteArray::fromHex("e50605010000");
+    QTest::newRow("max, min") << none << QStringList{MAX, MIN} << "111"
+                              << QByteArray::fromHex("e6060501000000");
+    QTest::newRow("average, min") << none << QStringList{AVERAGE, MIN} << "111"
+                                  << QByteArray::fromHex("e6060501000000");
+    QTest::newRow("max, average, min")
+        << none << QStringList{MAX, AVERAGE, MIN} << "111" << QByteArray::fromHex("e6060501000000");
+    QTest::newRow("all, min unticked")
+        << all << QStringList{MIN} << "110" << QByteArray::fromHex("e50605019070");
+    QTest::newRow("all, average unticked")
+        << all << QStringList{AVERAGE} << "100" << QByteArray::fromHex("e406050190");
+    QTest::newRow("all, max unticked") << all << QStringList{MAX} << "000" << QByteArray::fromHex("e3060501");
+    QTest::newRow("all, min unticked and ticked again")
+        << all << QStringList{MIN, MIN} << "111" << QByteArray::fromHex("e6060501907020");
+}
+
+void TestHdrStaticMetadataWidget::enableBoxesWritten()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, ticked);
+    QFETCH(QByteArray, written);
+    T_EDITOR editor(nullptr);
+    editor.SetHdrStaticMetadata(Read(block));
+    Pump();
+    for (const QString& group : clicks)
+    {
+        QCheckBox* enable = Enable(editor, qPrintable(group));
+        QVERIFY(enable->isEnabled());
+        enable->click();
+        Pump();
+    }
+    const char* const groups[3] = {MAX, AVERAGE, MIN};
+    for (int i = 0; i < 3; ++i)
+    {
+        const bool on = ticked.at(i) == QLatin1Char('1');
+        QCOMPARE(Enable(editor, groups[i])->isChecked(), on);
+        QCOMPARE(Spin(editor, groups[i])->isEnabled(), on);
+    }
+    T_HDR back;
+    back.eotf = QBitArray(8);
+    editor.GetHdrStaticMetadata(back);
+    QCOMPARE(ToHex(Written(back)), ToHex(written));
 }
 
 QTEST_MAIN(TestHdrStaticMetadataWidget)

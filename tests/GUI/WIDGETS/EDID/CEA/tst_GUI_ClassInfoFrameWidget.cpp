@@ -121,17 +121,19 @@ private slots:
         QCOMPARE(Describe(ReadBack(editor)), QStringLiteral("vsif=0 pp= [t4 l2 o p0102]"));
     }
 
-    // Hex texts: pairs from the end; a short OUI is padded to three bytes.
+    // Hex texts: two digits per byte; a short OUI is padded to three bytes.
     void hexTexts_data()
     {
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("oui");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("bytes");
-        QTest::newRow("abc") << "abc"
-                             << "000C03"
-                             << "vsif=0 pp= [t1 l2 o000c03 p0abc]"
-                             << "E9 20 00 00 41 03 0C 00 0A BC";
+        // An odd number of digits is no byte string: the last whole bytes
+        // the field held (none).
+        QTest::newRow("abc: the last whole bytes") << "abc"
+                                                   << "000C03"
+                                                   << "vsif=0 pp= [t1 l0 o000c03 p]"
+                                                   << "E7 20 00 00 01 03 0C 00";
         QTest::newRow("empty payload, OUI c03") << ""
                                                 << "c03"
                                                 << "vsif=0 pp= [t1 l0 o000c03 p]"
@@ -158,6 +160,49 @@ private slots:
         const CEA::T_INFOFRAME record = ReadBack(editor);
         QCOMPARE(Describe(record), expected);
         QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddInfoFrameDataBlock(record); })), bytes);
+    }
+
+    // A payload with an odd number of digits is no byte string: while the
+    // field holds one, the payload is its last value with whole bytes; when
+    // the user leaves the field, a message says so and the field gets that
+    // value back. The processing payload and a descriptor's payload.
+    void oddDigitsRefused_data()
+    {
+        QTest::addColumn<bool>("descriptor");
+        QTest::newRow("processing payload") << false;
+        QTest::newRow("descriptor payload") << true;
+    }
+
+    void oddDigitsRefused()
+    {
+        QFETCH(bool, descriptor);
+        DialogResponder dialogs;
+        CLASS_INFOFRAME_WIDGET editor;
+        editor.SetInfoFrame(
+            Record(0, QByteArray::fromHex("0102"), {2}, {QByteArray()}, {QByteArray::fromHex("a0b0")}));
+        Pump();
+        QLineEdit* edit = descriptor
+                              ? PagePayload(&editor, 0)
+                              : FindByCaption<QLineEdit>(&editor, QStringLiteral("Payload (Max 7 Bytes)"));
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, QStringLiteral("3"));
+        Pump();
+        const QString unchanged = QStringLiteral("vsif=0 pp=0102 [t2 l2 o pa0b0]");
+        QCOMPARE(Describe(ReadBack(editor)), unchanged);
+        QTest::keyClick(edit, Qt::Key_Return);
+        Pump();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("InfoFrame"));
+        QCOMPARE(
+            dialogs.messages.at(0).text,
+            QStringLiteral("A byte takes two hexadecimal digits. The field gets back its last value made of "
+                           "whole bytes."));
+        QCOMPARE(edit->text(), descriptor ? QStringLiteral("a0b0") : QStringLiteral("0102"));
+        const CEA::T_INFOFRAME record = ReadBack(editor);
+        QCOMPARE(Describe(record), unchanged);
+        QCOMPARE(ToHex(Written([&](CEA& e) { return e.AddInfoFrameDataBlock(record); })),
+                 QStringLiteral("E8 20 40 00 01 02 42 A0 B0"));
     }
 
     // Set -> get: every record the block can hold comes back, reserved

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(Oui(&editor)->toolTip(), QStringLiteral("0 - 16'777'215 (ex IEEE OUI: 0x000C03 = 3075)"));
     }
 
-    // Typed texts: pairs from the end, the validator's bounds.
+    // Typed texts: two digits per byte, the validator's bounds.
     void payloadText_data()
     {
         QTest::addColumn<int>("oui");
@@ -81,8 +81,9 @@ private slots:
         QTest::addColumn<QString>("bytes");
         QTest::newRow("3075, 0A0B") << 3075 << "0A0B"
                                     << "65 03 0C 00 0A 0B";
-        QTest::newRow("abc") << 0xC45DD8 << "abc"
-                             << "65 D8 5D C4 0A BC";
+        // An odd number of digits is no byte string: the last whole bytes.
+        QTest::newRow("abc: the last whole bytes") << 0xC45DD8 << "abc"
+                                                   << "64 D8 5D C4 AB";
         QTest::newRow("max OUI, empty") << 16777215 << ""
                                         << "63 FF FF FF";
     }
@@ -149,6 +150,62 @@ private slots:
         // Loading a payload changes the text and emits once; an empty one
         // on a new editor changes nothing.
         QCOMPARE(changed.count(), payload.isEmpty() ? 0 : 1);
+    }
+
+    // A payload with an odd number of digits is no byte string: while the
+    // field holds one, the payload is its last value with whole bytes; when
+    // the user leaves the field, a message says so and the field gets that
+    // value back. Each of the three editors, from a loaded payload.
+    void oddDigitsRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("data block, one digit added") << 0 << "Vendor Specific"
+                                                     << "1";
+        QTest::newRow("video, one digit added") << 1 << "Vendor Specific Video"
+                                                << "f";
+        QTest::newRow("audio, three digits added") << 2 << "Vendor Specific Audio"
+                                                   << "abc";
+    }
+
+    void oddDigitsRefused()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, typed);
+        DialogResponder dialogs;
+        std::unique_ptr<CLASS_ABSTRACT_VENDOR_SPECIFIC_WIDGET> editor;
+        if (kind == 0)
+            editor = std::make_unique<CLASS_VENDOR_SPECIFIC_CEA_WIDGET>();
+        else if (kind == 1)
+            editor = std::make_unique<CLASS_VENDOR_SPECIFIC_VIDEO_WIDGET>();
+        else
+            editor = std::make_unique<CLASS_VENDOR_SPECIFIC_AUDIO_WIDGET>();
+        CEA::T_VENDOR_SPECIFIC record;
+        record.oui = 0x00D046;
+        record.payload = QByteArray::fromHex("0101304b00");
+        editor->SetVendorSpecificData(record);
+        Pump();
+        QLineEdit* payload = Payload(editor.get());
+        payload->setFocus();
+        payload->end(false);
+        QTest::keyClicks(payload, typed);
+        Pump();
+        QCOMPARE(ReadBack(*editor).payload,
+                 typed.size() == 3 ? QByteArray::fromHex("0101304b00ab") : QByteArray::fromHex("0101304b00"));
+        QTest::keyClick(payload, Qt::Key_Return);
+        Pump();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.at(0).title, title);
+        QCOMPARE(
+            dialogs.messages.at(0).text,
+            QStringLiteral("A byte takes two hexadecimal digits. The field gets back its last value made of "
+                           "whole bytes."));
+        const QString kept =
+            typed.size() == 3 ? QStringLiteral("0101304b00ab") : QStringLiteral("0101304b00");
+        QCOMPARE(payload->text(), kept);
+        QCOMPARE(ReadBack(*editor).payload, QByteArray::fromHex(kept.toLatin1()));
     }
 
     // Typing emits (queued) once per change; the OUI emits nothing.

@@ -265,6 +265,46 @@ private slots:
         QVERIFY(FormatCombo(&three, 1)->parentWidget()->isHidden());
     }
 
+    // An SVR names the first to the sixteenth detailed timing: the DTD index
+    // spin box takes 1 to 16, so it shows the index that is written.
+    void dtdIndexRange_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("new DTD page") << -1 << 0 << 1 << "E2 0D 81";
+        QTest::newRow("one step down from 1") << 1 << -1 << 1 << "E2 0D 81";
+        QTest::newRow("one step up from 16") << 16 << 1 << 16 << "E2 0D 90";
+    }
+
+    void dtdIndexRange()
+    {
+        QFETCH(int, set);
+        QFETCH(int, steps);
+        QFETCH(int, shown);
+        QFETCH(QString, bytes);
+        CLASS_VIDEO_FORMAT_PREFERENCES_WIDGET editor;
+        editor.SLOT_CreateSvrWidget();
+        Pump();
+        QRadioButton* dtd = editor.findChildren<QRadioButton*>().at(1);
+        QCOMPARE(dtd->text(), QStringLiteral("DTD"));
+        dtd->click();
+        Pump();
+        QSpinBox* index = editor.findChildren<QSpinBox*>().at(0);
+        QVERIFY(!index->isHidden());
+        if (set >= 0)
+            index->setValue(set);
+        index->stepBy(steps);
+        QCOMPARE(index->value(), shown);
+        const T_READ read = ReadBack(editor);
+        QCOMPARE(ToHex(Written(
+                     [&](CEA& e) {
+                         return e.AddVideoFormatPreferenceDataBlock(read.vics, read.dtdIndexes, read.isDtd);
+                     })),
+                 bytes);
+    }
+
     // Blocks read by the model, through the editor, written again: the same
     // bytes, reserved SVR codes and codes the table lacks included.
     void modelRoundTrip_data()
