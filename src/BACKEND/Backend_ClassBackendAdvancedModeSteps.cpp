@@ -788,11 +788,36 @@ typedef RecordKind<CLASS_ROOM_CONFIGURATION_WIDGET, CEA::T_ROOM_CONFIGURATION, &
                    &CLASS_ROOM_CONFIGURATION_WIDGET::SetRoomConfiguration,
                    &CLASS_ROOM_CONFIGURATION_WIDGET::GetRoomConfiguration>
     RoomConfiguration;
-typedef RecordKind<CLASS_HDMI_14B_VENDOR_SPECIFIC, CEA::T_HDMI_14B_VSDB,
-                   &CEA::GetHdmi14BGeneralVendorSpecific, &CEA::AddHdmi14BGeneralVendorSpecific,
-                   &CLASS_HDMI_14B_VENDOR_SPECIFIC::SetHdmi14bVendorSpecific,
-                   &CLASS_HDMI_14B_VENDOR_SPECIFIC::GetHdmi14bVendorSpecific>
-    Hdmi14b;
+// The getter gives 3D_Multi_present and Image_Size with their bits in place,
+// as the editor's setter takes them; the adder and the editor's getter take
+// codes 0-3. The record between the steps holds the codes.
+struct Hdmi14b
+{
+    typedef CLASS_HDMI_14B_VENDOR_SPECIFIC Editor;
+    typedef CEA::T_HDMI_14B_VSDB Record;
+    static Record Read(const CEA& e, SDWord n)
+    {
+        Record r;
+        e.GetHdmi14BGeneralVendorSpecific(r, n);
+        r.threeDMultiPresent = (r.threeDMultiPresent >> 5) & 0x03;
+        r.imageSize = (r.imageSize >> 3) & 0x03;
+        return r;
+    }
+    static void Show(Editor* w, const Record& r)
+    {
+        Record inPlace = r;
+        inPlace.threeDMultiPresent = (r.threeDMultiPresent & 0x03) << 5;
+        inPlace.imageSize = (r.imageSize & 0x03) << 3;
+        w->SetHdmi14bVendorSpecific(inPlace);
+    }
+    static Record Take(Editor* w)
+    {
+        Record r;
+        w->GetHdmi14bVendorSpecific(r);
+        return r;
+    }
+    static Bool Write(CEA& e, const Record& r) { return e.AddHdmi14BGeneralVendorSpecific(r); }
+};
 typedef RecordKind<CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET, CEA::T_HDMI_FORUM_VSDB,
                    &CEA::GetHdmiForumVendorSpecific, &CEA::AddHdmiForumVendorSpecific,
                    &CLASS_HDMI_FORUM_VENDOR_SPECIFIC_WIDGET::SetHdmiForumVendorSpecific,

@@ -20,9 +20,8 @@
 //  the advanced mode writes an edited one: what no field holds stays)
 //   B2 Display descriptors whose tag has no kind (manufacturer tags 00-0F,
 //      reserved tags) have no record: written as 18 zero bytes.
-//   B4 Data string (FE) and serial number (FF): like the product name, the
-//      bytes after the line feed are written as spaces.
-//   B5 Product name (FC): the bytes after its line feed are written as spaces.
+//   (Product name, data string and serial number come back whole: a text
+//   written over the same text leaves its padding as it was.)
 //  CTA-861 extension
 //   C2 Blocks without a getter (VESA video timing, unknown extended tags, tags
 //      0 and 6 that end the walk) are not written back.
@@ -141,20 +140,6 @@ QByteArray ExpectedBaseBlock(const QByteArray& original)
                 Count(QStringLiteral("B2 descriptor kind without a record"));
             expected.replace(start, 18, e);
             continue;
-        }
-        if (tag == 0xFC || tag == 0xFE || tag == 0xFF)
-        {
-            // Product name, data string and serial number: the text to its
-            // line feed, then blanks.
-            const qsizetype lineFeed = d.indexOf(char(0x0A), 5);
-            if (lineFeed >= 5)
-            {
-                for (qsizetype i = lineFeed + 1; i < 18; ++i)
-                    e[i] = ' ';
-                if (e.mid(5) != d.mid(5))
-                    Count(tag == 0xFC ? QStringLiteral("B5 product name padding")
-                                      : QStringLiteral("B4 data string or serial number padding"));
-            }
         }
         expected.replace(start, 18, e);
     }

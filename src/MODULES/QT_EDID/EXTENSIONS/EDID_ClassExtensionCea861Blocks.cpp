@@ -397,7 +397,10 @@ Bool CLASS_EXTENSION_CEA_861::AddHdmi14BGeneralVendorSpecific(const T_HDMI_14B_V
     const Byte capabilities = Bit(block.flags[0], 7) | Bit(block.flags[1], 6) | Bit(block.flags[2], 5) |
                               Bit(block.flags[3], 4) | Bit(block.flags[4], 3) | Bit(block.flags[5], 0) |
                               (block.capabilityReservedBits & 0x06);
-    const Byte presence = Bit(block.latencyFieldsPresent, 7) | Bit(block.interlacedLatencyFieldsPresent, 6) |
+    // The interlaced latency fields follow the latency fields: their flag
+    // is written only with the latency flag.
+    const Byte presence = Bit(block.latencyFieldsPresent, 7) |
+                          Bit(block.latencyFieldsPresent && block.interlacedLatencyFieldsPresent, 6) |
                           Bit(block.hdmiVideoPresent, 5) | Bit(block.flags[9], 3) | Bit(block.flags[8], 2) |
                           Bit(block.flags[7], 1) | Bit(block.flags[6], 0) |
                           (block.presenceReservedBits & 0x10);

@@ -788,8 +788,9 @@ void TST_EDID_CLASS_EXTENSION_CEA_861_BLOCKS::Hdmi14bEncode_data()
 
     CEA::T_HDMI_14B_VSDB interlacedOnly = latency;
     interlacedOnly.latencyFieldsPresent = false;
+    // Neither the interlaced values nor their flag without the latency flag.
     QTest::newRow("interlaced latencies need the latency flag")
-        << interlacedOnly << Hex("68 03 0C 00 00 00 00 00 40");
+        << interlacedOnly << Hex("65 03 0C 00 00 00");
 
     // Adder form: codes 0-3, 16-entry 3D_Structure_ALL.
     CEA::T_HDMI_14B_VSDB video;
