@@ -2,7 +2,8 @@
 //
 // For each EDID of a fixed selection of the corpus, and for one EDID with a
 // block of every CEA-861 and DisplayID kind added through the tree's
-// add-block combos, each row of the advanced tree is opened as the user
+// add-block combos (each given a first entry through its editor's "Add"
+// button), each row of the advanced tree is opened as the user
 // opens it (a click on the row; for the base block's descriptors a click on
 // the slot's radio too), and each control of its editor that is shown and
 // enabled there is changed once, as a user changes it: a spin one step, a
@@ -1514,16 +1515,23 @@ QSet<QString> KindsOf(const QByteArray& bytes)
 // A real EDID 1.4 base block with a digital input and no extension, then one
 // CEA-861 and DisplayID block of every kind, added as the user adds them:
 // "CEA Extension" and "DisplayID Extension" under the tree, each block
-// chosen in the extension's add-block combo. A kind that does not fit any
-// more starts a new extension.
+// chosen in the extension's add-block combo; then each "Add" button the new
+// block's editor shows is clicked once (a first timing, descriptor, code or
+// entry), so that the controls of its entries are there too. A block that
+// does not fit any more starts a new extension.
 QByteArray EveryKindAdded(const QByteArray& base, QString& problem)
 {
-    CLASS_ADVANCED_MODE_WIDGET widget;
+    CLASS_ADVANCED_MODE_WIDGET widget(HostWindow());
     CLASS_BACKEND_ADVANCED_MODE backend;
     backend.SetAdvancedWidget(&widget);
     QByteArray block = base.left(BLOCK);
     block[126] = 0;
     backend.LoadEdid(CLASS_EDID(WithChecksum(block)));
+    if (HostWindow() != nullptr)
+    {
+        widget.setGeometry(HostWindow()->rect());
+        widget.show();
+    }
     Pump(6);
     const auto addExtension = [&widget](Bool displayId)
     {
@@ -1531,6 +1539,25 @@ QByteArray EveryKindAdded(const QByteArray& base, QString& problem)
         Pump(6);
         return displayId ? widget.GetDisplayIdExtensionItems().last().addBlockCombo
                          : widget.GetCeaExtensionItems().last().addBlockCombo;
+    };
+    const auto addBlock = [&widget](QComboBox* combo, int kind)
+    {
+        combo->setCurrentIndex(kind);
+        Pump(6);
+        QWidget* pane = widget.GetStack()->currentWidget();
+        const QList<CLASS_ABSTRACT_EDID_WIDGET*> editors =
+            pane != nullptr ? VisibleDirectChildren<CLASS_ABSTRACT_EDID_WIDGET>(pane)
+                            : QList<CLASS_ABSTRACT_EDID_WIDGET*>();
+        if (editors.size() != 1)
+            return;
+        for (QPushButton* button : editors.first()->findChildren<QPushButton*>())
+        {
+            if (button->text() == QStringLiteral("Add") && button->isVisible() && button->isEnabled())
+            {
+                QTest::mouseClick(button, Qt::LeftButton);
+                Pump(6);
+            }
+        }
     };
     const auto fits = [&backend](Bool displayId)
     { return displayId ? backend.CheckDisplayIdSpace() : backend.CheckCeaSpace(); };
@@ -1540,8 +1567,7 @@ QByteArray EveryKindAdded(const QByteArray& base, QString& problem)
         const int last = displayId ? GUI_DISPLAY_ID_BLOCK_COUNT - 1 : GUI_CEA_BLOCK_COUNT - 1;
         for (int kind = 1; kind <= last; ++kind)
         {
-            combo->setCurrentIndex(kind);
-            Pump(6);
+            addBlock(combo, kind);
             if (fits(displayId))
                 continue;
             // Too much for this extension: the block goes, a new extension
@@ -1551,8 +1577,7 @@ QByteArray EveryKindAdded(const QByteArray& base, QString& problem)
             items.last().rows.last()->deleteButton->click();
             Pump(6);
             combo = addExtension(displayId);
-            combo->setCurrentIndex(kind);
-            Pump(6);
+            addBlock(combo, kind);
             if (!fits(displayId))
                 problem += QStringLiteral("kind %1 does not fit an extension of its own; ").arg(kind);
         }
@@ -1686,7 +1711,8 @@ QList<T_PART> Parts()
                 part.name = source.name + QStringLiteral(" / CEA-861 #%1").arg(++ceaSeen);
             else
                 part.name = source.name + QStringLiteral(" / DisplayID #%1").arg(++displayIdSeen);
-            part.weight = (part.editedRows + 1) * (10 + int(rows.size()));
+            // The base block's pages hold the most controls.
+            part.weight = (part.editedRows + 1) * (10 + int(rows.size())) * (top == 0 ? 2 : 1);
             parts << part;
         }
     }
