@@ -1309,6 +1309,13 @@ QStringList SweepEdid(const T_SOURCE& source, int part, const QList<T_PLANNED_RO
                     QStringLiteral("%1 | %2 | %3").arg(opened.kind, ControlName(control), control.notJudged));
                 continue;
             }
+            // Switching the EDID version or the kind of video input changes
+            // how other sections are read: the video input byte, the feature
+            // byte and the descriptors follow, and what had to change is told
+            // (no refusal: the switch itself is kept).
+            const Bool readingSwitch = opened.editorClass == QLatin1String("CLASS_VERSION_REVISION_WIDGET") ||
+                                       (opened.editorClass == QLatin1String("CLASS_VIDEO_INPUT_DEF_WIDGET") &&
+                                        control.kind == CONTROL_RADIO);
             // The edit, on the EDID freshly opened.
             QVariant shownBefore;
             T_EDIT edit;
@@ -1345,7 +1352,7 @@ QStringList SweepEdid(const T_SOURCE& source, int part, const QList<T_PLANNED_RO
                     edited = ControlsOfKind(view.opened.root, control.kind).value(control.index);
                 shownFinished = ValueOf(edited, control.kind);
                 for (const T_MESSAGE_REQUEST& message : messages.shown)
-                    if (!IsQuestion(message))
+                    if (!IsQuestion(message) && !readingSwitch)
                         told << message;
                 // A save is refused while a block does not fit: the space
                 // check runs after every edit, as the program runs it.
@@ -1417,6 +1424,14 @@ QStringList SweepEdid(const T_SOURCE& source, int part, const QList<T_PLANNED_RO
             // its length, what follows the blocks of its extension moves.
             QStringList spilled;
             const QString extension = rowPiece.section(QLatin1Char(' '), 0, 1);
+            // Sections read through the switch edited: they follow it.
+            const QStringList following =
+                !readingSwitch ? QStringList()
+                : opened.editorClass == QLatin1String("CLASS_VERSION_REVISION_WIDGET")
+                    ? QStringList({QStringLiteral("base 2"), QStringLiteral("base 5"),
+                                   QStringLiteral("base 9.0"), QStringLiteral("base 9.1"),
+                                   QStringLiteral("base 9.2"), QStringLiteral("base 9.3")})
+                    : QStringList({QStringLiteral("base 5")});
             const Bool resized = uneditedPieces.value(rowPiece).size() != savedPieces.value(rowPiece).size();
             QSet<QString> keys(uneditedPieces.keyBegin(), uneditedPieces.keyEnd());
             for (auto it = savedPieces.keyBegin(); it != savedPieces.keyEnd(); ++it)
@@ -1425,7 +1440,8 @@ QStringList SweepEdid(const T_SOURCE& source, int part, const QList<T_PLANNED_RO
             sortedKeys.sort();
             for (const QString& key : sortedKeys)
             {
-                if (key == rowPiece || (resized && key == extension + QStringLiteral(" rest")))
+                if (key == rowPiece || (resized && key == extension + QStringLiteral(" rest")) ||
+                    following.contains(key))
                     continue;
                 if (uneditedPieces.contains(key) != savedPieces.contains(key) ||
                     uneditedPieces.value(key) != savedPieces.value(key))

@@ -1,10 +1,13 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassChromacityWidget.h"
 
+#include <cmath>
+
 #include <QLabel>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
 #include "GUI/GUI_Dialogs.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_FieldCheck.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
 
 namespace
@@ -117,12 +120,27 @@ void CLASS_CHROMACITY_WIDGET::CheckCoordinate()
     const double value = CoordinateValue(edit->text());
     if (value > 0.9999)
     {
+        // Set back to what the field held before the user's typing.
+        const QString before = KitTextBeforeEdit(
+            edit, [](const QString& text) { return CoordinateValue(text) <= 0.9999; },
+            QStringLiteral("0.000"));
         DialogsTell(this, QMessageBox::Information, QStringLiteral("Value incorrect"),
                     QStringLiteral("Value must be between 0.000 and 0.999."));
-        edit->setText(QStringLiteral("0.000"));
+        edit->setText(before);
+        return;
     }
-    else if (value == 0.0)
+    if (value == 0.0)
     {
         edit->setText(QStringLiteral("0.000"));
+        return;
     }
+    // A coordinate is stored as a 10-bit code (units of 1/1024): a typed
+    // value is shown as the code it is written as.
+    const double code = qMin(std::round(value * 1024.0), 1023.0);
+    const QString shown = QString::number(code / 1024.0, 'g', 6).left(edit->maxLength());
+    if (shown != edit->text())
+    {
+        edit->setText(shown);
+    }
+    KitAcceptFieldText(edit);
 }

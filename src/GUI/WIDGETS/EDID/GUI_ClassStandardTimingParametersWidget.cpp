@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 
 #include "GUI/GUI_Dialogs.h"
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_FieldCheck.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Styles.h"
 
@@ -165,14 +166,18 @@ void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckHActivePixels()
 {
     if (HActiveAccepted(Decimal(hActiveEdit->text())))
     {
+        KitAcceptFieldText(hActiveEdit);
         CheckUnusedCode();
         return;
     }
+    // Set back to what the field held before the user's typing.
+    const QString before = KitTextBeforeEdit(
+        hActiveEdit, [](const QString& text) { return HActiveAccepted(Decimal(text)); }, H_ACTIVE_RESET);
     DialogsTell(
         this, QMessageBox::Information, QStringLiteral("H. Active Pixels Error"),
         QStringLiteral(
             "H. active pixels must be in the range of 256 to 2288 pixels, in increment of 8 pixels."));
-    hActiveEdit->setText(H_ACTIVE_RESET);
+    hActiveEdit->setText(before);
     // The reset value itself may meet a refresh rate of 61 Hz.
     CheckUnusedCode();
 }
@@ -181,12 +186,16 @@ void CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckRefreshRate()
 {
     if (RefreshAccepted(Decimal(refreshEdit->text())))
     {
+        KitAcceptFieldText(refreshEdit);
         CheckUnusedCode();
         return;
     }
+    // Set back to what the field held before the user's typing.
+    const QString before = KitTextBeforeEdit(
+        refreshEdit, [](const QString& text) { return RefreshAccepted(Decimal(text)); }, REFRESH_RESET);
     DialogsTell(this, QMessageBox::Information, QStringLiteral("Refresh Rate Error"),
                 QStringLiteral("Refresh rate must be in the range of 60 to 123 Hz."));
-    refreshEdit->setText(REFRESH_RESET);
+    refreshEdit->setText(before);
 }
 
 T_ASPECT_RATIO CLASS_STANDARD_TIMING_PARAMETERS_WIDGET::CheckedAspect() const

@@ -4,7 +4,9 @@
 // A check on a line edit: when the user leaves the field (editingFinished,
 // queued), a text the predicate refuses gets a message box through the
 // program's dialog functions, with the field's editor as its parent, then
-// the field is reset.
+// the field is set back: to the check's last accepted value when it has one
+// (resetTo), else to what it held before the user's typing (its reset text
+// when that is unknown or refused too).
 
 #include <functional>
 
@@ -32,7 +34,15 @@ QMetaObject::Connection KitInstallFieldCheck(QWidget* editor, QLineEdit* edit,
 
 // Runs the check at once (what leaving the field does); true when the text
 // was accepted, false when the message was shown (parent: the editor) and
-// the field reset.
+// the field set back.
 bool KitRunFieldCheck(QWidget* editor, QLineEdit* edit, const T_KIT_FIELD_CHECK& check);
+
+// A field's text from before the user's typing: what the program set last,
+// or what the last check accepted (see KitAcceptFieldText). When the user
+// typed nothing since, or that text is refused too, the fallback.
+QString KitTextBeforeEdit(QLineEdit* edit, const std::function<bool(const QString&)>& accept,
+                          const QString& fallback);
+// The field's text is accepted: a later refusal sets the field back to it.
+void KitAcceptFieldText(QLineEdit* edit);
 
 #endif // KIT_FIELDCHECK_H

@@ -25,6 +25,8 @@ private slots:
     void fieldChecks_data();
     void fieldChecks();
     void manufacturerReservedBit();
+    void typedRefusedSetsBack_data();
+    void typedRefusedSetsBack();
 };
 
 namespace
@@ -309,6 +311,59 @@ void TestVendorProductWidget::fieldChecks()
     {
         QCOMPARE(Edit(&editor, "Week: ")->text(), QStringLiteral("10"));
     }
+}
+
+void TestVendorProductWidget::typedRefusedSetsBack_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed"); // replaces the whole text
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("week 101") << "Week: "
+                              << "101"
+                              << "Week Error"
+                              << "10";
+    QTest::newRow("year 1989") << "Year: "
+                               << "1989"
+                               << "Year Error"
+                               << "2000";
+    QTest::newRow("product 12") << "Product ID: "
+                                << "12"
+                                << "Product ID Error"
+                                << "1A2B";
+    QTest::newRow("manufacturer AB") << "Manufacturer ID: "
+                                     << "AB"
+                                     << "Manufacturer ID Error"
+                                     << "DEL";
+}
+
+// A value the user types that a field refuses gives the field back what it
+// held before the typing (not a fixed default, which would be written).
+void TestVendorProductWidget::typedRefusedSetsBack()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    QFETCH(QString, loaded);
+    DialogResponder dialogs;
+    QWidget window;
+    CLASS_VENDOR_PRODUCT_WIDGET editor(QStringLiteral("Vendor & Product ID"), &window);
+    editor.SetManufacturerId(QStringLiteral("DEL"));
+    editor.SetProductId(QStringLiteral("1A2B"));
+    editor.SetManufactureDate(CLASS_EDID::T_MANUFACTURE_DATE{1, 10, 2000});
+    window.show();
+    QLineEdit* edit = FindByCaption<QLineEdit>(&editor, caption);
+    QVERIFY(edit != nullptr);
+    QCOMPARE(edit->text(), loaded);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    emit edit->editingFinished();
+    Pump();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, title);
+    QCOMPARE(edit->text(), loaded);
 }
 
 // The loaded reserved bit above the letters is given back until the user

@@ -212,12 +212,19 @@ void TestDescriptorEditors::chromaticityChecks_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("message");
-    QTest::newRow("0.64 stays") << "0.64"
-                                << "0.64" << false;
-    QTest::newRow("0.9999 stays") << "0.9999"
-                                  << "0.9999" << false;
-    QTest::newRow("00.25 stays") << "00.25"
-                                 << "00.25" << false;
+    // A typed value shows the 10-bit code it is written as (code / 1024).
+    QTest::newRow("0.64 is written as code 655") << "0.64"
+                                                 << "0.6396" << false;
+    QTest::newRow("0.6406 stays (code 656)") << "0.6406"
+                                             << "0.6406" << false;
+    QTest::newRow("0.9999 is written as code 1023") << "0.9999"
+                                                    << "0.9990" << false;
+    QTest::newRow("00.25 is code 256") << "00.25"
+                                       << "0.25" << false;
+    QTest::newRow("0.0004 is code 0") << "0.0004"
+                                      << "0" << false;
+    QTest::newRow("0.0005 is code 1") << "0.0005"
+                                      << "0.0009" << false;
     QTest::newRow("0.0000 reset") << "0.0000"
                                   << "0.000" << false;
     QTest::newRow("0,5 reads 0, reset") << "0,5"

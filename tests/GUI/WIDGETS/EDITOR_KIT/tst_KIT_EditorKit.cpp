@@ -48,6 +48,8 @@ private slots:
     void captionAndRevisionRows();
     void fieldCheck_data();
     void fieldCheck();
+    void fieldCheckSetsBack_data();
+    void fieldCheckSetsBack();
     void codeCombo();
     void codeComboAddedItemGoneOnceChanged_data();
     void codeComboAddedItemGoneOnceChanged();
@@ -147,6 +149,67 @@ void TestEditorKit::fieldCheck()
         QCOMPARE(dialogs.messages.at(0).parent, editor);
         QCOMPARE(edit.text(), QStringLiteral("1"));
     }
+}
+
+void TestEditorKit::fieldCheckSetsBack_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("firstTyping");
+    QTest::addColumn<QString>("typing");
+    QTest::addColumn<QString>("after");
+    // The user types after what the program set: a refused text gives the
+    // field back what it held before the typing.
+    QTest::newRow("38 then 1 typed") << "38" << QString() << "1"
+                                     << "38";
+    QTest::newRow("255 then 6 typed") << "255" << QString() << "6"
+                                      << "255";
+    // After an accepted edit, a refused one goes back to the accepted text.
+    QTest::newRow("38, 4 accepted, then 1") << "3"
+                                            << "8"
+                                            << "1"
+                                            << "38";
+    // What was there before is refused too: the reset text.
+    QTest::newRow("before refused too") << "99" << QString() << "9"
+                                        << "1";
+}
+
+void TestEditorKit::fieldCheckSetsBack()
+{
+    QFETCH(QString, loaded);
+    QFETCH(QString, firstTyping);
+    QFETCH(QString, typing);
+    QFETCH(QString, after);
+    DialogResponder dialogs;
+    QWidget editor;
+    QLineEdit* edit = new QLineEdit(&editor);
+    T_KIT_FIELD_CHECK check;
+    check.accept = [](const QString& text)
+    {
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        return ok && ((value >= 1 && value <= 54) || value == 255);
+    };
+    check.title = QStringLiteral("Week Error");
+    check.text = QStringLiteral("Week must be between 1 and 54 or 255.");
+    check.resetText = QStringLiteral("1");
+    KitInstallFieldCheck(&editor, edit, check);
+    editor.show();
+    edit->setText(loaded);
+    edit->setFocus();
+    edit->end(false);
+    if (!firstTyping.isEmpty())
+    {
+        QTest::keyClicks(edit, firstTyping);
+        emit edit->editingFinished();
+        Pump();
+        QCOMPARE(dialogs.messages.size(), 0);
+    }
+    QTest::keyClicks(edit, typing);
+    emit edit->editingFinished();
+    Pump();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Week Error"));
+    QCOMPARE(edit->text(), after);
 }
 
 void TestEditorKit::codeCombo()

@@ -27,6 +27,9 @@ void CLASS_ADDITIONAL_CEA_DATA_GUI::InitBlockWidget()
     int row = AddHeaderRows(editorGrid, 0, true);
     editorGrid->addWidget(new QLabel(QStringLiteral("Payload (Hex string)")), row++, 0, 1, 4);
     editorGrid->addWidget(payloadEdit, row, 0, 1, 4);
+    // Two digits make a byte: an odd count is refused when the user leaves
+    // the field, and meanwhile the last whole bytes are written.
+    KitInstallHexBytesCheck(this, payloadEdit, GetTitle());
     KitQueued(payloadEdit, &QLineEdit::textChanged, this,
               [this](const QString&) { emit SIGNAL_ConfigurationChanged(); });
     mainLayout->addLayout(editorGrid, 1, 0, 1, 4);
@@ -46,7 +49,7 @@ void CLASS_ADDITIONAL_CEA_DATA_GUI::SaveCurrentConfiguration()
     CLASS_ADDITIONAL_CEA_DATA_BLOCKS* block = GetDataBlock();
     if (block == nullptr)
         return;
-    block->SetDataText(payloadEdit->text());
+    block->SetDataText(KitBytesToHex(KitHexFieldBytes(payloadEdit)));
     WriteHeader();
     block->UpdateRawData();
 }

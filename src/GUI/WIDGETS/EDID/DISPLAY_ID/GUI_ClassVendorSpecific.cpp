@@ -31,6 +31,9 @@ void CLASS_VENDOR_SPECIFIC_GUI::InitBlockWidget()
     int row = AddHeaderRows(editorGrid, 0, true);
     KitAddCaptionRow(editorGrid, row++, QStringLiteral("Vendor ID"), vendorIdEdit);
     editorGrid->addWidget(dataEdit, row, 0, 1, 4);
+    // Two digits make a byte: an odd count is refused when the user leaves
+    // the field, and meanwhile the last whole bytes are written.
+    KitInstallHexBytesCheck(this, dataEdit, GetTitle());
     KitQueued(dataEdit, &QLineEdit::textChanged, this,
               [this](const QString&) { emit SIGNAL_ConfigurationChanged(); });
     mainLayout->addLayout(editorGrid, 1, 0, 1, 4);
@@ -62,9 +65,7 @@ void CLASS_VENDOR_SPECIFIC_GUI::SaveCurrentConfiguration()
     CLASS_VENDOR_SPECIFIC_DATA* block = GetDataBlock();
     if (block == nullptr)
         return;
-    // The data digits are decoded on their own, so an odd count never moves
-    // the vendor ID.
-    const QByteArray data = KitHexToBytes(dataEdit->text());
+    const QByteArray data = KitHexFieldBytes(dataEdit);
     block->SetDataText(KitBytesToHex(VendorIdBytes(vendorIdEdit->text())) + KitBytesToHex(data));
     WriteHeader();
     block->UpdateRawData();

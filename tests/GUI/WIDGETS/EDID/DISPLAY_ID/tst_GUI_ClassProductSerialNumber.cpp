@@ -155,7 +155,9 @@ void TestTextAndHexEditors::vendorWrites_data()
     QTest::addColumn<QByteArray>("payload");
     QTest::newRow("new editor") << QStringLiteral("   ") << QString() << Hex("20 20 20");
     QTest::newRow("ABC 0102") << QStringLiteral("ABC") << QStringLiteral("0102") << Hex("41 42 43 01 02");
-    QTest::newRow("ABC 102") << QStringLiteral("ABC") << QStringLiteral("102") << Hex("41 42 43 01 02");
+    // Two digits make a byte: an odd count gives the last whole bytes (none
+    // here) until the field is left, when it is refused.
+    QTest::newRow("ABC 102") << QStringLiteral("ABC") << QStringLiteral("102") << Hex("41 42 43");
     QTest::newRow("short ID padded with blanks")
         << QStringLiteral("A") << QStringLiteral("ff") << Hex("41 20 20 FF");
     QTest::newRow("empty ID padded") << QString() << QStringLiteral("0a") << Hex("20 20 20 0A");
@@ -227,7 +229,8 @@ void TestTextAndHexEditors::ctaWrites_data()
 {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("a b c") << QStringLiteral("abc") << Hex("81 00 02 0A BC");
+    QTest::newRow("a b c: odd, no whole byte yet") << QStringLiteral("abc") << Hex("81 00 00");
+    QTest::newRow("a b c d") << QStringLiteral("abcd") << Hex("81 00 02 AB CD");
     QTest::newRow("empty") << QString() << Hex("81 00 00");
     QTest::newRow("upper case") << QStringLiteral("E200C0") << Hex("81 00 03 E2 00 C0");
 }
