@@ -884,6 +884,21 @@ void LeaveField(T_MODE& mode)
 
 // What an edit did: how, and what the control showed before the user
 // finished it (Return, focus out); empty how when it could not change.
+// A line edit of a fractional value that the editor shows as the code its
+// bytes hold (chromaticity coordinates, in 1/1024): the typed value and the
+// value shown after editing are within one such step.
+Bool RoundsToItsCode(T_CONTROL_KIND kind, const QVariant& typed, const QVariant& shown)
+{
+    if (kind != CONTROL_LINE)
+        return false;
+    bool typedOk = false;
+    bool shownOk = false;
+    const double typedValue = typed.toString().toDouble(&typedOk);
+    const double shownValue = shown.toString().toDouble(&shownOk);
+    return typedOk && shownOk && shown.toString().contains(QLatin1Char('.')) &&
+           qAbs(typedValue - shownValue) <= 1.0 / 1024.0;
+}
+
 struct T_EDIT
 {
     QString how;
@@ -1409,6 +1424,15 @@ QStringList SweepEdid(const T_SOURCE& source, int part, const QList<T_PLANNED_RO
                     verdict = saved == unedited ? VERDICT_REFUSED : VERDICT_REFUSED_BYTES_CHANGED;
                 else
                     verdict = VERDICT_REFUSED_NOT_SET_BACK;
+            }
+            else if (Same(shownFinished, shownBefore) &&
+                     RoundsToItsCode(control.kind, edit.typed, shownFinished))
+            {
+                // A fractional field shows the code its bytes hold: a typed
+                // value within one code step of it is that code.
+                verdict = VERDICT_KEPT;
+                AddNote(QStringLiteral("%1 | %2 | kept: the typed value rounds to the code it had")
+                            .arg(opened.kind, ControlName(control)));
             }
             else if (Same(shownFinished, shownBefore))
                 verdict = VERDICT_REVERTED;
