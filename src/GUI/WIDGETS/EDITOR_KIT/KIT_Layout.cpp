@@ -14,6 +14,13 @@ QLabel* KitAddCaptionRow(QGridLayout* grid, int row, const QString& caption, QWi
     return label;
 }
 
+void KitEnableWithCurrentRow(QAbstractButton* button, QListWidget* list)
+{
+    button->setEnabled(list->currentRow() >= 0);
+    QObject::connect(list, &QListWidget::currentRowChanged, button,
+                     [button](int row) { button->setEnabled(row >= 0); });
+}
+
 void KitAddSelectorRow(QBoxLayout* layout, const QString& caption, QWidget* selector, QWidget* addButton,
                        QWidget* deleteButton)
 {

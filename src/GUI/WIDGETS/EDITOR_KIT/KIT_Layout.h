@@ -5,9 +5,11 @@
 // "Flags" rows of the DisplayID editors, labels with a style, queued
 // connections.
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QObject>
 #include <QSpinBox>
 #include <QString>
@@ -28,6 +30,10 @@ QLabel* KitMakeLabel(const QString& text, const char* styleSheet = nullptr);
 // "Delete", appended to layout.
 void KitAddSelectorRow(QBoxLayout* layout, const QString& caption, QWidget* selector, QWidget* addButton,
                        QWidget* deleteButton);
+
+// A "Delete" button that acts on a list's current row is enabled only while
+// the list has a current row (it would do nothing otherwise).
+void KitEnableWithCurrentRow(QAbstractButton* button, QListWidget* list);
 
 // The "Revision" spin (0 to 7, initial value initialRevision) at firstRow and,
 // when flags is not null, the "Flags" spin (0 to 31, initial 0) below it:

@@ -4,7 +4,7 @@
 
 CLASS_KIT_PAGE_LIST::CLASS_KIT_PAGE_LIST(QComboBox* selector, QPushButton* addButton,
                                          QPushButton* deleteButton, QObject* parent)
-    : QObject(parent), selector(selector)
+    : QObject(parent), selector(selector), deleteButton(deleteButton)
 {
     connect(
         selector, &QComboBox::currentIndexChanged, this, [this](int index) { Switch(index); },
@@ -18,6 +18,15 @@ CLASS_KIT_PAGE_LIST::CLASS_KIT_PAGE_LIST(QComboBox* selector, QPushButton* addBu
     {
         connect(deleteButton, &QPushButton::clicked, this, &CLASS_KIT_PAGE_LIST::Delete,
                 Qt::QueuedConnection);
+    }
+    UpdateDeleteButton();
+}
+
+void CLASS_KIT_PAGE_LIST::UpdateDeleteButton()
+{
+    if (!deleteButton.isNull())
+    {
+        deleteButton->setEnabled(!pages.isEmpty());
     }
 }
 
@@ -54,6 +63,7 @@ QWidget* CLASS_KIT_PAGE_LIST::Add()
     }
     selector->addItem(QString::number(pages.size()));
     selector->setCurrentIndex(newIndex);
+    UpdateDeleteButton();
     emit SIGNAL_PagesChanged();
     return page;
 }
@@ -73,6 +83,7 @@ void CLASS_KIT_PAGE_LIST::Delete()
         pageRemoved(index);
     }
     Renumber();
+    UpdateDeleteButton();
     emit SIGNAL_PagesChanged();
 }
 
@@ -101,6 +112,7 @@ void CLASS_KIT_PAGE_LIST::Clear()
         }
     }
     selector->clear();
+    UpdateDeleteButton();
 }
 
 void CLASS_KIT_PAGE_LIST::Renumber()

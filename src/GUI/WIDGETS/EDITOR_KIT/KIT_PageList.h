@@ -6,6 +6,8 @@
 // selected one and renumbers the rest. The editor gives the page factory and
 // the limits; this controller keeps selector and pages in step.
 //
+// "Delete" is enabled only while there is a page to delete.
+//
 // The selector and the buttons are connected queued, as everywhere in the
 // editors. Add and Delete emit SIGNAL_PagesChanged at once (the editor relays
 // it as its configuration change); the switch that follows a change of the
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -71,8 +74,10 @@ signals:
 
 private:
     void Renumber();
+    void UpdateDeleteButton();
 
     QComboBox* selector;
+    QPointer<QPushButton> deleteButton;
     QList<QWidget*> pages;
 };
 

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 #include "EditorTestSupport.h"
@@ -50,6 +52,7 @@ private slots:
     void fieldCheck();
     void fieldCheckSetsBack_data();
     void fieldCheckSetsBack();
+    void deleteEnabledWithCurrentRow();
     void codeCombo();
     void codeComboAddedItemGoneOnceChanged_data();
     void codeComboAddedItemGoneOnceChanged();
@@ -210,6 +213,30 @@ void TestEditorKit::fieldCheckSetsBack()
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Week Error"));
     QCOMPARE(edit->text(), after);
+}
+
+void TestEditorKit::deleteEnabledWithCurrentRow()
+{
+    // A Delete acting on the current row does nothing without one: it is
+    // disabled then.
+    QListWidget list;
+    QPushButton remove(QStringLiteral("Delete"));
+    list.addItem(QStringLiteral("VIC 16"));
+    list.addItem(QStringLiteral("VIC 4"));
+    list.setCurrentRow(-1);
+    KitEnableWithCurrentRow(&remove, &list);
+    QVERIFY(!remove.isEnabled());
+    list.setCurrentRow(1);
+    QVERIFY(remove.isEnabled());
+    delete list.takeItem(1);
+    delete list.takeItem(0);
+    QVERIFY(!remove.isEnabled());
+    list.addItem(QStringLiteral("VIC 97"));
+    QVERIFY(!remove.isEnabled());
+    list.setCurrentRow(0);
+    QVERIFY(remove.isEnabled());
+    list.clear();
+    QVERIFY(!remove.isEnabled());
 }
 
 void TestEditorKit::codeCombo()
@@ -518,6 +545,8 @@ void TestEditorKit::pageListAddDeleteSwitch()
     QSignalSpy changed(&host.pages, &CLASS_KIT_PAGE_LIST::SIGNAL_PagesChanged);
     host.pages.Delete(); // no page: nothing
     QCOMPARE(changed.count(), 0);
+    // Delete does nothing without a page: it is disabled until there is one.
+    QVERIFY(!host.remove->isEnabled());
 
     host.add->click();
     QCOMPARE(host.pages.Count(), 0); // queued
@@ -530,6 +559,7 @@ void TestEditorKit::pageListAddDeleteSwitch()
     QCOMPARE(host.Items(), QStringList({"1", "2", "3"}));
     QCOMPARE(host.selector->currentIndex(), 2);
     QCOMPARE(host.Visible(), QStringList({"page 3"}));
+    QVERIFY(host.remove->isEnabled());
 
     host.selector->setCurrentIndex(1);
     Pump();
@@ -553,6 +583,7 @@ void TestEditorKit::pageListAddDeleteSwitch()
     host.pages.Delete();
     Pump();
     QCOMPARE(host.pages.Count(), 0);
+    QVERIFY(!host.remove->isEnabled());
     QCOMPARE(host.selector->count(), 0);
     host.pages.Add();
     Pump();

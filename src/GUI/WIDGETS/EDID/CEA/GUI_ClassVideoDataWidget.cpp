@@ -37,6 +37,7 @@ CLASS_VIDEO_DATA_WIDGET::CLASS_VIDEO_DATA_WIDGET(QWidget* parent)
 
     KitQueued(addButton, &QPushButton::clicked, this, &CLASS_VIDEO_DATA_WIDGET::SLOT_AddFormatTiming);
     KitQueued(deleteButton, &QPushButton::clicked, this, &CLASS_VIDEO_DATA_WIDGET::SLOT_DeleteFormatTiming);
+    KitEnableWithCurrentRow(deleteButton, entryList);
 
     CLASS_ABSTRACT_EDID_WIDGET::InitWidget();
     InitBlockWidget();

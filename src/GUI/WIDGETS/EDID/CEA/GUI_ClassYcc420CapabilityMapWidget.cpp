@@ -20,6 +20,7 @@ CLASS_YCC_420_CAPABILITY_MAP_WIDGET::CLASS_YCC_420_CAPABILITY_MAP_WIDGET(QWidget
     KitQueued(addButton, &QPushButton::clicked, this, &CLASS_YCC_420_CAPABILITY_MAP_WIDGET::SLOT_AddSvd);
     KitQueued(deleteButton, &QPushButton::clicked, this,
               &CLASS_YCC_420_CAPABILITY_MAP_WIDGET::SLOT_DeleteSvd);
+    KitEnableWithCurrentRow(deleteButton, svdList);
     InitWidget();
 }
 

@@ -32,6 +32,7 @@ CLASS_SHORT_TIMING_TYPE4::CLASS_SHORT_TIMING_TYPE4(CLASS_VIDEO_TIMING_BLOCK_TYPE
 {
     KitQueued(addButton, &QPushButton::clicked, this, [this](bool) { SLOT_AddFormatTiming(); });
     KitQueued(deleteButton, &QPushButton::clicked, this, [this](bool) { SLOT_DeleteFormatTiming(); });
+    KitEnableWithCurrentRow(deleteButton, codeList);
     InitWidget();
     InitBlockWidget();
 }

@@ -347,6 +347,7 @@ void CLASS_STEREO_DISPLAY_INTERFACE_GUI::AddTimingCodeGroup()
               &CLASS_STEREO_DISPLAY_INTERFACE_GUI::SLOT_AddFormatTiming);
     KitQueued(group.deleteCodeButton, &QPushButton::clicked, this,
               &CLASS_STEREO_DISPLAY_INTERFACE_GUI::SLOT_DeleteFormatTiming);
+    KitEnableWithCurrentRow(group.deleteCodeButton, group.codeList);
     QGroupBox* box = group.groupBox;
     KitQueued(group.deleteGroupButton, &QPushButton::clicked, this, [this, box](bool) { RemoveGroup(box); });
     // Direct: a load sets the code type and then adds the codes.

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_DisplayIdFrame.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Icons.h"
 
@@ -110,6 +111,7 @@ protected:
         mainBlockLayout->setAlignment(Qt::AlignTop);
         mainLayout->addLayout(mainBlockLayout, 1, 0, 1, 4);
         formats = new CLASS_DISPLAYID_TIMING_STANDARD_LIST(formatCombo, formatList, rules, editor);
+        KitEnableWithCurrentRow(deleteButton, formatList);
     }
 
     // The editor holds block from now on and lists its bits.
