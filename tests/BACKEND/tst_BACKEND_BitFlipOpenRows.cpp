@@ -15,6 +15,7 @@
 
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 #include "BACKEND/Backend_ClassBackendAdvancedModeSteps.h"
+#include "AdvancedModeTestSupport.h"
 #include "EditorTestSupport.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
@@ -32,18 +33,6 @@ namespace
 {
 constexpr int BLOCK = 128;
 constexpr int FLIPS = 600;
-
-struct T_MODE
-{
-    CLASS_ADVANCED_MODE_WIDGET widget;
-    CLASS_BACKEND_ADVANCED_MODE backend;
-    T_MODE()
-    {
-        backend.SetAdvancedWidget(&widget);
-        widget.resize(1200, 800);
-        widget.show();
-    }
-};
 
 Byte At(const QByteArray& bytes, int i)
 {
@@ -86,44 +75,6 @@ void Draw(const QStringList& files, int flip, QString& path, int& bit)
     {
         bit = static_cast<int>(random.bounded(static_cast<quint32>(qMax<qint64>(size, 1) * 8)));
     } while (bit / 8 % BLOCK == BLOCK - 1);
-}
-
-// Every row of the tree selected once, as a user clicking down the tree,
-// then every editor the rows stand for.
-void OpenEveryRow(CLASS_ADVANCED_MODE_WIDGET& widget)
-{
-    QList<QTreeWidgetItem*> items;
-    for (QTreeWidgetItemIterator it(widget.GetTree()); *it; ++it)
-        items << *it;
-    for (QTreeWidgetItem* item : items)
-    {
-        widget.GetTree()->setCurrentItem(item);
-        emit widget.GetTree()->itemClicked(item, 0);
-        Pump(1);
-    }
-    widget.GetEdidWidget()->GetPages();
-    for (CLASS_ADVANCED_CEA_WIDGET* pane : widget.GetCeaWidgets())
-        pane->GetWidgets();
-    for (CLASS_ADVANCED_DISPLAYID_WIDGET* pane : widget.GetDisplayIdWidgets())
-        pane->GetWidgets();
-    Pump(2);
-}
-
-// The bytes the advanced mode holds of a file: base block, then the CEA-861
-// blocks, then the DisplayID blocks, each in file order.
-QByteArray CarriedBytes(const QByteArray& file)
-{
-    QByteArray cea;
-    QByteArray displayId;
-    for (int offset = BLOCK; offset + BLOCK <= file.size(); offset += BLOCK)
-    {
-        const QByteArray block = file.mid(offset, BLOCK);
-        if (At(block, 0) == 0x02)
-            cea.append(block);
-        else if (At(block, 0) == 0x70)
-            displayId.append(block);
-    }
-    return file.left(BLOCK) + cea + displayId;
 }
 
 const QString HELD =
@@ -280,7 +231,7 @@ void TestBitFlipOpenRows::openEveryRow()
     const QByteArray file = Flipped(ReadFileBytes(path), bit);
     const CLASS_EDID edid(file);
     DialogResponder dialogs;
-    T_MODE mode;
+    T_MODE mode(true);
     mode.backend.LoadEdid(edid);
     Pump();
     ++rows;
@@ -301,7 +252,9 @@ void TestBitFlipOpenRows::openEveryRow()
                 QStringLiteral("saved differently, untold:\n%1\n%2").arg(Hex16(carried), Hex16(before))));
 
     // Opening every row is never an edit.
-    OpenEveryRow(mode.widget);
+    SelectEveryRow(mode.widget, 1);
+    BuildEveryEditor(mode.widget);
+    Pump(2);
     rowsOpened += mode.widget.GetTree()->topLevelItemCount();
     QVERIFY2(mode.backend.GetEdidData() == before,
              qPrintable(QStringLiteral("opening the rows changed the bytes:\n%1\n%2")

@@ -18,6 +18,7 @@
 #include "BACKEND/BACKEND_ClassMainBackend.h"
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 #include "GUI/GUI_ClassMainWidget.h"
+#include "AdvancedModeTestSupport.h"
 #include "EditorTestSupport.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
@@ -44,23 +45,6 @@ const QByteArray BASE_TEMPLATE =
 const QByteArray CEA_TEMPLATE = Hex("02030470") + QByteArray(123, '\0') + Hex("87");
 const QByteArray DISPLAY_ID_TEMPLATE =
     Hex("701379") + QByteArray(2, '\0') + QByteArray(121, '\0') + Hex("7490");
-
-// The bytes the advanced mode can hold of a file: the base block, then the
-// CEA-861 blocks, then the DisplayID blocks, each in file order.
-QByteArray CarriedBytes(const QByteArray& file)
-{
-    QByteArray cea;
-    QByteArray displayId;
-    for (int offset = 128; offset + 128 <= file.size(); offset += 128)
-    {
-        const QByteArray block = file.mid(offset, 128);
-        if (static_cast<Byte>(block.at(0)) == 0x02)
-            cea.append(block);
-        else if (static_cast<Byte>(block.at(0)) == 0x70)
-            displayId.append(block);
-    }
-    return file.left(128) + cea + displayId;
-}
 
 // A base block as displays write it (unused standard timings 01 01),
 // patched: "19=03 20=C3" (decimal offsets, hex values), and descriptors
@@ -91,12 +75,6 @@ QByteArray CeaWithTiming(const char* timing)
 
 const char* const DTD_1080P = "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1E";
 
-struct T_MODE
-{
-    CLASS_ADVANCED_MODE_WIDGET widget;
-    CLASS_BACKEND_ADVANCED_MODE backend;
-    T_MODE() { backend.SetAdvancedWidget(&widget); }
-};
 } // namespace
 
 class TestBackendAdvancedMode : public QObject

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
+#include "AdvancedModeTestSupport.h"
 #include "EditorTestSupport.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedDisplayIdWidget.h"
@@ -28,42 +29,6 @@ namespace
 // 384 bytes: base block, CEA-861 (video, audio, speakers, vendor blocks,
 // detailed timings), DisplayID (display parameters, timing type I).
 const QString FILE_384 = QStringLiteral("9298003243e181c4f61ecada5f86e84b.bin");
-
-struct T_MODE
-{
-    CLASS_ADVANCED_MODE_WIDGET widget;
-    CLASS_BACKEND_ADVANCED_MODE backend;
-    T_MODE()
-    {
-        backend.SetAdvancedWidget(&widget);
-        widget.resize(1200, 800);
-        widget.show();
-    }
-};
-
-// Every editor of the view, as selecting every row would build them.
-void BuildEveryEditor(CLASS_ADVANCED_MODE_WIDGET& widget)
-{
-    widget.GetEdidWidget()->GetPages();
-    for (CLASS_ADVANCED_CEA_WIDGET* pane : widget.GetCeaWidgets())
-        pane->GetWidgets();
-    for (CLASS_ADVANCED_DISPLAYID_WIDGET* pane : widget.GetDisplayIdWidgets())
-        pane->GetWidgets();
-}
-
-// Selects every row of the tree once, as a user clicking down the tree.
-void SelectEveryRow(CLASS_ADVANCED_MODE_WIDGET& widget)
-{
-    QList<QTreeWidgetItem*> items;
-    for (QTreeWidgetItemIterator it(widget.GetTree()); *it; ++it)
-        items << *it;
-    for (QTreeWidgetItem* item : items)
-    {
-        widget.GetTree()->setCurrentItem(item);
-        emit widget.GetTree()->itemClicked(item, 0);
-        Pump();
-    }
-}
 
 // What the user was told at the load: the text of every message box.
 QStringList Texts(const DialogResponder& dialogs)
@@ -121,7 +86,7 @@ void TestBackendAdvancedModeLoad::loadBuildsOnlyTheShownEditor()
     // DisplayID timing type I of this file): no other data block editor and
     // no base-block page but the version is built.
     DialogResponder dialogs;
-    T_MODE mode;
+    T_MODE mode(true);
     mode.backend.LoadEdid(CLASS_EDID(ReadFileBytes(CorpusDir() + QLatin1Char('/') + FILE_384)));
     Pump();
     CLASS_ADVANCED_CEA_WIDGET* cea = mode.widget.GetCeaWidgets().at(0);
@@ -149,7 +114,7 @@ void TestBackendAdvancedModeLoad::loadBuildsOnlyTheShownEditor()
 void TestBackendAdvancedModeLoad::rowsBuildTheirEditorsWhenSelected()
 {
     DialogResponder dialogs;
-    T_MODE mode;
+    T_MODE mode(true);
     mode.backend.LoadEdid(CLASS_EDID(ReadFileBytes(CorpusDir() + QLatin1Char('/') + FILE_384)));
     Pump();
     CLASS_ADVANCED_CEA_WIDGET* cea = mode.widget.GetCeaWidgets().at(0);
@@ -231,7 +196,7 @@ void TestBackendAdvancedModeLoad::everyRowOnceEqualsEveryEditorAtOnce()
 
     // Every editor built at once, before the report of the load runs.
     DialogResponder atOnceDialogs;
-    T_MODE atOnce;
+    T_MODE atOnce(true);
     atOnce.backend.LoadEdid(CLASS_EDID(file));
     BuildEveryEditor(atOnce.widget);
     Pump();
@@ -241,7 +206,7 @@ void TestBackendAdvancedModeLoad::everyRowOnceEqualsEveryEditorAtOnce()
 
     // The editors built one row at a time, as the user selects the rows.
     DialogResponder byRowDialogs;
-    T_MODE byRow;
+    T_MODE byRow(true);
     byRow.backend.LoadEdid(CLASS_EDID(file));
     Pump();
     const QStringList byRowTexts = Texts(byRowDialogs);
@@ -268,7 +233,7 @@ void TestBackendAdvancedModeLoad::corpusBuiltEqualsHeld()
     // every editor gives once built, as if the user had edited it. Where
     // they differ, an editor does not give back what it was given.
     DialogResponder dialogs;
-    T_MODE mode;
+    T_MODE mode(true);
     QStringList differing;
     int files = 0;
     for (const QString& path : CorpusFiles())
@@ -367,7 +332,7 @@ void TestBackendAdvancedModeLoad::openingRowsChangesNothing()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, held);
     DialogResponder dialogs;
-    T_MODE mode;
+    T_MODE mode(true);
     mode.backend.LoadEdid(CLASS_EDID(file));
     Pump();
     QCOMPARE(mode.backend.GetEdidData().toHex(' '), file.toHex(' '));

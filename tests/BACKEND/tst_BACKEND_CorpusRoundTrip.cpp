@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
+#include "AdvancedModeTestSupport.h"
 #include "EditorTestSupport.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_BlockKinds.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
@@ -34,23 +35,6 @@ Bool SumIsZero(const QByteArray& block)
     for (char c : block)
         sum = static_cast<Byte>(sum + static_cast<Byte>(c));
     return sum == 0;
-}
-
-// The bytes the advanced mode can hold of a file: the base block, then the
-// CEA-861 blocks, then the DisplayID blocks, each in file order.
-QByteArray CarriedBytes(const QByteArray& file)
-{
-    QByteArray cea;
-    QByteArray displayId;
-    for (int offset = BLOCK; offset + BLOCK <= file.size(); offset += BLOCK)
-    {
-        const QByteArray block = file.mid(offset, BLOCK);
-        if (At(block, 0) == 0x02)
-            cea.append(block);
-        else if (At(block, 0) == 0x70)
-            displayId.append(block);
-    }
-    return file.left(BLOCK) + cea + displayId;
 }
 
 // Whether the file is one the program claims to carry whole.
@@ -126,13 +110,20 @@ void CompareBase(const QByteArray& before, const QByteArray& after, QSet<QString
         int last;
         const char* name;
     };
-    static const T_RANGE ranges[] = {
-        {0, 7, "header"},           {8, 17, "vendor and product"},       {18, 19, "version"},
-        {20, 20, "video input"},    {21, 22, "screen size"},             {23, 23, "gamma"},
-        {24, 24, "feature support"}, {25, 34, "chromaticity"},           {35, 37, "established timings"},
-        {38, 53, "standard timings"}, {126, 126, "extension count"}};
+    static const T_RANGE ranges[] = {{0, 7, "header"},
+                                     {8, 17, "vendor and product"},
+                                     {18, 19, "version"},
+                                     {20, 20, "video input"},
+                                     {21, 22, "screen size"},
+                                     {23, 23, "gamma"},
+                                     {24, 24, "feature support"},
+                                     {25, 34, "chromaticity"},
+                                     {35, 37, "established timings"},
+                                     {38, 53, "standard timings"},
+                                     {126, 126, "extension count"}};
     for (const T_RANGE& range : ranges)
-        if (before.mid(range.first, range.last - range.first + 1) != after.mid(range.first, range.last - range.first + 1))
+        if (before.mid(range.first, range.last - range.first + 1) !=
+            after.mid(range.first, range.last - range.first + 1))
             reasons << QStringLiteral("base: ") + QLatin1String(range.name);
     for (int slot = 0; slot < 4; ++slot)
     {
@@ -176,19 +167,18 @@ QString CeaBlockName(const QByteArray& block, Bool& covered)
         return QStringLiteral("speaker allocation block");
     case 7:
     {
-        static const QMap<int, QString> names = {
-            {0, QStringLiteral("video capability block")},
-            {1, QStringLiteral("vendor-specific video block")},
-            {5, QStringLiteral("colorimetry block")},
-            {6, QStringLiteral("HDR static metadata block")},
-            {7, QStringLiteral("HDR dynamic metadata block")},
-            {13, QStringLiteral("video format preference block")},
-            {14, QStringLiteral("YCbCr 4:2:0 video block")},
-            {15, QStringLiteral("YCbCr 4:2:0 capability map block")},
-            {17, QStringLiteral("vendor-specific audio block")},
-            {19, QStringLiteral("room configuration block")},
-            {20, QStringLiteral("speaker location block")},
-            {32, QStringLiteral("InfoFrame block")}};
+        static const QMap<int, QString> names = {{0, QStringLiteral("video capability block")},
+                                                 {1, QStringLiteral("vendor-specific video block")},
+                                                 {5, QStringLiteral("colorimetry block")},
+                                                 {6, QStringLiteral("HDR static metadata block")},
+                                                 {7, QStringLiteral("HDR dynamic metadata block")},
+                                                 {13, QStringLiteral("video format preference block")},
+                                                 {14, QStringLiteral("YCbCr 4:2:0 video block")},
+                                                 {15, QStringLiteral("YCbCr 4:2:0 capability map block")},
+                                                 {17, QStringLiteral("vendor-specific audio block")},
+                                                 {19, QStringLiteral("room configuration block")},
+                                                 {20, QStringLiteral("speaker location block")},
+                                                 {32, QStringLiteral("InfoFrame block")}};
         const int extended = (At(block, 0) & 0x1F) > 0 ? At(block, 1) : -1;
         if (names.contains(extended))
             return names.value(extended);
@@ -359,17 +349,11 @@ void CompareDisplayId(const QByteArray& before, const QByteArray& after, QSet<QS
     }
 }
 
-struct T_MODE
-{
-    CLASS_ADVANCED_MODE_WIDGET widget;
-    CLASS_BACKEND_ADVANCED_MODE backend;
-    T_MODE() { backend.SetAdvancedWidget(&widget); }
-};
-
 // Parts the editors do not cover: they may differ.
 Bool Uncovered(const QString& reason)
 {
-    return reason.contains(QStringLiteral("uncovered")) || reason.contains(QStringLiteral("after an uncovered")) ||
+    return reason.contains(QStringLiteral("uncovered")) ||
+           reason.contains(QStringLiteral("after an uncovered")) ||
            reason.contains(QStringLiteral("past its area"));
 }
 } // namespace

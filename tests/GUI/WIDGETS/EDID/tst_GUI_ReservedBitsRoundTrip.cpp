@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
+#include "AdvancedModeTestSupport.h"
 #include "EditorTestSupport.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedEdidWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
@@ -23,13 +24,6 @@
 
 namespace
 {
-struct T_MODE
-{
-    CLASS_ADVANCED_MODE_WIDGET widget;
-    CLASS_BACKEND_ADVANCED_MODE backend;
-    T_MODE() { backend.SetAdvancedWidget(&widget); }
-};
-
 // An EDID 1.4 base block with a digital input, one detailed timing, three
 // manufacturer descriptors of tag 00, patched by "index=hex" pairs.
 QByteArray Base(const QString& patch = QString(), int extensions = 0)
