@@ -255,7 +255,8 @@ void TestBitFlipOpenRows::openEveryRow()
     SelectEveryRow(mode.widget, 1);
     BuildEveryEditor(mode.widget);
     Pump(2);
-    rowsOpened += mode.widget.GetTree()->topLevelItemCount();
+    for (QTreeWidgetItemIterator it(mode.widget.GetTree()); *it; ++it)
+        ++rowsOpened;
     QVERIFY2(mode.backend.GetEdidData() == before,
              qPrintable(QStringLiteral("opening the rows changed the bytes:\n%1\n%2")
                             .arg(Hex16(before), Hex16(mode.backend.GetEdidData()))));
@@ -294,7 +295,7 @@ void TestBitFlipOpenRows::openEveryRow()
 
 void TestBitFlipOpenRows::cleanupTestCase()
 {
-    qInfo("bit flips: %d EDIDs opened, every row of each opened (%d top rows), %d with parts kept until "
+    qInfo("bit flips: %d EDIDs opened, %d tree rows opened (every row of each), %d with parts kept until "
           "edited, %d with parts not saved as they were",
           rows, rowsOpened, held, withLosses);
 }
