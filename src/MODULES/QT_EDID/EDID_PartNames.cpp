@@ -371,8 +371,9 @@ QString DisplayIdTimingsText(Byte tag, const QByteArray& block, qsizetype end)
     case CLASS_VIDEO_TIMING_BLOCK_TYPE6::TAG:
     {
         // Its descriptors are 14 or 17 bytes long, each by its own flag; the
-        // block's decoder walks them and keeps only whole ones.
-        const CLASS_VIDEO_TIMING_BLOCK_TYPE6 decoded(block.left(end));
+        // block's decoder walks them within the payload length and the bytes
+        // given, and keeps only whole ones.
+        const CLASS_VIDEO_TIMING_BLOCK_TYPE6 decoded(block);
         const QList<CLASS_VIDEO_TIMING_BLOCK_TYPE6::T_TIMING> timings = decoded.GetTimings();
         if (timings.isEmpty())
         {

@@ -468,6 +468,10 @@ void TST_EDID_PART_NAMES::DisplayIdDataBlock_data()
         << Hex("13 00 1F 09 22 41 FF 04 CF 02 71 6D 01 27 1D 04 04 00 00 00"
                "   13 44 82 7F 87 37 84 17 57 01 2B 2C 03 04")
         << 0x13 << "Type VI Detailed Timing Data Block: 1280x720 at 60.00 Hz and 1 more timing";
+    QTest::newRow("Type VI bytes past the length not read")
+        << Hex("13 00 0E 13 44 82 7F 87 37 84 17 57 01 2B 2C 03 04"
+               "   13 44 82 7F 87 37 84 17 57 01 2B 2C 03 04")
+        << 0x13 << "Type VI Detailed Timing Data Block: 1920x1080 at 60.00 Hz";
     QTest::newRow("Type VI interlaced") << Hex("13 00 0E 13 44 82 7F 87 37 84 17 57 01 2B 2C 03 84") << 0x13
                                         << "Type VI Detailed Timing Data Block: 1920x1080i at 120.00 Hz";
     QTest::newRow("Type VI cut short") << Hex("13 00 0E 13 44 82 7F 87 37 84 17 57 01 2B 2C 03") << 0x13
