@@ -106,15 +106,20 @@ CLASS_EDID::CLASS_EDID(const QByteArray& edid)
     valid = true;
 
     // Every whole 128-byte piece after the base block is an extension block,
-    // whatever byte 126 says; a shorter trailing piece is ignored.
+    // whatever byte 126 says; a shorter trailing piece is ignored. Pieces
+    // after the declared count that only repeat the declared EDID are a copy
+    // (many dump tools read past the end of the display's memory): they are
+    // not read.
     QStringList errorLines;
     SDWord blockMapCount = 0;
-    const qsizetype blockCount = edid.size() / EDID_BLOCK_SIZE;
+    repeatedBlocks = CountRepeatedBlocks(edid);
+    const qsizetype blockCount = edid.size() / EDID_BLOCK_SIZE - repeatedBlocks;
     extensionBlocksRead = blockCount > 1 ? static_cast<SDWord>(blockCount - 1) : 0;
     for (qsizetype k = 1; k < blockCount; ++k)
     {
         const QByteArray block = edid.mid(k * EDID_BLOCK_SIZE, EDID_BLOCK_SIZE);
         const qsizetype position = k - 1;
+        extensionTags.append(block.at(0));
         const T_EXTENSION_TYPE type = ExtensionTypeFromTag(static_cast<Byte>(block.at(0)));
         // "<kind in hexadecimal>)", the end of the traces below.
         auto code = [type]() { return QString::number(int(type), 16) + QLatin1Char(')'); };
@@ -214,6 +219,40 @@ CLASS_EDID::~CLASS_EDID() = default;
 SDWord CLASS_EDID::GetNumberOfExtensionBlocksRead() const
 {
     return extensionBlocksRead;
+}
+
+QByteArray CLASS_EDID::GetExtensionTags() const
+{
+    return extensionTags;
+}
+
+SDWord CLASS_EDID::GetNumberOfRepeatedBlocks() const
+{
+    return repeatedBlocks;
+}
+
+SDWord CLASS_EDID::CountRepeatedBlocks(const QByteArray& edid)
+{
+    const qsizetype blockCount = edid.size() / EDID_BLOCK_SIZE;
+    if (blockCount < 2)
+    {
+        return 0;
+    }
+    const qsizetype declared = 1 + static_cast<Byte>(edid.at(126));
+    if (blockCount <= declared)
+    {
+        return 0;
+    }
+    for (qsizetype k = declared; k < blockCount; ++k)
+    {
+        const char* block = edid.constData() + k * EDID_BLOCK_SIZE;
+        const char* original = edid.constData() + (k % declared) * EDID_BLOCK_SIZE;
+        if (std::memcmp(block, original, EDID_BLOCK_SIZE) != 0)
+        {
+            return 0;
+        }
+    }
+    return static_cast<SDWord>(blockCount - declared);
 }
 
 Bool CLASS_EDID::IsValid() const

@@ -208,8 +208,20 @@ public:
     static Byte GetExtensionCountFromRawData(const QByteArray& edid, Bool checkSize);
     // The number of whole 128-byte blocks after the base block in the bytes
     // the object was built from, whatever their kind (so also those the
-    // object does not hold).
+    // object does not hold), the repeated blocks below left out.
     SDWord GetNumberOfExtensionBlocksRead() const;
+    // The tag (byte 0) of every extension block read, in file order, those
+    // the object does not hold included.
+    QByteArray GetExtensionTags() const;
+    // The number of whole 128-byte blocks after the count of byte 126 that
+    // repeat the EDID (a dump that read past the end of the display's
+    // memory): they are a copy, not extensions, and are not read.
+    SDWord GetNumberOfRepeatedBlocks() const;
+    // The number of whole blocks of an EDID dump that repeat the blocks
+    // byte 126 declares (the EDID again, whole or in part): 0 unless every
+    // whole block after the declared ones equals the declared block at the
+    // same place of a copy.
+    static SDWord CountRepeatedBlocks(const QByteArray& edid);
 
     // --- Identity and version (bytes 8-19) ---
     QString GetManufacturerName() const;
@@ -342,8 +354,11 @@ private:
     T_DETAILED_TIMING preferredTiming;
     Bool valid;
     QString errors;
-    // Whole 128-byte pieces after the base block in the input, of any kind.
+    // Whole 128-byte pieces after the base block in the input, of any kind,
+    // and those of them that only repeat the declared EDID.
     SDWord extensionBlocksRead = 0;
+    SDWord repeatedBlocks = 0;
+    QByteArray extensionTags;
 };
 
 Q_DECLARE_METATYPE(CLASS_EDID)

@@ -85,6 +85,8 @@ class TST_EDID_CLASS : public QObject
 private slots:
     void Construction_data();
     void Construction();
+    void RepeatedEdid_data();
+    void RepeatedEdid();
     void ExtensionTraces_data();
     void ExtensionTraces();
     void ThirdBlockMapInvalidates();
@@ -210,6 +212,62 @@ void TST_EDID_CLASS::Construction()
     QByteArray expected = bytes.left(128);
     expected.append(QByteArray(128 - expected.size(), '\0'));
     QCOMPARE(RawData(edid), expected);
+}
+
+void TST_EDID_CLASS::RepeatedEdid_data()
+{
+    // Dumps that read past the end of the display's memory hold the EDID
+    // again: those blocks are a copy, not extensions. Blocks past the
+    // declared count that are not such a copy are still read.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("repeated");
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<QByteArray>("tags");
+
+    const QByteArray base = EdidBase();
+    const QByteArray base1 = Patched(base, "126=01");
+    const QByteArray cea = WithChecksum(Hex("02 03 04 00 1A 36 80 A0 70 38 1F 40"));
+    QByteArray otherCea = cea;
+    otherCea[10] = 0x30;
+    otherCea = WithChecksum(otherCea);
+
+    QTest::newRow("128 bytes written twice") << base + base << 1 << QList<int>{} << QByteArray();
+    QTest::newRow("128 bytes written three times") << base + base + base << 2 << QList<int>{} << QByteArray();
+    QTest::newRow("256 bytes written twice")
+        << base1 + cea + base1 + cea << 2 << QList<int>{CEA_EXT} << Hex("02");
+    QTest::newRow("256 bytes, then its base block again")
+        << base1 + cea + base1 << 1 << QList<int>{CEA_EXT} << Hex("02");
+    QTest::newRow("a copy followed by a short piece")
+        << base + base + QByteArray(44, char(0x02)) << 1 << QList<int>{} << QByteArray();
+    QTest::newRow("copy of the base block with one byte changed")
+        << base + Patched(base, "100=01") << 0 << QList<int>{} << Hex("00");
+    QTest::newRow("the copy's extension differs")
+        << base1 + cea + base1 + otherCea << 0 << QList<int>{CEA_EXT, CEA_EXT} << Hex("02 00 02");
+    QTest::newRow("the extension repeated, not the EDID")
+        << base1 + cea + cea << 0 << QList<int>{CEA_EXT, CEA_EXT} << Hex("02 02");
+    QTest::newRow("fewer blocks than declared")
+        << Patched(base, "126=02") + cea << 0 << QList<int>{CEA_EXT} << Hex("02");
+    QTest::newRow("other kinds are read and named by their tags")
+        << base + TaggedBlock(0x10) + CeaBlock() + TaggedBlock(0x40) << 0 << QList<int>{CEA_EXT}
+        << Hex("10 02 40");
+}
+
+void TST_EDID_CLASS::RepeatedEdid()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, repeated);
+    QFETCH(QList<int>, types);
+    QFETCH(QByteArray, tags);
+    QCOMPARE(CLASS_EDID::CountRepeatedBlocks(bytes), repeated);
+    const CLASS_EDID edid(bytes);
+    QVERIFY(edid.IsValid());
+    QCOMPARE(edid.GetNumberOfRepeatedBlocks(), repeated);
+    QList<int> found;
+    for (CLASS_ABSTRACT_EXTENSION* extension : edid.GetExtensions())
+        found.append(extension->GetExtensionType());
+    QCOMPARE(found, types);
+    QCOMPARE(edid.GetExtensionTags().toHex(' '), tags.toHex(' '));
+    QCOMPARE(edid.GetNumberOfExtensionBlocksRead(), SDWord(tags.size()));
 }
 
 void TST_EDID_CLASS::ExtensionTraces_data()
