@@ -67,6 +67,11 @@ public:
     // edited: what the editors themselves give back (for checks of the
     // editors; the blocks not built are written as loaded).
     QByteArray GetEditorsData();
+    // The same with every extension's frame rebuilt from its header and
+    // rows, the rows still held: what an edit of each extension writes of
+    // the parts the user did not change (the load message tells how it
+    // differs from GetEdidData).
+    QByteArray GetRebuiltData();
     // True when every CEA-861 (DisplayID) extension fits its block and there
     // are at most four of them. Each check assembles afresh.
     Bool CheckCeaSpace();
@@ -82,6 +87,14 @@ public:
     // The parts of the last loaded EDID that their editors cannot show
     // whole: they are saved as they were loaded until the user edits them.
     QStringList GetLoadHeldParts() const { return loadHeld; }
+    // The parts of the last loaded EDID that no editor shows (blocks without
+    // an editor, an extension's revision or padding that a rebuild does not
+    // write so): saved as they were until the user edits the extension
+    // that holds them.
+    QStringList GetLoadKeptUntilExtensionEdited() const { return loadFrame; }
+    // One line when the file held the EDID more than once (a dump that read
+    // past the end of the display's memory); the copy is not loaded.
+    QString GetLoadCopyNote() const { return loadCopy; }
 
 signals:
     // A file was written; its name without directory.
@@ -93,10 +106,23 @@ private:
     void LoadCeaExtension(CLASS_EXTENSION_CEA_861* extension, SDWord position, SDWord index, SDWord number);
     void LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY_ID* extension, SDWord position, SDWord index,
                                 SDWord number);
+    // How an extension is assembled: as it is saved (an extension nobody
+    // edited gives the bytes it was loaded from), as an edit of it rebuilds
+    // it (its frame from the header and rows, every row still held), or as
+    // if every built editor had been edited.
+    enum T_ASSEMBLY
+    {
+        ASSEMBLE_SAVED,
+        ASSEMBLE_REBUILT,
+        ASSEMBLE_EDITORS
+    };
     // The base block; asEdited: as if every built page had been edited.
     QByteArray AssembleBase(Bool asEdited);
-    QByteArray AssembleCea(CLASS_ADVANCED_CEA_WIDGET* pane, Bool& fits, Bool asEdited);
-    QByteArray AssembleDisplayId(CLASS_ADVANCED_DISPLAYID_WIDGET* pane, Bool& fits, Bool asEdited);
+    QByteArray AssembleCea(CLASS_ADVANCED_CEA_WIDGET* pane, Bool& fits, T_ASSEMBLY mode);
+    QByteArray AssembleDisplayId(CLASS_ADVANCED_DISPLAYID_WIDGET* pane, Bool& fits, T_ASSEMBLY mode);
+    // What an edit of each loaded extension would not write as it was
+    // loaded, told at the load (loadFrame).
+    void DescribeRebuiltExtensions();
     // Compares what the editors give back with what the load read and tells
     // the user, once, what will not be saved as it was.
     void ReportLoadLosses(quint64 load);
@@ -110,6 +136,14 @@ private:
     QSettings settings;
     QStringList loadLosses;
     QStringList loadHeld;
+    QStringList loadFrame;
+    QString loadCopy;
+    // The bytes of the base block that a line of the load message already
+    // tells of (version, extension count).
+    QList<int> loadToldBaseBytes;
+    // The loaded extensions in pane order, CEA-861 ones by their place in
+    // the file, DisplayID ones by minus their place.
+    QList<int> loadedExtensionNumbers;
     // The loaded bytes as the editors would save them unchanged: base block,
     // CEA-861 blocks, DisplayID blocks.
     QByteArray loadedBytes;

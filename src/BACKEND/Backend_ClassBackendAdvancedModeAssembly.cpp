@@ -162,6 +162,26 @@ QByteArray InLoadedLayout(const QByteArray& rebuilt, const QByteArray& loaded, i
     return bytes;
 }
 
+// Byte last := the value that makes bytes first to last sum to 0 modulo 256.
+void RepairChecksum(QByteArray& bytes, int first, int last)
+{
+    Byte sum = 0;
+    for (int i = first; i < last; ++i)
+        sum = static_cast<Byte>(sum + static_cast<Byte>(bytes.at(i)));
+    bytes[last] = static_cast<char>(static_cast<Byte>(0x100 - sum));
+}
+
+// An extension that nobody edited, as it was loaded: its checksum repaired,
+// and for a DisplayID section whose length fits its block also the
+// section's checksum.
+QByteArray AsLoaded(QByteArray bytes, Bool displayId)
+{
+    if (displayId && static_cast<Byte>(bytes.at(2)) <= 121)
+        RepairChecksum(bytes, 1, 5 + static_cast<Byte>(bytes.at(2)));
+    RepairChecksum(bytes, 0, BLOCK_SIZE - 1);
+    return bytes;
+}
+
 // The bytes the base block is rebuilt on: the template, with the bytes of
 // every page the pane holds as loaded (not built yet) taken from the loaded
 // block, and the checksum that makes them a valid block for the model.
@@ -261,8 +281,16 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleBase(Bool asEdited)
 }
 
 QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleCea(CLASS_ADVANCED_CEA_WIDGET* pane, Bool& fits,
-                                                    Bool asEdited)
+                                                    T_ASSEMBLY mode)
 {
+    // Until the user edits something of a loaded extension it is written as
+    // it was loaded, frame included: a revision 1 block, a data block that
+    // runs past the detailed timings or blocks without an editor stay.
+    if (mode == ASSEMBLE_SAVED && pane->IsUntouched())
+    {
+        return AsLoaded(pane->GetLoadedExtension(), false);
+    }
+    const Bool asEdited = mode == ASSEMBLE_EDITORS;
     CLASS_EXTENSION_CEA_861 extension(CeaTemplate());
     CEA::T_MONITOR_SUPPORT support;
     pane->GetHeaderWidget()->GetMonitorSupport(support);
@@ -304,7 +332,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetCeaExtensionsData(Bool asEdited)
     {
         for (CLASS_ADVANCED_CEA_WIDGET* pane : advancedWidget->GetCeaWidgets())
         {
-            result.append(AssembleCea(pane, fits, asEdited));
+            result.append(AssembleCea(pane, fits, asEdited ? ASSEMBLE_EDITORS : ASSEMBLE_SAVED));
         }
     }
     ceaFits = fits;
@@ -312,8 +340,13 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetCeaExtensionsData(Bool asEdited)
 }
 
 QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleDisplayId(CLASS_ADVANCED_DISPLAYID_WIDGET* pane, Bool& fits,
-                                                          Bool asEdited)
+                                                          T_ASSEMBLY mode)
 {
+    if (mode == ASSEMBLE_SAVED && pane->IsUntouched())
+    {
+        return AsLoaded(pane->GetLoadedExtension(), true);
+    }
+    const Bool asEdited = mode == ASSEMBLE_EDITORS;
     CLASS_EXTENSION_DISPLAY_ID extension(DisplayIdTemplate());
     CLASS_DISPLAY_ID_HEADER* header = pane->GetHeaderWidget();
     const int productType = header->GetProductType();
@@ -370,7 +403,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetDisplayIdExtensionsData(Bool asEdited
     {
         for (CLASS_ADVANCED_DISPLAYID_WIDGET* pane : advancedWidget->GetDisplayIdWidgets())
         {
-            result.append(AssembleDisplayId(pane, fits, asEdited));
+            result.append(AssembleDisplayId(pane, fits, asEdited ? ASSEMBLE_EDITORS : ASSEMBLE_SAVED));
         }
     }
     displayIdFits = fits;
@@ -386,6 +419,25 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::GetEdidData()
     QByteArray bytes = GetBaseBlockData();
     bytes.append(GetCeaExtensionsData());
     bytes.append(GetDisplayIdExtensionsData());
+    return bytes;
+}
+
+QByteArray CLASS_BACKEND_ADVANCED_MODE::GetRebuiltData()
+{
+    if (advancedWidget.isNull())
+    {
+        return QByteArray();
+    }
+    QByteArray bytes = GetBaseBlockData();
+    Bool fits = true;
+    for (CLASS_ADVANCED_CEA_WIDGET* pane : advancedWidget->GetCeaWidgets())
+    {
+        bytes.append(AssembleCea(pane, fits, ASSEMBLE_REBUILT));
+    }
+    for (CLASS_ADVANCED_DISPLAYID_WIDGET* pane : advancedWidget->GetDisplayIdWidgets())
+    {
+        bytes.append(AssembleDisplayId(pane, fits, ASSEMBLE_REBUILT));
+    }
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 // loaded until the user edits it (building its editor is no edit).
 
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
+#include "BACKEND/Backend_ClassBackendAdvancedModeLoadReport.h"
 #include "BACKEND/Backend_ClassBackendAdvancedModeSteps.h"
 
 #include <memory>
@@ -103,6 +104,8 @@
 #include "MODULES/QT_TRACES/TRACES_Message.h"
 
 using namespace ADVANCED_MODE_STEPS;
+using ADVANCED_MODE_REPORT::DescribeRepeatedBlocks;
+using ADVANCED_MODE_REPORT::ExtensionKindName;
 
 namespace
 {
@@ -117,18 +120,43 @@ void LoadBasePages(CLASS_ADVANCED_EDID_WIDGET* pane, const std::shared_ptr<const
     }
 }
 
-// The name of a run of the base block in the load message.
-QString BaseRangeName(SDWord page, int first)
+// The name of a run of the base block in the load message: its row's name,
+// and for a descriptor slot what it holds.
+QString BaseRangeName(SDWord page, int first, const QByteArray& base)
 {
     switch (page)
     {
     case GUI_EDID_STANDARD_TIMINGS:
-        return QStringLiteral("standard timing %1").arg((first - 38) / 2 + 1);
+        return GetEdidBlockName(page) + QStringLiteral(", standard timing %1").arg((first - 38) / 2 + 1);
     case GUI_EDID_DETAILED_DESCRIPTORS:
-        return QStringLiteral("descriptor %1").arg((first - 54) / 18 + 1);
+        return ADVANCED_MODE_REPORT::BaseDescriptorSlotName((first - 54) / 18, base);
     default:
         return GetEdidBlockName(page);
     }
+}
+
+// A row's name as the name of a block: "Audio Data Block", "Colorimetry block".
+QString RowBlockName(const QString& rowName)
+{
+    return rowName.endsWith(QStringLiteral("Block")) ? rowName : rowName + QStringLiteral(" block");
+}
+
+// A CEA-861 extension as its editors read it: revision 3 and a right
+// checksum, so that the model's getters answer for a block of another
+// revision or with a wrong checksum. The detailed timings of a revision 1
+// or 2 block start at byte 2's offset as in revision 3 (such blocks have no
+// data blocks: their offset is 4).
+QByteArray ReadableCea(const QByteArray& raw)
+{
+    QByteArray bytes = raw;
+    if (bytes.size() != BLOCK_SIZE)
+        return bytes;
+    bytes[1] = 3;
+    Byte sum = 0;
+    for (int i = 0; i < BLOCK_SIZE - 1; ++i)
+        sum = static_cast<Byte>(sum + static_cast<Byte>(bytes.at(i)));
+    bytes[BLOCK_SIZE - 1] = static_cast<char>(static_cast<Byte>(0x100 - sum));
+    return bytes;
 }
 
 const QString HELD_UNTIL_EDITED =
@@ -149,6 +177,10 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
     ++loadNumber; // a pending load report no longer applies
     loadLosses.clear();
     loadHeld.clear();
+    loadFrame.clear();
+    loadCopy.clear();
+    loadToldBaseBytes = {BLOCK_SIZE - 1};
+    loadedExtensionNumbers.clear();
     if (advancedWidget.isNull())
     {
         return;
@@ -206,10 +238,11 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
                 const int count = range.last - range.first + 1;
                 if (!edid.IsValid() || given.mid(range.first, count) != base.mid(range.first, count))
                 {
-                    loadHeld << QStringLiteral("Base block: %1 (bytes %2-%3) %4")
-                                    .arg(BaseRangeName(steps.page, range.first))
-                                    .arg(range.first)
-                                    .arg(range.last)
+                    loadHeld << QStringLiteral("Base block: %1 (%2) %3")
+                                    .arg(BaseRangeName(steps.page, range.first, base))
+                                    .arg(range.first == range.last
+                                             ? QStringLiteral("byte %1").arg(range.first)
+                                             : QStringLiteral("bytes %1-%2").arg(range.first).arg(range.last))
                                     .arg(HELD_UNTIL_EDITED);
                 }
             }
@@ -223,29 +256,69 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
                          : version;
     if (fileVersion.toString() != savedVersion)
     {
-        loadLosses << QStringLiteral("Base block: EDID version %1 is saved as version %2")
-                          .arg(fileVersion.toString(), savedVersion);
+        QString line = QStringLiteral("Base block: EDID version %1 is saved as version %2")
+                           .arg(fileVersion.toString(), savedVersion);
+        loadToldBaseBytes << 18 << 19;
+        // A 1.0-1.2 feature byte is written as 1.4 reads it: said here, once.
+        if (!version.isNull() && version.minorVersion() < 3)
+        {
+            loadToldBaseBytes << 24;
+            if (BaseFromValues(*values, 4).at(24) != base.at(24))
+                line += QStringLiteral(" (its %1 byte is written as EDID 1.4 reads it)")
+                            .arg(GetEdidBlockName(GUI_EDID_FEATURE_SUPPORT));
+        }
+        loadLosses << line;
     }
 
-    // Extension blocks the model does not hold (neither CEA-861 nor DisplayID).
+    // A dump that holds the EDID more than once: the copy was not read.
     const int declared = static_cast<Byte>(base.at(126));
+    loadCopy = DescribeRepeatedBlocks(1 + declared, edid.GetNumberOfRepeatedBlocks());
+    // Extension blocks the model does not hold (neither CEA-861 nor DisplayID).
     const QList<CLASS_ABSTRACT_EXTENSION*> extensions = edid.GetExtensions();
-    const int read = edid.GetNumberOfExtensionBlocksRead();
-    if (read > extensions.size())
+    const QByteArray tags = edid.GetExtensionTags();
+    int leftOut = 0;
+    for (int i = 0; i < tags.size(); ++i)
     {
-        loadLosses << QStringLiteral(
-                          "%1 extension block(s) of other kinds than CEA-861 and DisplayID are left out")
-                          .arg(read - extensions.size());
+        const Byte tag = static_cast<Byte>(tags.at(i));
+        if (tag != 0x02 && tag != 0x70)
+        {
+            loadLosses << QStringLiteral("Extension block %1: %2 has no editor and is left out")
+                              .arg(i + 1)
+                              .arg(ExtensionKindName(tag));
+            ++leftOut;
+        }
     }
+    // Byte 126 follows the extensions saved; said with the blocks left out
+    // when they are the reason.
     if (declared != extensions.size())
     {
-        loadLosses << QStringLiteral(
-                          "Base block: the extension count %1 is saved as %2, the number of extensions "
-                          "kept")
-                          .arg(declared)
-                          .arg(extensions.size());
+        loadToldBaseBytes << 126;
+        if (leftOut > 0 && declared == tags.size())
+        {
+            loadLosses.last() +=
+                QStringLiteral("; the extension count is saved as %1").arg(extensions.size());
+        }
+        else if (tags.size() < declared)
+        {
+            loadLosses << QStringLiteral(
+                              "Base block: the extension count %1 is saved as %2: the file holds %3")
+                              .arg(declared)
+                              .arg(extensions.size())
+                              .arg(tags.isEmpty() ? QStringLiteral("no extension block")
+                                   : tags.size() == 1
+                                       ? QStringLiteral("only one extension block")
+                                       : QStringLiteral("only %1 extension blocks").arg(tags.size()));
+        }
+        else
+        {
+            loadLosses << QStringLiteral("Base block: the extension count %1 is saved as %2, the number of "
+                                         "extensions kept")
+                              .arg(declared)
+                              .arg(extensions.size());
+        }
     }
     LoadExtensions(extensions);
+    DescribeRebuiltExtensions();
 
     // What the editors will give back is compared with what was loaded once
     // the queued slots of the load have run (two passes deep); then the user
@@ -300,12 +373,14 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadExtensions(const QList<CLASS_ABSTRACT_EXTE
         {
         case CEA_EXT:
             reordered = reordered || displayIdSeen;
+            loadedExtensionNumbers << number;
             LoadCeaExtension(static_cast<CLASS_EXTENSION_CEA_861*>(extension), position, ceaIndex, number);
             ++ceaIndex;
             ++position;
             break;
         case DISPLAY_ID_EXT:
             displayIdSeen = true;
+            loadedExtensionNumbers << -number;
             LoadDisplayIdExtension(static_cast<CLASS_EXTENSION_DISPLAY_ID*>(extension), position,
                                    displayIdIndex, number);
             ++displayIdIndex;
@@ -341,22 +416,24 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
     advancedWidget->SLOT_CreateCeaExtension();
     CLASS_ADVANCED_CEA_WIDGET* pane = advancedWidget->GetCeaWidgets().at(index);
 
+    QByteArray raw;
+    extension->GetRawData(raw);
+    // The editors are filled from a copy read as revision 3 with a right
+    // checksum (see ReadableCea).
+    const auto model = std::make_shared<const CLASS_EXTENSION_CEA_861>(ReadableCea(raw));
+
     CEA::T_MONITOR_SUPPORT support;
-    extension->GetMonitorSupport(support);
+    model->GetMonitorSupport(support);
     pane->GetHeaderWidget()->SetMonitorSupport(support);
 
     QList<CEA::T_DATA_BLOCK_TAG> tags;
     QList<SDWord> kinds;
-    extension->GetPresentBlocks(tags, kinds);
-    QByteArray raw;
-    extension->GetRawData(raw);
-    DescribeCeaLosses(raw, tags, kinds, number, loadLosses);
+    model->GetPresentBlocks(tags, kinds);
 
     // Each block is held as it was loaded until its editor is first needed,
     // and then until the user edits it: the editor is filled from a copy of
     // the extension, the assembly writes the block's own bytes while the
     // editor gives what it gave right after its fill.
-    const auto model = std::make_shared<const CLASS_EXTENSION_CEA_861>(raw);
     const QList<QByteArray> blockBytes = CeaDataBlockBytes(raw, static_cast<int>(tags.size()));
     SDWord counts[GUI_CEA_BLOCK_COUNT] = {};
     int offset = 4;
@@ -386,18 +463,18 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
         // and adder, without building it.
         if (CeaRoundTrip(*model, kind, n) != bytes)
         {
-            loadHeld << QStringLiteral("CEA-861 extension %1: %2 block at byte %3 %4")
+            loadHeld << QStringLiteral("CEA-861 extension %1: %2 at byte %3 %4")
                             .arg(number)
-                            .arg(GetCeaBlockName(kind))
+                            .arg(RowBlockName(GetCeaBlockName(kind)))
                             .arg(at)
                             .arg(HELD_UNTIL_EDITED);
         }
     }
 
-    if (extension->GetNumberOfDetailedTimings() > 0)
+    if (model->GetNumberOfDetailedTimings() > 0)
     {
         QList<T_DETAILED_TIMING> timings;
-        extension->GetDetailedTimingDescriptor(timings);
+        model->GetDetailedTimingDescriptor(timings);
         for (const T_DETAILED_TIMING& timing : timings)
         {
             advancedWidget->AddLoadedCeaBlock(
@@ -410,7 +487,10 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
         }
     }
     // Display descriptors in the detailed timing area stay in their place.
-    pane->SetDescriptorsAfterDetailedTimings(extension->GetDescriptorsAfterDetailedTimings());
+    pane->SetDescriptorsAfterDetailedTimings(model->GetDescriptorsAfterDetailedTimings());
+    // Until the user edits something of it, the extension is saved as it was
+    // loaded, its frame included; what an edit of it cannot keep is told now.
+    pane->SetLoadedExtension(raw);
 }
 
 void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY_ID* extension,
@@ -429,7 +509,6 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
 
     QByteArray raw;
     extension->GetRawData(raw);
-    DescribeDisplayIdLosses(raw, number, loadLosses);
     pane->setProperty(LOADED_SECTION_PROPERTY, raw);
 
     // Each block is held as its loaded bytes until its editor is first
@@ -460,13 +539,16 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
             [&steps](CLASS_ABSTRACT_EDID_WIDGET* editor) { return DisplayIdEditorOutput(steps, editor); });
         if (DisplayIdRoundTrip(steps, bytes) != bytes)
         {
-            loadHeld << QStringLiteral("DisplayID extension %1: %2 block at byte %3 %4")
+            loadHeld << QStringLiteral("DisplayID extension %1: %2 at byte %3 %4")
                             .arg(number)
-                            .arg(GetDisplayIdBlockName(kind))
+                            .arg(RowBlockName(GetDisplayIdBlockName(kind)))
                             .arg(at)
                             .arg(HELD_UNTIL_EDITED);
         }
     }
+    // Until the user edits something of it, the extension is saved as it was
+    // loaded, its section header and padding included.
+    pane->SetLoadedExtension(raw);
 }
 
 void CLASS_BACKEND_ADVANCED_MODE::LoadWizardInfo(CLASS_ADVANCED_MODE_WIDGET* advancedWidget,

@@ -154,11 +154,6 @@ QByteArray DisplayIdEditorOutput(const T_DISPLAY_ID_STEPS& steps, CLASS_ABSTRACT
 // once its fields are encoded again.
 QByteArray DisplayIdRoundTrip(const T_DISPLAY_ID_STEPS& steps, const QByteArray& bytes);
 
-// What a loaded extension holds that the editors do not carry, one line per
-// finding appended to losses (number: the extension's place in the file).
-void DescribeCeaLosses(const QByteArray& raw, const QList<CEA::T_DATA_BLOCK_TAG>& tags,
-                       const QList<SDWord>& kinds, SDWord number, QStringList& losses);
-void DescribeDisplayIdLosses(const QByteArray& raw, SDWord number, QStringList& losses);
 } // namespace ADVANCED_MODE_STEPS
 
 #endif // BACKEND_CLASSBACKENDADVANCEDMODESTEPS_H

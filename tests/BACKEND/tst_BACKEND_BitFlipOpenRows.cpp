@@ -15,6 +15,7 @@
 
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 #include "BACKEND/Backend_ClassBackendAdvancedModeSteps.h"
+#include "MODULES/QT_EDID/EDID_PartNames.h"
 #include "AdvancedModeTestSupport.h"
 #include "EditorTestSupport.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedCeaWidget.h"
@@ -80,6 +81,13 @@ void Draw(const QStringList& files, int flip, QString& path, int& bit)
 const QString HELD =
     QStringLiteral(" cannot be shown whole by its editor and is kept as loaded until you edit it");
 
+// A row's name as the load message names its block: "Audio Data Block",
+// "Colorimetry block".
+QString AsBlockName(const QString& row)
+{
+    return row.endsWith(QStringLiteral("Block")) ? row : row + QStringLiteral(" block");
+}
+
 // Where the editors themselves do not give back what was loaded, in the
 // words of the load message: every base-block run, data block and DisplayID
 // block whose editor (built, as if edited) writes other bytes.
@@ -101,12 +109,19 @@ QStringList EditorsThatDiffer(T_MODE& mode, const CLASS_EDID& edid, const QByteA
                 continue;
             QString name = GetEdidBlockName(page);
             if (page == GUI_EDID_STANDARD_TIMINGS)
-                name = QStringLiteral("standard timing %1").arg((range.first - 38) / 2 + 1);
+                name += QStringLiteral(", standard timing %1").arg((range.first - 38) / 2 + 1);
             else if (page == GUI_EDID_DETAILED_DESCRIPTORS)
-                name = QStringLiteral("descriptor %1").arg((range.first - 54) / 18 + 1);
-            found
-                << QStringLiteral("Base block: %1 (bytes %2-%3)").arg(name).arg(range.first).arg(range.last) +
-                       HELD;
+            {
+                // The slot and what it holds, as its row names it.
+                const QByteArray descriptor = base.mid(range.first, 18);
+                name += QStringLiteral(" %1").arg((range.first - 54) / 18 + 1);
+                if (descriptor.count('\0') != 18)
+                    name += QStringLiteral(", ") + BaseDescriptorName(descriptor);
+            }
+            const QString bytes = range.first == range.last
+                                      ? QStringLiteral("byte %1").arg(range.first)
+                                      : QStringLiteral("bytes %1-%2").arg(range.first).arg(range.last);
+            found << QStringLiteral("Base block: %1 (%2)").arg(name, bytes) + HELD;
         }
     }
     int number = 0;
@@ -139,9 +154,9 @@ QStringList EditorsThatDiffer(T_MODE& mode, const CLASS_EDID& edid, const QByteA
                     CeaEditorOutput(kind, pane->GetBuiltEditor(static_cast<T_GUI_CEA_BLOCKS>(kind), n));
                 const QByteArray area = written.mid(4, qMax(0, int(At(written, 2)) - 4));
                 if (area != blocks.value(i))
-                    found << QStringLiteral("CEA-861 extension %1: %2 block at byte %3")
+                    found << QStringLiteral("CEA-861 extension %1: %2 at byte %3")
                                      .arg(number)
-                                     .arg(GetCeaBlockName(kind))
+                                     .arg(AsBlockName(GetCeaBlockName(kind)))
                                      .arg(offset) +
                                  HELD;
             }
@@ -167,9 +182,9 @@ QStringList EditorsThatDiffer(T_MODE& mode, const CLASS_EDID& edid, const QByteA
                     DISPLAY_ID_STEPS_TABLE[kind],
                     pane->GetBuiltEditor(static_cast<T_GUI_DISPLAY_ID_BLOCKS>(kind), n));
                 if (written != bytes)
-                    found << QStringLiteral("DisplayID extension %1: %2 block at byte %3")
+                    found << QStringLiteral("DisplayID extension %1: %2 at byte %3")
                                      .arg(number)
-                                     .arg(GetDisplayIdBlockName(kind))
+                                     .arg(AsBlockName(GetDisplayIdBlockName(kind)))
                                      .arg(offset) +
                                  HELD;
             }

@@ -229,13 +229,16 @@ void TestBackendAdvancedMode::loadDropsAndTells_data()
     QTest::addColumn<QStringList>("told");      // texts the load message contains
     QTest::newRow("unknown extended tag, VESA transfer, video")
         << Hex("E21200A1004110") << QList<int>({GUI_CEA_VIDEO_DATA})
-        << QStringList({"extended tag 18 block at byte 4 is left out",
-                        "VESA display transfer characteristic block at byte 7 is left out"});
-    QTest::newRow("VESA display device") << Hex("E202004110") << QList<int>({GUI_CEA_VIDEO_DATA})
-                                         << QStringList({"VESA display device block at byte 4 is left out"});
+        << QStringList({"HDMI Audio Data Block (bytes 4-6) has no editor",
+                        "VESA Display Transfer Characteristic Data Block (bytes 7-8) has no editor"});
+    QTest::newRow("VESA display device")
+        << Hex("E202004110") << QList<int>({GUI_CEA_VIDEO_DATA})
+        << QStringList({"VESA Display Device Data Block (bytes 4-6) has no editor"});
     QTest::newRow("reserved tag ends the list")
         << Hex("41100100") + Hex("4110") << QList<int>({GUI_CEA_VIDEO_DATA})
-        << QStringList({"follows a block that ends the list"});
+        << QStringList(
+               {"data block of reserved tag 0 (bytes 6-7) ends the list of data blocks and has no editor",
+                "Video Data Block (bytes 8-9) follows a block that ends the list and has no editor"});
     QTest::newRow("everything carried") << Hex("4110") << QList<int>({GUI_CEA_VIDEO_DATA}) << QStringList();
     // Reserved SVD codes 0 and 128; an L-PCM descriptor with reserved bits, an
     // MPEG-H 3D descriptor with bits in its unused channel field and one of a
@@ -267,10 +270,12 @@ void TestBackendAdvancedMode::loadDropsAndTells()
     for (T_GUI_CEA_BLOCKS kind : mode.widget.GetCeaWidgets().at(0)->GetBlockTypes())
         rows << int(kind);
     QCOMPARE(rows, kinds);
+    // Untouched, the extension comes back as loaded, blocks without an
+    // editor included; they are named as kept until it is edited.
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(base + cea));
     if (told.isEmpty())
     {
         QCOMPARE(dialogs.messages.size(), 0);
-        QCOMPARE(mode.backend.GetEdidData(), base + cea);
         return;
     }
     QCOMPARE(dialogs.messages.size(), 1);
@@ -418,10 +423,10 @@ void TestBackendAdvancedMode::displayIdSectionLayout()
 
 void TestBackendAdvancedMode::loadInvalidCeaRevision()
 {
-    // A revision-1 CTA block is invalid for the model, whose getters refuse
-    // it: its editors open empty. Its data blocks are still kept as they
-    // were loaded, whether their rows are opened or not, and the user is
-    // told which ones the editors cannot show.
+    // A revision-1 CTA block is invalid for the model; its editors read it
+    // as revision 3, so they show its data blocks. Untouched, it is saved as
+    // loaded, whether its rows are opened or not; the user is told that an
+    // edit saves it as revision 3.
     DialogResponder dialogs;
     QByteArray cea = Hex("02010B00"
                          "421004"
@@ -436,26 +441,23 @@ void TestBackendAdvancedMode::loadInvalidCeaRevision()
     mode.backend.LoadEdid(edid);
     Pump();
     QCOMPARE(mode.widget.GetCeaWidgets().size(), 1);
+    QCOMPARE(mode.widget.GetCeaWidgets().at(0)->GetBlockTypes(),
+             QList<T_GUI_CEA_BLOCKS>({GUI_CEA_VIDEO_DATA, GUI_CEA_AUDIO_DATA}));
     QCOMPARE(dialogs.messages.size(), 1);
-    const QString text = dialogs.messages.at(0).text;
-    QVERIFY2(text.contains(QStringLiteral("CEA-861 extension 1: revision 1 is saved as revision 3")),
-             qPrintable(text));
-    QVERIFY2(!text.contains(QStringLiteral("left out")), qPrintable(text));
-    QVERIFY2(
-        text.contains(QStringLiteral("CEA-861 extension 1: Video Data Block block at byte 4 cannot be shown "
-                                     "whole by its editor and is kept as loaded until you edit it")),
-        qPrintable(text));
-    QVERIFY2(
-        text.contains(QStringLiteral("CEA-861 extension 1: Audio Data Block block at byte 7 cannot be shown "
-                                     "whole by its editor")),
-        qPrintable(text));
-    const QByteArray held = mode.backend.GetEdidData();
-    QCOMPARE(held.mid(128 + 2, 9).toHex(' '), QByteArray("0b 00 42 10 04 23 09 07 07"));
-    QCOMPARE(int(static_cast<Byte>(held.at(129))), 3);
+    QCOMPARE(mode.backend.GetLoadKeptUntilExtensionEdited(),
+             QStringList(
+                 {"CEA-861 extension 1: revision 1; once you edit this extension it is saved as revision 3 "
+                  "with the same detailed timings"}));
+    QCOMPARE(mode.backend.GetLoadHeldParts(), QStringList());
+    QCOMPARE(mode.backend.GetEdidData().toHex(' '), (base + cea).toHex(' '));
     // Every row opened: nothing changes.
     mode.widget.GetCeaWidgets().at(0)->GetWidgets();
     Pump();
-    QCOMPARE(mode.backend.GetEdidData().toHex(' '), held.toHex(' '));
+    QCOMPARE(mode.backend.GetEdidData().toHex(' '), (base + cea).toHex(' '));
+    // The editors show what the blocks hold.
+    QCOMPARE(mode.widget.GetCeaWidgets().at(0)->GetVideoDataWidgets().size(), 1);
+    QCOMPARE(mode.backend.GetEditorsData().mid(128 + 1, 10).toHex(' '),
+             QByteArray("03 0b 00 42 10 04 23 09 07 07"));
 }
 
 void TestBackendAdvancedMode::spaceChecks()

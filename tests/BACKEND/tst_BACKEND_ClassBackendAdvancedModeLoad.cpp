@@ -229,9 +229,10 @@ void TestBackendAdvancedModeLoad::everyRowOnceEqualsEveryEditorAtOnce()
 
 void TestBackendAdvancedModeLoad::corpusBuiltEqualsHeld()
 {
-    // Every real EDID: the bytes with every block held as loaded, then what
-    // every editor gives once built, as if the user had edited it. Where
-    // they differ, an editor does not give back what it was given.
+    // Every real EDID: the bytes with every block held as loaded (each
+    // extension rebuilt around them, as an edit elsewhere in it does), then
+    // what every editor gives once built, as if the user had edited it.
+    // Where they differ, an editor does not give back what it was given.
     DialogResponder dialogs;
     T_MODE mode(true);
     QStringList differing;
@@ -241,7 +242,7 @@ void TestBackendAdvancedModeLoad::corpusBuiltEqualsHeld()
         const QByteArray file = ReadFileBytes(path);
         mode.backend.LoadEdid(CLASS_EDID(file));
         Pump(2);
-        const QByteArray held = mode.backend.GetEdidData();
+        const QByteArray held = mode.backend.GetRebuiltData();
         BuildEveryEditor(mode.widget);
         Pump(2);
         const QByteArray built = mode.backend.GetEditorsData();

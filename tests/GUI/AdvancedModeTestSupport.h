@@ -58,13 +58,32 @@ inline void SelectEveryRow(CLASS_ADVANCED_MODE_WIDGET& widget, int pumpRounds = 
     }
 }
 
+// The whole blocks at the end of a dump that only repeat the EDID its byte
+// 126 declares (a read past the end of the display's memory); 0 when the
+// blocks after the declared ones are not all such a copy.
+inline int RepeatedEdidBlocks(const QByteArray& file)
+{
+    const int blocks = static_cast<int>(file.size() / 128);
+    const int declared = file.size() >= 128 ? 1 + static_cast<quint8>(file.at(126)) : 0;
+    if (declared == 0 || blocks <= declared)
+        return 0;
+    for (int k = declared; k < blocks; ++k)
+    {
+        if (file.mid(k * 128, 128) != file.mid((k % declared) * 128, 128))
+            return 0;
+    }
+    return blocks - declared;
+}
+
 // The bytes the advanced mode can hold of a file: the base block, then the
-// CEA-861 blocks, then the DisplayID blocks, each in file order.
+// CEA-861 blocks, then the DisplayID blocks, each in file order; a copy of
+// the EDID after it is not read.
 inline QByteArray CarriedBytes(const QByteArray& file)
 {
     QByteArray cea;
     QByteArray displayId;
-    for (int offset = 128; offset + 128 <= file.size(); offset += 128)
+    const int end = static_cast<int>(file.size() / 128 - RepeatedEdidBlocks(file)) * 128;
+    for (int offset = 128; offset + 128 <= end; offset += 128)
     {
         const QByteArray block = file.mid(offset, 128);
         if (static_cast<quint8>(block.at(0)) == 0x02)

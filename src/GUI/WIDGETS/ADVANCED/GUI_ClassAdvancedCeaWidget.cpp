@@ -71,6 +71,16 @@ Bool IsKind(SDWord type)
 {
     return static_cast<DWord>(type) < static_cast<DWord>(GUI_CEA_BLOCK_COUNT);
 }
+
+// Byte 3 of the extension as the header editor gives it.
+Byte SupportByte(CLASS_MONITOR_SUPPORT_WIDGET* header)
+{
+    CLASS_EXTENSION_CEA_861::T_MONITOR_SUPPORT support;
+    header->GetMonitorSupport(support);
+    return static_cast<Byte>((support.underscan ? 0x80 : 0) | (support.basicAudio ? 0x40 : 0) |
+                             (support.ycbcr444 ? 0x20 : 0) | (support.ycbcr422 ? 0x10 : 0) |
+                             (support.nativeDtdCount & 0x0F));
+}
 } // namespace
 
 CLASS_ADVANCED_CEA_WIDGET::CLASS_ADVANCED_CEA_WIDGET(QWidget* parent)
@@ -199,6 +209,19 @@ Bool CLASS_ADVANCED_CEA_WIDGET::WriteLoadedBlock(T_GUI_CEA_BLOCKS type, SDWord i
         return false;
     }
     return entry->held.write(extension);
+}
+
+void CLASS_ADVANCED_CEA_WIDGET::SetLoadedExtension(const QByteArray& bytes)
+{
+    loadedExtension = bytes;
+    loadedRows = static_cast<SDWord>(entries.size()) - 1;
+    loadedSupport = headerWidget != nullptr ? SupportByte(headerWidget) : 0;
+}
+
+Bool CLASS_ADVANCED_CEA_WIDGET::IsUntouched() const
+{
+    return loadedExtension.size() == 128 && headerWidget != nullptr &&
+           SupportByte(headerWidget) == loadedSupport && HeldRowsAllHeld(entries, loadedRows);
 }
 
 void CLASS_ADVANCED_CEA_WIDGET::DeleteBlock(T_GUI_CEA_BLOCKS type, SDWord index)

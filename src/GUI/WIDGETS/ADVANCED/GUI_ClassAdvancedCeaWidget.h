@@ -128,6 +128,17 @@ public:
     // True for the kinds whose editors' changes reach the space check.
     static Bool IsRelayedKind(T_GUI_CEA_BLOCKS type);
 
+    // The extension as it was loaded, given once its header and rows are in
+    // place: what the header shows then, and the rows, are "not edited".
+    void SetLoadedExtension(const QByteArray& bytes);
+    QByteArray GetLoadedExtension() const { return loadedExtension; }
+    // True while nothing of a loaded extension is edited: the header gives
+    // what it gave right after the load, every row is a loaded block still
+    // held, and none was added or deleted. The extension is then written as
+    // it was loaded, frame included (revision, offsets, padding, blocks that
+    // have no editor). Asking changes nothing.
+    Bool IsUntouched() const;
+
     // The loaded 18-byte descriptors of the detailed timing area that are
     // not detailed timings (serial number, dummy, ...): no editor shows
     // them; they are written back as they are, behind the detailed timings.
@@ -179,6 +190,11 @@ private:
     QList<T_GUI_CEA_BLOCKS> blockTypes;
     SDWord currentRow = 0;
     QByteArray keptDescriptors;
+    QByteArray loadedExtension;
+    // The header's byte 3 right after the load, and the number of rows then
+    // (the header's not counted); -1 for an extension the user added.
+    Byte loadedSupport = 0;
+    SDWord loadedRows = -1;
 };
 
 #endif // GUI_CLASSADVANCEDCEAWIDGET_H

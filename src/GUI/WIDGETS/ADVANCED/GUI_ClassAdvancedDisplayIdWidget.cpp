@@ -233,6 +233,31 @@ CLASS_ABSTRACT_EDID_WIDGET* CLASS_ADVANCED_DISPLAYID_WIDGET::GetBuiltEditor(T_GU
     return entry != nullptr ? entry->editor : nullptr;
 }
 
+namespace
+{
+// What the header editor gives: product type, extension count and version.
+QString HeaderValues(const CLASS_DISPLAY_ID_HEADER* header)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(header->GetProductType())
+        .arg(header->GetExtensionCount())
+        .arg(header->GetVersion().toString());
+}
+} // namespace
+
+void CLASS_ADVANCED_DISPLAYID_WIDGET::SetLoadedExtension(const QByteArray& bytes)
+{
+    loadedExtension = bytes;
+    loadedRows = static_cast<SDWord>(entries.size()) - 1;
+    loadedHeader = headerWidget != nullptr ? HeaderValues(headerWidget) : QString();
+}
+
+Bool CLASS_ADVANCED_DISPLAYID_WIDGET::IsUntouched() const
+{
+    return loadedExtension.size() == 128 && headerWidget != nullptr &&
+           HeaderValues(headerWidget) == loadedHeader && HeldRowsAllHeld(entries, loadedRows);
+}
+
 Bool CLASS_ADVANCED_DISPLAYID_WIDGET::IsBlockHeld(T_GUI_DISPLAY_ID_BLOCKS type, SDWord index,
                                                   Bool asEdited) const
 {

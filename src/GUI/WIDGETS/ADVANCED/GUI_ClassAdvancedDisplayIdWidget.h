@@ -102,6 +102,17 @@ public:
     // when the row is selected before it is shown.
     void PrepareRow(SDWord row);
 
+    // The extension as it was loaded, given once its header and rows are in
+    // place: what the header shows then, and the rows, are "not edited".
+    void SetLoadedExtension(const QByteArray& bytes);
+    QByteArray GetLoadedExtension() const { return loadedExtension; }
+    // True while nothing of a loaded extension is edited: the header gives
+    // what it gave right after the load, every row is a loaded block still
+    // held, and none was added or deleted. The extension is then written as
+    // it was loaded, its section header, padding and blocks without editors
+    // included. Asking changes nothing.
+    Bool IsUntouched() const;
+
     QList<T_GUI_DISPLAY_ID_BLOCKS> GetBlockTypes() const { return blockTypes; }
     CLASS_DISPLAY_ID_HEADER* GetHeaderWidget() const { return headerWidget; }
     // Every editor in row order, the header first (built on demand).
@@ -181,6 +192,11 @@ private:
     QList<T_ENTRY*> entriesOfKind[GUI_DISPLAY_ID_BLOCK_COUNT];
     QList<T_GUI_DISPLAY_ID_BLOCKS> blockTypes;
     SDWord currentRow = 0;
+    QByteArray loadedExtension;
+    // What the header gave right after the load, and the number of rows then
+    // (the header's not counted); -1 for an extension the user added.
+    QString loadedHeader;
+    SDWord loadedRows = -1;
 };
 
 #endif // GUI_CLASSADVANCEDDISPLAYIDWIDGET_H

@@ -134,4 +134,19 @@ template <class ENTRY> Bool HeldRowsIsHeld(ENTRY* entry, Bool asEdited)
     return true;
 }
 
+// True while every row of a loaded pane (the header's row, the first, not
+// counted) is a loaded block still held, and none was added or deleted
+// since loadedRows rows were loaded.
+template <class ENTRY> Bool HeldRowsAllHeld(const QList<ENTRY*>& entries, SDWord loadedRows)
+{
+    if (loadedRows < 0 || entries.size() - 1 != loadedRows)
+        return false;
+    for (int i = 1; i < entries.size(); ++i)
+    {
+        if (!HeldRowsIsHeld(entries.at(i), false))
+            return false;
+    }
+    return true;
+}
+
 #endif // GUI_HELDEDITORROWS_H
