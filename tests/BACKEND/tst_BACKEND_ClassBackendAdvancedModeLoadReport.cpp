@@ -84,6 +84,36 @@ QByteArray DisplayId20()
     return Block(section);
 }
 
+// The open message by its parts: the paragraph without a list (the copy of
+// the EDID), and the lines under each header, keyed by the header's first
+// words.
+struct T_MESSAGE
+{
+    QString copy;
+    QStringList lost; // "... will not be saved as they were:"
+    QStringList held; // "... cannot be shown whole by their editors ..."
+    QStringList kept; // "... until you edit the extension that holds them:"
+};
+
+T_MESSAGE Parse(const QString& text)
+{
+    T_MESSAGE message;
+    for (const QString& paragraph : text.split(QStringLiteral("\n\n")))
+    {
+        QStringList items = paragraph.split(QStringLiteral("\n- "));
+        const QString head = items.takeFirst();
+        if (items.isEmpty())
+            message.copy = head;
+        else if (head.contains(QStringLiteral("will not be saved as they were")))
+            message.lost = items;
+        else if (head.contains(QStringLiteral("cannot be shown whole")))
+            message.held = items;
+        else if (head.contains(QStringLiteral("until you edit the extension")))
+            message.kept = items;
+    }
+    return message;
+}
+
 const QString COPY_TWICE = QStringLiteral(
     "The file holds this EDID twice, one copy after the other; the second copy is not loaded.");
 } // namespace
@@ -191,25 +221,22 @@ void TestBackendAdvancedModeLoadReport::openTellsAndKeeps()
     T_MODE mode(true);
     mode.backend.LoadEdid(CLASS_EDID(file));
     Pump();
-    QCOMPARE(mode.backend.GetLoadCopyNote(), copy);
-    QCOMPARE(mode.backend.GetLoadLosses(), losses);
-    QCOMPARE(mode.backend.GetLoadHeldParts(), QStringList());
-    QCOMPARE(mode.backend.GetLoadKeptUntilExtensionEdited(), kept);
     QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(saved));
     QVERIFY(mode.backend.CheckCeaSpace());
     QVERIFY(mode.backend.CheckDisplayIdSpace());
-    // Every row opened: still the same bytes and message.
+    // Every row opened: still the same bytes.
     SelectEveryRow(mode.widget);
     QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(saved));
-    // One message, a warning only when something is not saved as it was.
+    // One message, line by line; a warning only when something is not saved
+    // as it was.
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("Open EDID"));
+    const T_MESSAGE message = Parse(dialogs.messages.at(0).text);
+    QCOMPARE(message.copy, copy);
+    QCOMPARE(message.lost, losses);
+    QCOMPARE(message.held, QStringList());
+    QCOMPARE(message.kept, kept);
     QCOMPARE(dialogs.messages.at(0).icon, losses.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
-    const QString text = dialogs.messages.at(0).text;
-    if (!copy.isEmpty())
-        QVERIFY(text.startsWith(copy));
-    for (const QString& line : losses + kept)
-        QVERIFY2(text.contains(QStringLiteral("\n- ") + line), qPrintable(text));
 }
 
 void TestBackendAdvancedModeLoadReport::editedRevision1KeepsItsTimings()
