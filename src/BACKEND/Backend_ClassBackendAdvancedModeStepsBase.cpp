@@ -1,6 +1,6 @@
-// The advanced back-end's steps for the base block: the values every page's editors show, read once from
-// a loaded EDID, and per page how they are shown in its editors, taken back from them and written to an
-// EDID being built.
+// The advanced back-end's steps for the base block: per page, how its values are read from a loaded EDID,
+// shown in its editors, taken back from them and written to an EDID being built; the values of every page
+// read at once (ReadBaseValues), and the base block they give (BaseFromValues).
 
 #include "BACKEND/Backend_ClassBackendAdvancedModeSteps.h"
 
@@ -37,10 +37,9 @@ QByteArray BaseTemplate()
 }
 
 // ---------------------------------------------------------------------------
-// The base block. Every value is read once from the loaded EDID; each page
-// shows its values, takes them back from its editors and writes them, so
-// that loading, assembling and the load report's check go through the same
-// code.
+// The base block. Each page reads its values from the loaded EDID, shows
+// them, takes them back from its editors and writes them, so that loading,
+// assembling and the load report's check go through the same code.
 
 namespace
 {
@@ -293,6 +292,15 @@ void WriteDescriptor(const T_DESCRIPTOR_VALUES& values, Byte j, CLASS_EDID& edid
 
 // ----- Pages
 
+void ReadVendor(const CLASS_EDID& edid, T_BASE_VALUES& v)
+{
+    v.manufacturerId = edid.GetManufacturerName();
+    v.manufacturerIdReservedBit = edid.GetManufacturerIdReservedBit();
+    // As the editor shows them: four and eight hexadecimal digits.
+    v.productId = edid.GetProductCodeString().rightJustified(4, QLatin1Char('0'));
+    v.serialNumber = edid.GetProductSerialNumber().rightJustified(8, QLatin1Char('0'));
+    v.date = edid.GetWeekAndYearOfManufactureOrModelYear();
+}
 void ShowVendor(const T_BASE_VALUES& v, CLASS_ADVANCED_EDID_WIDGET* pane)
 {
     CLASS_VENDOR_PRODUCT_WIDGET* vendor = pane->GetVendorProductWidget();
@@ -322,6 +330,11 @@ void WriteVendor(const T_BASE_VALUES& v, CLASS_EDID& edid)
 
 // Gamma: byte FF (defined in an extension) gives no value; the editor then
 // shows that choice.
+void ReadGamma(const CLASS_EDID& edid, T_BASE_VALUES& v)
+{
+    v.gamma = CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET::GAMMA_DEFINED_IN_EXTENSION;
+    edid.GetGammaValue(v.gamma);
+}
 void ShowGamma(const T_BASE_VALUES& v, CLASS_ADVANCED_EDID_WIDGET* pane)
 {
     pane->GetDisplayTransfertCaractWidget()->SetGamma(v.gamma);
@@ -336,6 +349,14 @@ void WriteGamma(const T_BASE_VALUES& v, CLASS_EDID& edid)
 }
 
 // Video input: the editor uses the record that matches the kind of input.
+void ReadVideoInput(const CLASS_EDID& edid, T_BASE_VALUES& v)
+{
+    // Both input records are asked (the getter of the other kind refuses
+    // and traces why); the editor uses the matching one.
+    v.digital = edid.IsInterfaceDigital();
+    edid.GetAnalogVideoInputDefinition(v.analog);
+    edid.GetDigitalVideoInputDefinition(v.digitalInput);
+}
 void ShowVideoInput(const T_BASE_VALUES& v, CLASS_ADVANCED_EDID_WIDGET* pane)
 {
     pane->GetVideoInputDefWidget()->SetVideoInputDefinition(v.digital, v.analog, v.digitalInput);
@@ -355,6 +376,17 @@ void WriteVideoInput(const T_BASE_VALUES& v, CLASS_EDID& edid)
         edid.SetAnalogVideoInputDefinition(v.analog);
 }
 
+void ReadScreenSize(const CLASS_EDID& edid, T_BASE_VALUES& v)
+{
+    DWord sizes[2] = {0, 0};
+    if (edid.GetHorizontalAndVerticalScreenSize(sizes))
+    {
+        v.sizes[0] = static_cast<int>(sizes[0]);
+        v.sizes[1] = static_cast<int>(sizes[1]);
+    }
+    edid.GetAspectRatio(v.ratio);
+    v.screenMode = static_cast<int>(edid.GetScreenInfoType());
+}
 void ShowScreenSize(const T_BASE_VALUES& v, CLASS_ADVANCED_EDID_WIDGET* pane)
 {
     pane->GetScreenSizeWidget()->SetScreenSize(v.screenMode, v.sizes, v.ratio);
@@ -377,6 +409,10 @@ void WriteScreenSize(const T_BASE_VALUES& v, CLASS_EDID& edid)
     }
 }
 
+void ReadFeatures(const CLASS_EDID& edid, T_BASE_VALUES& v)
+{
+    edid.GetFeatureSupport(v.features);
+}
 void ShowFeatures(const T_BASE_VALUES& v, CLASS_ADVANCED_EDID_WIDGET* pane)
 {
     pane->GetFeatureSupportWidget()->SetFeatureSupport(v.digital, v.features);
@@ -390,6 +426,10 @@ void WriteFeatures(const T_BASE_VALUES& v, CLASS_EDID& edid)
     edid.SetFeatureSupport(v.features);
 }
 
+void ReadChromaticity(const CLASS_EDID& edid, T_BASE_VALUES& v)
+{
+    edid.GetDisplayChromacityCoordinates(v.chromaticity);
+}
 void ShowChromaticity(const T_BASE_VALUES& v, CLASS_ADVANCED_EDID_WIDGET* pane)
 {
     pane->GetChromacityWidget()->SetChromaticity(v.chromaticity);
@@ -404,6 +444,12 @@ void WriteChromaticity(const T_BASE_VALUES& v, CLASS_EDID& edid)
 }
 
 // Established timings I and II, with the manufacturer's timings of byte 37.
+void ReadEstablished(const CLASS_EDID& edid, T_BASE_VALUES& v)
+{
+    for (int k = 0; k < 17; ++k)
+        v.established.setBit(k, edid.IsEstablishedTimingSetted(k));
+    v.manufacturerTimings = edid.GetManufacturerTimings();
+}
 void ShowEstablished(const T_BASE_VALUES& v, CLASS_ADVANCED_EDID_WIDGET* pane)
 {
     pane->GetEstablishedTimingWidget()->SetEstablishedTimings(v.established);
@@ -423,6 +469,11 @@ void WriteEstablished(const T_BASE_VALUES& v, CLASS_EDID& edid)
     edid.SetManufacturerTimings(v.manufacturerTimings);
 }
 
+void ReadStandardTimings(const CLASS_EDID& edid, T_BASE_VALUES& v)
+{
+    for (int i = 0; i < 8; ++i)
+        edid.GetStandardTimingParameters(v.standardTimings[i], i);
+}
 void ShowStandardTimings(const T_BASE_VALUES& v, CLASS_ADVANCED_EDID_WIDGET* pane)
 {
     const auto editors = pane->GetStandardTimingWidgets();
@@ -444,6 +495,14 @@ void WriteStandardTimings(const T_BASE_VALUES& v, CLASS_EDID& edid)
 // Descriptors. The hosts learn the EDID's version first: a 1.3 EDID that
 // holds a descriptor of a 1.4-only kind keeps it (the later switch of the
 // pane to 1.3 then finds the hosts already there).
+void ReadDescriptors(const CLASS_EDID& edid, T_BASE_VALUES& v)
+{
+    QByteArray base;
+    edid.GetRawData(base);
+    v.edid14 = edid.GetVersionAndRevision().minorVersion() != 3;
+    for (Byte j = 0; j < 4; ++j)
+        v.descriptors[j] = ReadDescriptor(edid, j, base);
+}
 void ShowDescriptors(const T_BASE_VALUES& v, CLASS_ADVANCED_EDID_WIDGET* pane)
 {
     const auto hosts = pane->GetBlockDescriptorTypeWidgets();
@@ -465,57 +524,37 @@ void WriteDescriptors(const T_BASE_VALUES& v, CLASS_EDID& edid)
 }
 } // namespace
 
+// Page by page in the order of their bytes (the table holds the pages in
+// the order the assembly writes them): the getters that refuse trace why in
+// the order of the block.
 T_BASE_VALUES ReadBaseValues(const CLASS_EDID& edid)
 {
     T_BASE_VALUES v;
-    QByteArray base;
-    edid.GetRawData(base);
-    v.manufacturerId = edid.GetManufacturerName();
-    v.manufacturerIdReservedBit = edid.GetManufacturerIdReservedBit();
-    // As the editor shows them: four and eight hexadecimal digits.
-    v.productId = edid.GetProductCodeString().rightJustified(4, QLatin1Char('0'));
-    v.serialNumber = edid.GetProductSerialNumber().rightJustified(8, QLatin1Char('0'));
-    v.date = edid.GetWeekAndYearOfManufactureOrModelYear();
-    // Both input records are asked (the getter of the other kind refuses
-    // and traces why); the editor uses the matching one.
-    v.digital = edid.IsInterfaceDigital();
-    edid.GetAnalogVideoInputDefinition(v.analog);
-    edid.GetDigitalVideoInputDefinition(v.digitalInput);
-    DWord sizes[2] = {0, 0};
-    if (edid.GetHorizontalAndVerticalScreenSize(sizes))
-    {
-        v.sizes[0] = static_cast<int>(sizes[0]);
-        v.sizes[1] = static_cast<int>(sizes[1]);
-    }
-    edid.GetAspectRatio(v.ratio);
-    v.screenMode = static_cast<int>(edid.GetScreenInfoType());
-    v.gamma = CLASS_DISPLAY_TRANSFERT_CARACT_WIDGET::GAMMA_DEFINED_IN_EXTENSION;
-    edid.GetGammaValue(v.gamma);
-    edid.GetFeatureSupport(v.features);
-    edid.GetDisplayChromacityCoordinates(v.chromaticity);
-    for (int k = 0; k < 17; ++k)
-        v.established.setBit(k, edid.IsEstablishedTimingSetted(k));
-    v.manufacturerTimings = edid.GetManufacturerTimings();
-    for (int i = 0; i < 8; ++i)
-        edid.GetStandardTimingParameters(v.standardTimings[i], i);
-    v.edid14 = edid.GetVersionAndRevision().minorVersion() != 3;
-    for (Byte j = 0; j < 4; ++j)
-        v.descriptors[j] = ReadDescriptor(edid, j, base);
+    ReadVendor(edid, v);
+    ReadVideoInput(edid, v);
+    ReadScreenSize(edid, v);
+    ReadGamma(edid, v);
+    ReadFeatures(edid, v);
+    ReadChromaticity(edid, v);
+    ReadEstablished(edid, v);
+    ReadStandardTimings(edid, v);
+    ReadDescriptors(edid, v);
     return v;
 }
 
 // In the order the assembly writes them (the version is written before
 // them all).
 const T_BASE_STEPS BASE_STEPS[GUI_EDID_BLOCK_COUNT - 1] = {
-    {GUI_EDID_VENDOR_PRODUCT_ID, &ShowVendor, &TakeVendor, &WriteVendor},
-    {GUI_EDID_TRANSFER_CHARACTERISTICS, &ShowGamma, &TakeGamma, &WriteGamma},
-    {GUI_EDID_VIDEO_INPUT_DEFINITION, &ShowVideoInput, &TakeVideoInput, &WriteVideoInput},
-    {GUI_EDID_SCREEN_SIZE, &ShowScreenSize, &TakeScreenSize, &WriteScreenSize},
-    {GUI_EDID_FEATURE_SUPPORT, &ShowFeatures, &TakeFeatures, &WriteFeatures},
-    {GUI_EDID_CHROMATICITY, &ShowChromaticity, &TakeChromaticity, &WriteChromaticity},
-    {GUI_EDID_ESTABLISHED_TIMINGS, &ShowEstablished, &TakeEstablished, &WriteEstablished},
-    {GUI_EDID_STANDARD_TIMINGS, &ShowStandardTimings, &TakeStandardTimings, &WriteStandardTimings},
-    {GUI_EDID_DETAILED_DESCRIPTORS, &ShowDescriptors, &TakeDescriptors, &WriteDescriptors},
+    {GUI_EDID_VENDOR_PRODUCT_ID, &ReadVendor, &ShowVendor, &TakeVendor, &WriteVendor},
+    {GUI_EDID_TRANSFER_CHARACTERISTICS, &ReadGamma, &ShowGamma, &TakeGamma, &WriteGamma},
+    {GUI_EDID_VIDEO_INPUT_DEFINITION, &ReadVideoInput, &ShowVideoInput, &TakeVideoInput, &WriteVideoInput},
+    {GUI_EDID_SCREEN_SIZE, &ReadScreenSize, &ShowScreenSize, &TakeScreenSize, &WriteScreenSize},
+    {GUI_EDID_FEATURE_SUPPORT, &ReadFeatures, &ShowFeatures, &TakeFeatures, &WriteFeatures},
+    {GUI_EDID_CHROMATICITY, &ReadChromaticity, &ShowChromaticity, &TakeChromaticity, &WriteChromaticity},
+    {GUI_EDID_ESTABLISHED_TIMINGS, &ReadEstablished, &ShowEstablished, &TakeEstablished, &WriteEstablished},
+    {GUI_EDID_STANDARD_TIMINGS, &ReadStandardTimings, &ShowStandardTimings, &TakeStandardTimings,
+     &WriteStandardTimings},
+    {GUI_EDID_DETAILED_DESCRIPTORS, &ReadDescriptors, &ShowDescriptors, &TakeDescriptors, &WriteDescriptors},
 };
 
 QByteArray BaseFromValues(const T_BASE_VALUES& values, SDWord minorVersion)

@@ -4,6 +4,8 @@
 
 #include "BACKEND/Backend_ClassBackendAdvancedModeSteps.h"
 
+#include <any>
+
 #include <QBitArray>
 
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassAudioDataWidgets.h"
@@ -45,24 +47,39 @@ QByteArray CeaTemplate()
 // ---------------------------------------------------------------------------
 // CEA-861 blocks. Each kind reads its record from the model, shows it in the
 // editor, takes it back from the editor and writes it to the model; the
-// steps of the table combine these four, so that loading, assembling and the
-// load report's check go through the same getter and adder.
+// table holds these four steps of every kind, with the record in a
+// std::any between them, so that loading, assembling and the load report's
+// check go through the same getter and adder.
 
 namespace
 {
-template <class KIND> void LoadKind(const CEA& e, SDWord n, CLASS_ABSTRACT_EDID_WIDGET* w)
+// The kind's record in a std::any; nullptr for a record of another kind
+// (which the steps of one row never hand each other).
+template <class KIND> const typename KIND::Record* RecordOf(const std::any& record)
 {
-    KIND::Show(As<typename KIND::Editor>(w), KIND::Read(e, n));
+    return std::any_cast<typename KIND::Record>(&record);
 }
 
-template <class KIND> Bool AddKind(CLASS_ABSTRACT_EDID_WIDGET* w, CEA& e)
+template <class KIND> std::any ReadKind(const CEA& model, SDWord n)
 {
-    return KIND::Write(e, KIND::Take(As<typename KIND::Editor>(w)));
+    return KIND::Read(model, n);
 }
 
-template <class KIND> Bool RoundTripKind(const CEA& loaded, SDWord n, CEA& e)
+template <class KIND> void ShowKind(const std::any& record, CLASS_ABSTRACT_EDID_WIDGET* editor)
 {
-    return KIND::Write(e, KIND::Read(loaded, n));
+    if (const typename KIND::Record* r = RecordOf<KIND>(record))
+        KIND::Show(As<typename KIND::Editor>(editor), *r);
+}
+
+template <class KIND> std::any TakeKind(CLASS_ABSTRACT_EDID_WIDGET* editor)
+{
+    return KIND::Take(As<typename KIND::Editor>(editor));
+}
+
+template <class KIND> Bool WriteKind(const std::any& record, CEA& extension)
+{
+    const typename KIND::Record* r = RecordOf<KIND>(record);
+    return r != nullptr && KIND::Write(extension, *r);
 }
 
 struct VideoData
@@ -368,11 +385,11 @@ struct DetailedTiming
 
 #define CEA_KIND(KIND, STEPS)                                                                                \
     {                                                                                                        \
-        KIND, &LoadKind<STEPS>, &AddKind<STEPS>, &RoundTripKind<STEPS>                                       \
+        KIND, &ReadKind<STEPS>, &ShowKind<STEPS>, &TakeKind<STEPS>, &WriteKind<STEPS>                        \
     }
 
 const T_CEA_STEPS CEA_STEPS[GUI_CEA_BLOCK_COUNT] = {
-    {GUI_CEA_HEADER, nullptr, nullptr, nullptr},
+    {GUI_CEA_HEADER, nullptr, nullptr, nullptr, nullptr},
     CEA_KIND(GUI_CEA_VIDEO_DATA, VideoData),
     CEA_KIND(GUI_CEA_AUDIO_DATA, AudioData),
     CEA_KIND(GUI_CEA_SPEAKER_ALLOCATION, SpeakerAllocation),
@@ -395,11 +412,30 @@ const T_CEA_STEPS CEA_STEPS[GUI_CEA_BLOCK_COUNT] = {
 };
 #undef CEA_KIND
 
+namespace
+{
+Bool HasSteps(SDWord kind)
+{
+    return kind > 0 && kind < GUI_CEA_BLOCK_COUNT;
+}
+} // namespace
+
+void CeaShowLoaded(const CEA& model, SDWord kind, SDWord n, CLASS_ABSTRACT_EDID_WIDGET* editor)
+{
+    if (HasSteps(kind))
+        CEA_STEPS[kind].show(CEA_STEPS[kind].read(model, n), editor);
+}
+
+Bool CeaWriteEditor(SDWord kind, CLASS_ABSTRACT_EDID_WIDGET* editor, CEA& extension)
+{
+    return HasSteps(kind) && CEA_STEPS[kind].write(CEA_STEPS[kind].take(editor), extension);
+}
+
 QByteArray CeaEditorOutput(SDWord kind, CLASS_ABSTRACT_EDID_WIDGET* editor)
 {
     CEA extension(CeaTemplate());
-    if (kind > 0 && kind < GUI_CEA_BLOCK_COUNT && editor != nullptr)
-        CEA_STEPS[kind].add(editor, extension);
+    if (editor != nullptr)
+        CeaWriteEditor(kind, editor, extension);
     QByteArray bytes;
     extension.GetRawData(bytes);
     return bytes;
@@ -408,8 +444,8 @@ QByteArray CeaEditorOutput(SDWord kind, CLASS_ABSTRACT_EDID_WIDGET* editor)
 QByteArray CeaRoundTrip(const CEA& loaded, SDWord kind, SDWord n)
 {
     CEA extension(CeaTemplate());
-    if (kind > 0 && kind < GUI_CEA_BLOCK_COUNT)
-        CEA_STEPS[kind].roundTrip(loaded, n, extension);
+    if (HasSteps(kind))
+        CEA_STEPS[kind].write(CEA_STEPS[kind].read(loaded, n), extension);
     QByteArray bytes;
     extension.GetRawData(bytes);
     const int end = qBound(4, static_cast<int>(static_cast<Byte>(bytes.at(2))), BLOCK_SIZE - 1);

@@ -66,37 +66,43 @@ QByteArray DisplayIdTemplate()
 }
 
 // ---------------------------------------------------------------------------
-// DisplayID blocks: the loader hands each editor a copy of its block; the
-// assembly has the editor write its controls into the block it holds and
-// takes a copy of it for the extension, so the editor keeps the one block it
-// owns and the extension owns its copies.
+// DisplayID blocks: the loader hands each editor a block of its own made
+// from the loaded bytes; the assembly has the editor write its controls into
+// the block it holds and takes a copy of it for the extension, so the editor
+// keeps the one block it owns and the extension owns its copies.
 
-template <class BLOCK> BLOCK* CopyOf(const CLASS_ABSTRACT_DATA_BLOCK* block)
+namespace
 {
-    return new BLOCK(block->GetRawData());
+template <class BLOCK> std::unique_ptr<CLASS_ABSTRACT_DATA_BLOCK> ReadBlock(const QByteArray& bytes)
+{
+    return std::make_unique<BLOCK>(bytes);
 }
 
-template <class BLOCK> CLASS_ABSTRACT_DATA_BLOCK* BlockOf(const QByteArray& bytes)
+// The editor takes the block through its slot that fills it from a block
+// (UPDATE), and owns it from then on. A block of another class (which the
+// steps of one row never hand each other) is not shown.
+template <class EDITOR, class BLOCK, auto UPDATE>
+void ShowBlock(std::unique_ptr<CLASS_ABSTRACT_DATA_BLOCK> block, CLASS_ABSTRACT_EDID_WIDGET* editor)
 {
-    return new BLOCK(bytes);
+    if (dynamic_cast<BLOCK*>(block.get()) == nullptr)
+    {
+        return;
+    }
+    (As<EDITOR>(editor)->*UPDATE)(static_cast<BLOCK*>(block.release()));
 }
 
-template <class EDITOR, class BLOCK, auto LOAD>
-void LoadDisplayIdBlock(const QByteArray& bytes, CLASS_ABSTRACT_EDID_WIDGET* editor)
-{
-    (As<EDITOR>(editor)->*LOAD)(new BLOCK(bytes));
-}
-
-template <class EDITOR, class BLOCK, auto WRITE>
-CLASS_ABSTRACT_DATA_BLOCK* WriteDisplayIdBlock(CLASS_ABSTRACT_EDID_WIDGET* editor)
+// The editor writes its controls into its block through its slot that does
+// (SAVE); the copy is made from the bytes it wrote.
+template <class EDITOR, class BLOCK, auto SAVE>
+std::unique_ptr<CLASS_ABSTRACT_DATA_BLOCK> TakeBlock(CLASS_ABSTRACT_EDID_WIDGET* editor)
 {
     EDITOR* typed = As<EDITOR>(editor);
     if (typed->GetDataBlock() == nullptr)
     {
         return nullptr;
     }
-    (typed->*WRITE)();
-    return CopyOf<BLOCK>(typed->GetDataBlock());
+    (typed->*SAVE)();
+    return std::make_unique<BLOCK>(typed->GetDataBlock()->GetRawData());
 }
 
 // Encodes a block's fields into its bytes again, for the classes that do.
@@ -106,19 +112,25 @@ template <class BLOCK> auto EncodeAgain(BLOCK& block, int) -> decltype(block.Upd
 }
 template <class BLOCK> void EncodeAgain(BLOCK&, long) {}
 
-// What an editor does with a block: its decoded fields (none for a block
-// its class finds invalid) encoded again.
-template <class BLOCK> QByteArray RoundTripBlock(const QByteArray& bytes)
+// What an editor does with a block it is handed and gives back unchanged:
+// the block's decoded fields (none for a block its class finds invalid)
+// encoded again. Empty for a block of another class.
+template <class BLOCK> QByteArray WriteBlock(CLASS_ABSTRACT_DATA_BLOCK& block)
 {
-    BLOCK block(bytes);
-    EncodeAgain(block, 0);
-    return block.GetRawData();
+    BLOCK* typed = dynamic_cast<BLOCK*>(&block);
+    if (typed == nullptr)
+    {
+        return QByteArray();
+    }
+    EncodeAgain(*typed, 0);
+    return typed->GetRawData();
 }
+} // namespace
 
-#define DISPLAY_ID_STEPS(KIND, EDITOR, BLOCK, LOAD, WRITE)                                                   \
+#define DISPLAY_ID_STEPS(KIND, EDITOR, BLOCK, UPDATE, SAVE)                                                  \
     {                                                                                                        \
-        KIND, &LoadDisplayIdBlock<EDITOR, BLOCK, &EDITOR::LOAD>,                                             \
-            &WriteDisplayIdBlock<EDITOR, BLOCK, &EDITOR::WRITE>, &BlockOf<BLOCK>, &RoundTripBlock<BLOCK>     \
+        KIND, &ReadBlock<BLOCK>, &ShowBlock<EDITOR, BLOCK, &EDITOR::UPDATE>,                                 \
+            &TakeBlock<EDITOR, BLOCK, &EDITOR::SAVE>, &WriteBlock<BLOCK>                                     \
     }
 
 const T_DISPLAY_ID_STEPS DISPLAY_ID_STEPS_TABLE[GUI_DISPLAY_ID_BLOCK_COUNT] = {
@@ -178,15 +190,47 @@ const T_DISPLAY_ID_STEPS DISPLAY_ID_STEPS_TABLE[GUI_DISPLAY_ID_BLOCK_COUNT] = {
 };
 #undef DISPLAY_ID_STEPS
 
+namespace
+{
+// The steps of a kind; nullptr for the header and for a number no kind has.
+const T_DISPLAY_ID_STEPS* StepsOf(SDWord kind)
+{
+    return kind > 0 && kind < GUI_DISPLAY_ID_BLOCK_COUNT ? &DISPLAY_ID_STEPS_TABLE[kind] : nullptr;
+}
+} // namespace
+
+CLASS_ABSTRACT_DATA_BLOCK* DisplayIdReadLoaded(SDWord kind, const QByteArray& bytes)
+{
+    const T_DISPLAY_ID_STEPS* steps = StepsOf(kind);
+    return steps != nullptr ? steps->read(bytes).release() : nullptr;
+}
+
+void DisplayIdShowLoaded(SDWord kind, const QByteArray& bytes, CLASS_ABSTRACT_EDID_WIDGET* editor)
+{
+    if (const T_DISPLAY_ID_STEPS* steps = StepsOf(kind))
+        steps->show(steps->read(bytes), editor);
+}
+
+CLASS_ABSTRACT_DATA_BLOCK* DisplayIdTakeEditor(SDWord kind, CLASS_ABSTRACT_EDID_WIDGET* editor)
+{
+    const T_DISPLAY_ID_STEPS* steps = StepsOf(kind);
+    return steps != nullptr ? steps->take(editor).release() : nullptr;
+}
+
 QByteArray DisplayIdEditorOutput(const T_DISPLAY_ID_STEPS& steps, CLASS_ABSTRACT_EDID_WIDGET* editor)
 {
-    const std::unique_ptr<CLASS_ABSTRACT_DATA_BLOCK> block(steps.write != nullptr ? steps.write(editor)
-                                                                                  : nullptr);
+    const std::unique_ptr<CLASS_ABSTRACT_DATA_BLOCK> block(steps.take != nullptr ? steps.take(editor)
+                                                                                 : nullptr);
     return block != nullptr ? block->GetRawData() : QByteArray();
 }
 
 QByteArray DisplayIdRoundTrip(const T_DISPLAY_ID_STEPS& steps, const QByteArray& bytes)
 {
-    return steps.roundTrip != nullptr ? steps.roundTrip(bytes) : QByteArray();
+    if (steps.read == nullptr || steps.write == nullptr)
+    {
+        return QByteArray();
+    }
+    const std::unique_ptr<CLASS_ABSTRACT_DATA_BLOCK> block = steps.read(bytes);
+    return steps.write(*block);
 }
 } // namespace ADVANCED_MODE_STEPS
