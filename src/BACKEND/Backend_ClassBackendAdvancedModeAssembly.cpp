@@ -311,7 +311,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleCea(CLASS_ADVANCED_CEA_WIDGET* p
         }
         else if (CLASS_ABSTRACT_EDID_WIDGET* editor = pane->GetBuiltEditor(kind, n))
         {
-            CEA_STEPS[kind].add(editor, extension);
+            CeaWriteEditor(kind, editor, extension);
         }
     }
     extension.AddDescriptorsAfterDetailedTimings(pane->GetDescriptorsAfterDetailedTimings());
@@ -377,7 +377,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleDisplayId(CLASS_ADVANCED_DISPLAY
         }
         else if (CLASS_ABSTRACT_EDID_WIDGET* editor = pane->GetBuiltEditor(kind, n))
         {
-            copy = DISPLAY_ID_STEPS_TABLE[kind].write(editor);
+            copy = DisplayIdTakeEditor(kind, editor);
         }
         if (copy != nullptr && !extension.AppendDataBlock(copy))
         {

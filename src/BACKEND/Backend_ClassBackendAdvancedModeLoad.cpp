@@ -450,7 +450,7 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadCeaExtension(CLASS_EXTENSION_CEA_861* exte
         const SDWord n = counts[kind]++;
         advancedWidget->AddLoadedCeaBlock(
             position, index, static_cast<T_GUI_CEA_BLOCKS>(kind),
-            [model, kind, n](CLASS_ABSTRACT_EDID_WIDGET* editor) { CEA_STEPS[kind].load(*model, n, editor); },
+            [model, kind, n](CLASS_ABSTRACT_EDID_WIDGET* editor) { CeaShowLoaded(*model, kind, n, editor); },
             [bytes](CEA& extension)
             {
                 // As the adders do, the checksum follows the insertion.
@@ -534,8 +534,8 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadDisplayIdExtension(CLASS_EXTENSION_DISPLAY
         const T_DISPLAY_ID_STEPS& steps = DISPLAY_ID_STEPS_TABLE[kind];
         advancedWidget->AddLoadedDisplayIdBlock(
             position, index, static_cast<T_GUI_DISPLAY_ID_BLOCKS>(kind),
-            [&steps, bytes](CLASS_ABSTRACT_EDID_WIDGET* editor) { steps.load(bytes, editor); },
-            [&steps, bytes]() { return steps.copy(bytes); },
+            [kind, bytes](CLASS_ABSTRACT_EDID_WIDGET* editor) { DisplayIdShowLoaded(kind, bytes, editor); },
+            [kind, bytes]() { return DisplayIdReadLoaded(kind, bytes); },
             [&steps](CLASS_ABSTRACT_EDID_WIDGET* editor) { return DisplayIdEditorOutput(steps, editor); });
         if (DisplayIdRoundTrip(steps, bytes) != bytes)
         {
