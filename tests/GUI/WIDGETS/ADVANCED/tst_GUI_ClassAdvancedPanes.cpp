@@ -304,8 +304,9 @@ void TestAdvancedPanes::displayIdPaneLoadedBlocks()
 
 void TestAdvancedPanes::heldUntilEdited()
 {
-    // A loaded block stays held after its editor is built, until the editor
-    // gives other bytes than right after its fill; from then on for good.
+    // A loaded block stays held after its editor is built, while the editor
+    // gives the bytes it gave right after its fill; asking changes nothing,
+    // so an edit undone by hand is held again.
     CLASS_ADVANCED_CEA_WIDGET cea;
     QVERIFY(cea.CreateBlock(GUI_CEA_HEADER));
     CLASS_ADVANCED_DISPLAYID_WIDGET displayId;
@@ -350,14 +351,19 @@ void TestAdvancedPanes::heldUntilEdited()
     QVERIFY(displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
     QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0, true));
     QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0, true));
-    // The editor gives something else: edited, and stays so when it gives
-    // the first bytes again.
+    // The editor gives something else: edited, however often asked.
     given = Hex("4401020305");
     QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0));
     QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
-    given = Hex("4401020304");
     QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0));
     QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
+    // It gives the first bytes again (the edit undone by hand): held again,
+    // the loaded block is written.
+    given = Hex("4401020304");
+    QVERIFY(cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0));
+    QVERIFY(displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
+    QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0, true));
+    QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0, true));
 }
 
 void TestAdvancedPanes::ceaPaneEveryKind()
