@@ -15,6 +15,8 @@
 #include <QVersionNumber>
 #include <QtTest>
 
+#include <functional>
+
 #include "BACKEND/BACKEND_ClassMainBackend.h"
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 #include "GUI/GUI_ClassMainWidget.h"
@@ -104,6 +106,8 @@ private slots:
     void openEditSaveReopen();
     void unsavedChangesReferenceAfterLoad();
     void openingRowsIsNoUnsavedChange();
+    void editUndoneByHand_data();
+    void editUndoneByHand();
     void untouchedBytesComeBack_data();
     void untouchedBytesComeBack();
     void editedDescriptors_data();
@@ -690,6 +694,80 @@ void TestBackendAdvancedMode::openingRowsIsNoUnsavedChange()
     box->click();
     Pump();
     QVERIFY(mainBackend.HasUnsavedChanges());
+}
+
+void TestBackendAdvancedMode::editUndoneByHand_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("editor"); // what the user edits, then sets back
+    // HDMI 1.4b flags that promise latency fields the block does not have:
+    // its editor writes them once edited. A box ticked and unticked.
+    QByteArray base = ValidBaseBlock13();
+    base[126] = 1;
+    base = WithChecksum(base);
+    QByteArray cea = Hex("02030F00 6803 0C00 1000 002D 40 4110");
+    cea.append(QByteArray(128 - cea.size(), '\0'));
+    QTest::newRow("HDMI 1.4b box ticked and unticked") << base + WithChecksum(cea) << QStringLiteral("hdmi");
+    // A header the model refuses: the vendor editor is given nothing and
+    // gives the template's "QVR" and zeros. A product ID typed, then the
+    // shown one typed back.
+    QByteArray refused = ValidBaseBlock13();
+    refused[0] = 0x01;
+    QTest::newRow("vendor of a refused block, product ID typed back")
+        << WithChecksum(refused) << QStringLiteral("vendor");
+}
+
+void TestBackendAdvancedMode::editUndoneByHand()
+{
+    // An edit the user undoes by hand gives the loaded bytes back, and
+    // leaves no unsaved change, although the editor alone would give other
+    // bytes: asking for the bytes in between (the space check after every
+    // change) changes nothing.
+    QFETCH(QByteArray, file);
+    QFETCH(QString, editor);
+    DialogResponder dialogs;
+    CLASS_MAIN_WIDGET mainWidget;
+    CLASS_MAIN_BACKEND mainBackend(&mainWidget);
+    // The reference for unsaved changes: what the view gives once loaded.
+    mainBackend.LoadEdidInAdvancedMode(CLASS_EDID(file));
+    Pump();
+    CLASS_BACKEND_ADVANCED_MODE* backend = mainBackend.GetAdvancedBackend();
+    CLASS_ADVANCED_MODE_WIDGET* advanced = mainWidget.GetAdvancedWidget();
+    // The runs of the pages, as loaded (a refused block's header and
+    // version are not the file's).
+    const QByteArray loaded = backend->GetEdidData();
+    QCOMPARE(loaded.mid(8, 10).toHex(' '), file.mid(8, 10).toHex(' '));
+    QCOMPARE(loaded.mid(20, 106).toHex(' '), file.mid(20, 106).toHex(' '));
+    std::function<void()> edit;
+    std::function<void()> undo;
+    if (editor == QLatin1String("hdmi"))
+    {
+        CLASS_ABSTRACT_EDID_WIDGET* hdmi = advanced->GetCeaWidgets().at(0)->GetWidgets().value(1);
+        QVERIFY(hdmi != nullptr);
+        QCheckBox* box = hdmi->findChild<QCheckBox*>();
+        QVERIFY(box != nullptr);
+        edit = [box]() { box->click(); };
+        undo = [box]() { box->click(); };
+    }
+    else
+    {
+        CLASS_VENDOR_PRODUCT_WIDGET* vendor = advanced->GetEdidWidget()->GetVendorProductWidget();
+        QCOMPARE(vendor->GetProductId(), QStringLiteral("0000"));
+        edit = [vendor]() { vendor->SetProductId(QStringLiteral("BEEF")); };
+        undo = [vendor]() { vendor->SetProductId(QStringLiteral("0000")); };
+    }
+    Pump();
+    QVERIFY(!mainBackend.HasUnsavedChanges());
+    edit();
+    Pump();
+    QVERIFY(mainBackend.HasUnsavedChanges());
+    QVERIFY(backend->GetEdidData() != loaded);
+    QVERIFY(backend->CheckCeaSpace());
+    undo();
+    Pump();
+    QCOMPARE(backend->GetEdidData().toHex(' '), loaded.toHex(' '));
+    QCOMPARE(backend->GetEdidData().mid(8, 10).toHex(' '), file.mid(8, 10).toHex(' '));
+    QVERIFY(!mainBackend.HasUnsavedChanges());
 }
 
 void TestBackendAdvancedMode::untouchedBytesComeBack_data()

@@ -50,6 +50,8 @@ public:
     // Takes the revision, enables the colour controls and names the
     // continuous frequency check after the revision.
     void SetEdid14(bool edid14);
+    // The kind of input last given.
+    bool IsDigital() const { return digital; }
 
 private:
     // Colour type combo enabled exactly when bits 4-3 hold the colour type,

@@ -40,6 +40,8 @@ private slots:
     void ceaPaneLoadedBlocks();
     void displayIdPaneLoadedBlocks();
     void heldUntilEdited();
+    void basePageHeldUntilEdited_data();
+    void basePageHeldUntilEdited();
     void ceaPaneEveryKind();
     void ceaPaneRowsAndDelete();
     void ceaPaneRelays();
@@ -364,6 +366,88 @@ void TestAdvancedPanes::heldUntilEdited()
     QVERIFY(displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
     QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0, true));
     QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0, true));
+}
+
+void TestAdvancedPanes::basePageHeldUntilEdited_data()
+{
+    // Whether the page is built after its fill (shown later) or before it
+    // (the page shown when the pane appeared): the same holding.
+    QTest::addColumn<bool>("builtFirst");
+    QTest::newRow("filled, then built") << false;
+    QTest::newRow("built, then filled") << true;
+}
+
+void TestAdvancedPanes::basePageHeldUntilEdited()
+{
+    // The base block's runs are held as the extension panes hold a block:
+    // the standard timings page, eight runs of two bytes (38-53), its
+    // editors' output given by a function the test sets.
+    QFETCH(bool, builtFirst);
+    CLASS_ADVANCED_EDID_WIDGET pane;
+    QByteArray loaded = QByteArray(128, '\0');
+    loaded.replace(38, 16, Hex("D1C0 8180 0101 0101 0101 0101 0101 0101"));
+    pane.SetLoadedBlock(loaded);
+    QByteArray given = QByteArray(128, '\0');
+    given.replace(38, 16, Hex("D1C0 8180 0101 0101 0101 0101 0101 0101"));
+    int fills = 0;
+    int outputs = 0;
+    const auto fill = [&fills]() { ++fills; };
+    const auto output = [&given, &outputs]()
+    {
+        ++outputs;
+        return given;
+    };
+    if (builtFirst)
+    {
+        QCOMPARE(pane.GetStandardTimingWidgets().size(), 8);
+        pane.SetPageFill(GUI_EDID_STANDARD_TIMINGS, fill, output);
+        // Filled at once, and what it gave taken right after.
+        QCOMPARE(fills, 1);
+        QCOMPARE(outputs, 8);
+    }
+    else
+    {
+        pane.SetPageFill(GUI_EDID_STANDARD_TIMINGS, fill, output);
+        // Not built: held, whatever asEdited says; nothing asked.
+        QVERIFY(pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS));
+        QVERIFY(pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS, true));
+        QCOMPARE(fills, 0);
+        QCOMPARE(outputs, 0);
+        QCOMPARE(pane.GetStandardTimingWidgets().size(), 8);
+        QCOMPARE(fills, 1);
+        QCOMPARE(outputs, 8);
+    }
+    // Built and unchanged: every run held; as edited, none.
+    for (int run = 0; run < 8; ++run)
+    {
+        QVERIFY(pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, run));
+        QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, run, true));
+    }
+    QVERIFY(pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS));
+    QVERIFY(!pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS, true));
+    QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 8));
+    // A held run writes its loaded bytes, and only them.
+    QByteArray block(128, char(0xAA));
+    pane.WriteLoadedRun(GUI_EDID_STANDARD_TIMINGS, 1, block);
+    QCOMPARE(block.mid(38, 6).toHex(' '), QByteArray("aa aa 81 80 aa aa"));
+    // The editors give another second timing: that run alone is edited,
+    // however often asked.
+    given[40] = char(0x95);
+    QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 1));
+    QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 1));
+    QVERIFY(pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 0));
+    QVERIFY(pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 2));
+    QVERIFY(!pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS));
+    // Set back by hand: held again.
+    given[40] = char(0x81);
+    QVERIFY(pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 1));
+    QVERIFY(pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS));
+    // Marked edited by an action of the user: no run is held, whatever the
+    // editors give.
+    pane.MarkPageEdited(GUI_EDID_STANDARD_TIMINGS);
+    for (int run = 0; run < 8; ++run)
+        QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, run));
+    QCOMPARE(fills, 1);
 }
 
 void TestAdvancedPanes::ceaPaneEveryKind()
