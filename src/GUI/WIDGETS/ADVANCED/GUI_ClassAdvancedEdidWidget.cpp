@@ -23,6 +23,14 @@ namespace
 // Id of the "Unused" kind of a descriptor host.
 const int DESCRIPTOR_UNUSED = 10;
 
+// A switch of the kind of input or of the EDID version changes how the
+// sections read through it give their bytes; each section changed is told
+// once, whatever the number of switches before the message shows.
+bool featureMessagePending = false;
+bool videoInputMessagePending = false;
+
+const char* const FEATURE_SUPPORT_CHANGED = "Feature support changed";
+const char* const VIDEO_INPUT_CHANGED = "Video input changed";
 } // namespace
 
 CLASS_ADVANCED_EDID_WIDGET::CLASS_ADVANCED_EDID_WIDGET(QWidget* parent)
@@ -485,6 +493,35 @@ void CLASS_ADVANCED_EDID_WIDGET::SLOT_VersionChanged(SDWord newVersion, Bool onL
         {
             MarkPageEdited(page);
         }
+        // What the sections read through the version give for a digital
+        // input changes with it: the user is told (the descriptors tell
+        // their own changes).
+        const QString inputBefore = videoInputWidget->DescribeInput();
+        const QString colorBefore = featureSupportWidget->DescribeColorBits();
+        ApplyVersion(newVersion);
+        const QString version = newVersion == 3 ? QStringLiteral("EDID 1.3") : QStringLiteral("EDID 1.4");
+        const QString inputNow = videoInputWidget->DescribeInput();
+        if (inputNow != inputBefore)
+        {
+            DialogsTellOnce(
+                videoInputMessagePending, QString::fromLatin1(VIDEO_INPUT_CHANGED),
+                QStringLiteral(
+                    "EDID 1.4 gives a digital input its color bit depth and interface, EDID 1.3 its "
+                    "VESA DFP 1.x flag: with the switch to %1 the %2 section now gives %3 (before: "
+                    "%4).")
+                    .arg(version, GetEdidBlockName(GUI_EDID_VIDEO_INPUT_DEFINITION), inputNow, inputBefore));
+        }
+        const QString colorNow = featureSupportWidget->DescribeColorBits();
+        if (colorNow != colorBefore)
+        {
+            DialogsTellOnce(
+                featureMessagePending, QString::fromLatin1(FEATURE_SUPPORT_CHANGED),
+                QStringLiteral("Bits 4-3 of the Feature Support byte give the color encoding formats of a "
+                               "digital input in EDID 1.4 and its display color type in EDID 1.3: with the "
+                               "switch to %1 the %2 section now gives %3 (before: %4).")
+                    .arg(version, GetEdidBlockName(GUI_EDID_FEATURE_SUPPORT), colorNow, colorBefore));
+        }
+        return;
     }
     ApplyVersion(newVersion);
 }
@@ -540,6 +577,20 @@ void CLASS_ADVANCED_EDID_WIDGET::SLOT_DisplayModeChanged(Bool isDigital)
     // so that a page built now gives first what its fill gave it (the kind
     // of input loaded) and then counts the switch as the change it is.
     CLASS_FEATURE_SUPPORT_WIDGET* features = GetFeatureSupportWidget();
+    const QString before = features->DescribeColorBits();
     digitalInput = isDigital ? 1 : 0;
     features->SetDigital(isDigital);
+    // The echo of a fill and a click on the kind already chosen change
+    // nothing; EDID 1.3 reads the colour type for both kinds.
+    const QString now = features->DescribeColorBits();
+    if (now != before)
+    {
+        DialogsTellOnce(
+            featureMessagePending, QString::fromLatin1(FEATURE_SUPPORT_CHANGED),
+            QStringLiteral("Bits 4-3 of the Feature Support byte give the display color type for "
+                           "an analog input and the color encoding formats for a digital one: with "
+                           "the switch to %1 the %2 section now gives %3 (before: %4).")
+                .arg(isDigital ? QStringLiteral("a digital input") : QStringLiteral("an analog input"),
+                     GetEdidBlockName(GUI_EDID_FEATURE_SUPPORT), now, before));
+    }
 }

@@ -78,14 +78,31 @@ void TestAdvancedPanes::edidPaneVersionQuestion_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("expectedMinor");
-    QTest::newRow("no keeps 1.4") << int(QMessageBox::No) << 4;
-    QTest::newRow("yes switches to 1.3") << int(QMessageBox::Yes) << 3;
+    // What the switch tells after the question: a new pane holds a digital
+    // input with undefined depth and interface, and no colour encoding but
+    // RGB 4:4:4.
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("no keeps 1.4") << int(QMessageBox::No) << 4 << QStringList();
+    QTest::newRow("yes switches to 1.3")
+        << int(QMessageBox::Yes) << 3
+        << QStringList(
+               {QStringLiteral("Video input changed: EDID 1.4 gives a digital input its color bit depth "
+                               "and interface, EDID 1.3 its VESA DFP 1.x flag: with the switch to EDID "
+                               "1.3 the Video Input Definition section now gives \"VESA DFP 1.x "
+                               "compatible\" not checked (before: color bit depth \"Undefined\", "
+                               "interface \"Undefined\")."),
+                QStringLiteral("Feature support changed: Bits 4-3 of the Feature Support byte give the "
+                               "color encoding formats of a digital input in EDID 1.4 and its display "
+                               "color type in EDID 1.3: with the switch to EDID 1.3 the Feature "
+                               "Support section now gives the color type \"Monochrome / Grayscale\" "
+                               "(before: the color encoding RGB 4:4:4).")});
 }
 
 void TestAdvancedPanes::edidPaneVersionQuestion()
 {
     QFETCH(int, answer);
     QFETCH(int, expectedMinor);
+    QFETCH(QStringList, told);
     DialogResponder dialogs;
     dialogs.answers = {QMessageBox::StandardButton(answer)};
     CLASS_ADVANCED_EDID_WIDGET pane;
@@ -95,10 +112,17 @@ void TestAdvancedPanes::edidPaneVersionQuestion()
     QVERIFY(revision3 != nullptr);
     revision3->click();
     Pump();
-    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.size(), 1 + told.size());
     QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("QV DEZA Zizovi"));
     QCOMPARE(dialogs.messages.at(0).text, QStringLiteral("Are you sure you want to switch EDID version ?"));
     QCOMPARE(dialogs.messages.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    QStringList texts;
+    for (int k = 1; k < dialogs.messages.size(); ++k)
+    {
+        QCOMPARE(dialogs.messages.at(k).icon, QMessageBox::Information);
+        texts << dialogs.messages.at(k).title + QStringLiteral(": ") + dialogs.messages.at(k).text;
+    }
+    QCOMPARE(texts, told);
     QCOMPARE(response.count(), 1);
     QCOMPARE(response.at(0).at(0).toBool(), expectedMinor == 3);
     QCOMPARE(pane.GetVersionRevisionWidget()->GetVersion().minorVersion(), expectedMinor);
