@@ -196,9 +196,10 @@ void KeepHeldRuns(const CLASS_ADVANCED_EDID_WIDGET* pane, QByteArray& bytes)
     }
     for (SDWord page = 0; page < GUI_EDID_BLOCK_COUNT; ++page)
     {
-        for (int run = 0; run < CLASS_ADVANCED_EDID_WIDGET::PageRanges(page).size(); ++run)
+        const QList<Bool> held = pane->HeldRuns(page);
+        for (int run = 0; run < held.size(); ++run)
         {
-            if (pane->IsRunHeld(page, run))
+            if (held.at(run))
                 pane->WriteLoadedRun(page, run, bytes);
         }
     }

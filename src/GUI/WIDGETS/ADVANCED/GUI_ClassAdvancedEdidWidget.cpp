@@ -214,9 +214,14 @@ void CLASS_ADVANCED_EDID_WIDGET::BuildPage(SDWord page) const
 
 void CLASS_ADVANCED_EDID_WIDGET::TakeFilled(SDWord page)
 {
+    if (!pageOutputs[page] || pages.at(page) == nullptr)
+    {
+        return;
+    }
+    const QByteArray now = pageOutputs[page]();
     for (T_RUN& run : runs[page])
     {
-        HeldRowsTakeFilled(&run);
+        run.held.filled = now.mid(run.range.first, run.range.last - run.range.first + 1);
     }
 }
 
@@ -271,6 +276,7 @@ void CLASS_ADVANCED_EDID_WIDGET::SetPageFill(T_GUI_EDID_BLOCKS page, T_FILL fill
     {
         return;
     }
+    pageOutputs[page] = output;
     for (T_RUN& run : runs[page])
     {
         const T_RANGE range = run.range;
@@ -312,21 +318,40 @@ const CLASS_ADVANCED_EDID_WIDGET::T_RUN* CLASS_ADVANCED_EDID_WIDGET::RunOf(SDWor
 
 Bool CLASS_ADVANCED_EDID_WIDGET::IsRunHeld(SDWord page, int run, Bool asEdited) const
 {
-    return loadedBlock.size() >= 128 && HeldRowsIsHeld(RunOf(page, run), asEdited);
+    return RunOf(page, run) != nullptr && HeldRuns(page, asEdited).at(run);
+}
+
+QList<Bool> CLASS_ADVANCED_EDID_WIDGET::HeldRuns(SDWord page, Bool asEdited) const
+{
+    QList<Bool> held;
+    if (page < 0 || page >= GUI_EDID_BLOCK_COUNT)
+    {
+        return held;
+    }
+    // The page's editors are asked at most once for all its runs.
+    QByteArray now;
+    Bool asked = false;
+    for (const T_RUN& run : runs[page])
+    {
+        held << (loadedBlock.size() >= 128 &&
+                 HeldRowsIsHeldNow(&run, asEdited,
+                                   [this, page, &run, &now, &asked]()
+                                   {
+                                       if (!asked)
+                                       {
+                                           now = pageOutputs[page] ? pageOutputs[page]() : QByteArray();
+                                           asked = true;
+                                       }
+                                       return now.mid(run.range.first, run.range.last - run.range.first + 1);
+                                   }));
+    }
+    return held;
 }
 
 Bool CLASS_ADVANCED_EDID_WIDGET::IsPageHeld(T_GUI_EDID_BLOCKS page, Bool asEdited) const
 {
-    if (page < 0 || page >= GUI_EDID_BLOCK_COUNT || runs[page].isEmpty())
-    {
-        return false;
-    }
-    for (int run = 0; run < runs[page].size(); ++run)
-    {
-        if (!IsRunHeld(page, run, asEdited))
-            return false;
-    }
-    return true;
+    const QList<Bool> held = HeldRuns(page, asEdited);
+    return !held.isEmpty() && !held.contains(false);
 }
 
 void CLASS_ADVANCED_EDID_WIDGET::WriteLoadedRun(SDWord page, int run, QByteArray& block) const

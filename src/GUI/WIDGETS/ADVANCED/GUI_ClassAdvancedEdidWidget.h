@@ -5,7 +5,8 @@
 // time. It coordinates its editors: the confirmation and application of a
 // change of EDID version (1.3 / 1.4), the kind of video input handed to the
 // feature support editor, and which of the four 18-byte descriptors is
-// shown.
+// shown. A switch of version or of the kind of input that changes what the
+// video input or feature support section gives is told to the user once.
 //
 // The pages are built when they are first shown or asked for (the getters
 // below build on demand); the version page is built at once. A page the
@@ -92,6 +93,9 @@ public:
     // output function is held only until it is built). Asking changes
     // nothing. asEdited answers as if every built page had been edited.
     Bool IsRunHeld(SDWord page, int run, Bool asEdited = false) const;
+    // The same for every run of a page, in run order (the page's editors
+    // asked once).
+    QList<Bool> HeldRuns(SDWord page, Bool asEdited = false) const;
     // True while every run of a page is held.
     Bool IsPageHeld(T_GUI_EDID_BLOCKS page, Bool asEdited = false) const;
     // Writes a run's bytes as loaded into a base block.
@@ -168,6 +172,8 @@ private:
     // Null for a page not built yet.
     QList<QWidget*> pages;
     T_FILL pageFills[GUI_EDID_BLOCK_COUNT];
+    // What each loaded page's editors give; each run's output is its part.
+    T_OUTPUT pageOutputs[GUI_EDID_BLOCK_COUNT];
     QList<T_RUN> runs[GUI_EDID_BLOCK_COUNT];
     QByteArray loadedBlock;
     SDWord currentPage = 0;

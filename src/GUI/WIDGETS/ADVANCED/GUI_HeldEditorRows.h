@@ -102,14 +102,8 @@ template <class WRITE, class EDITOR = CLASS_ABSTRACT_EDID_WIDGET> struct T_HELD_
     Bool edited = false;
 };
 
-// What the editor gives right after its fill is what "not edited" means.
-template <class ENTRY> void HeldRowsTakeFilled(ENTRY* entry)
-{
-    if (entry->held.output && entry->editor != nullptr)
-        entry->held.filled = entry->held.output(entry->editor);
-}
-
-// Fills a newly built editor and takes what it gives right after.
+// Fills a newly built editor; what it gives right after is what "not
+// edited" means.
 template <class ENTRY> void HeldRowsFill(ENTRY* entry)
 {
     if (entry->held.fill)
@@ -117,7 +111,8 @@ template <class ENTRY> void HeldRowsFill(ENTRY* entry)
         const auto fill = std::move(entry->held.fill);
         entry->held.fill = nullptr;
         fill(entry->editor);
-        HeldRowsTakeFilled(entry);
+        if (entry->held.output)
+            entry->held.filled = entry->held.output(entry->editor);
     }
 }
 
@@ -127,8 +122,9 @@ template <class ENTRY> void HeldRowsFill(ENTRY* entry)
 // held only until its editor is built). Asking changes nothing: an editor
 // that gives its first bytes again after an edit is held again. asEdited
 // answers as if every built editor had been edited (what the editors
-// themselves give).
-template <class ENTRY> Bool HeldRowsIsHeld(const ENTRY* entry, Bool asEdited)
+// themselves give). now gives the entry's output, asked only when needed
+// (rows that share one editor ask it once for all).
+template <class ENTRY, class NOW> Bool HeldRowsIsHeldNow(const ENTRY* entry, Bool asEdited, NOW now)
 {
     if (entry == nullptr || !entry->held.write)
         return false;
@@ -136,7 +132,13 @@ template <class ENTRY> Bool HeldRowsIsHeld(const ENTRY* entry, Bool asEdited)
         return true;
     if (asEdited || entry->held.edited || !entry->held.output)
         return false;
-    return entry->held.output(entry->editor) == entry->held.filled;
+    return now() == entry->held.filled;
+}
+
+// The same, the entry's output asked from its own function.
+template <class ENTRY> Bool HeldRowsIsHeld(const ENTRY* entry, Bool asEdited)
+{
+    return HeldRowsIsHeldNow(entry, asEdited, [entry]() { return entry->held.output(entry->editor); });
 }
 
 #endif // GUI_HELDEDITORROWS_H

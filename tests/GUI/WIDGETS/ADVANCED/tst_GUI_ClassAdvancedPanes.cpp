@@ -425,9 +425,10 @@ void TestAdvancedPanes::basePageHeldUntilEdited()
     {
         QCOMPARE(pane.GetStandardTimingWidgets().size(), 8);
         pane.SetPageFill(GUI_EDID_STANDARD_TIMINGS, fill, output);
-        // Filled at once, and what it gave taken right after.
+        // Filled at once, and what it gave taken right after (the page's
+        // editors asked once for its eight runs).
         QCOMPARE(fills, 1);
-        QCOMPARE(outputs, 8);
+        QCOMPARE(outputs, 1);
     }
     else
     {
@@ -439,7 +440,7 @@ void TestAdvancedPanes::basePageHeldUntilEdited()
         QCOMPARE(outputs, 0);
         QCOMPARE(pane.GetStandardTimingWidgets().size(), 8);
         QCOMPARE(fills, 1);
-        QCOMPARE(outputs, 8);
+        QCOMPARE(outputs, 1);
     }
     // Built and unchanged: every run held; as edited, none.
     for (int run = 0; run < 8; ++run)
@@ -450,6 +451,10 @@ void TestAdvancedPanes::basePageHeldUntilEdited()
     QVERIFY(pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS));
     QVERIFY(!pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS, true));
     QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 8));
+    // Asking for the page asks its editors once.
+    outputs = 0;
+    QCOMPARE(pane.HeldRuns(GUI_EDID_STANDARD_TIMINGS), QList<Bool>(8, true));
+    QCOMPARE(outputs, 1);
     // A held run writes its loaded bytes, and only them.
     QByteArray block(128, char(0xAA));
     pane.WriteLoadedRun(GUI_EDID_STANDARD_TIMINGS, 1, block);
@@ -457,6 +462,8 @@ void TestAdvancedPanes::basePageHeldUntilEdited()
     // The editors give another second timing: that run alone is edited,
     // however often asked.
     given[40] = char(0x95);
+    QCOMPARE(pane.HeldRuns(GUI_EDID_STANDARD_TIMINGS),
+             QList<Bool>({true, false, true, true, true, true, true, true}));
     QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 1));
     QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 1));
     QVERIFY(pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 0));
