@@ -5,10 +5,12 @@
 // and the same load message whether the editors are built at once or one
 // row at a time, and the same bytes built or not over the real EDIDs.
 
+#include <QDate>
 #include <QFileInfo>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include "BACKEND/BACKEND_ClassWizardMode.h"
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 #include "AdvancedModeTestSupport.h"
 #include "EditorTestSupport.h"
@@ -24,6 +26,7 @@
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "ShellTestSupport.h"
 #include "TestData.h"
+#include "WizardConfigurationSupport.h"
 
 namespace
 {
@@ -81,6 +84,7 @@ private slots:
     void openingRowsChangesNothing();
     void shownPageHeldAfterSecondLoad_data();
     void shownPageHeldAfterSecondLoad();
+    void shownPageHeldFromTheWizard();
 };
 
 void TestBackendAdvancedModeLoad::loadBuildsOnlyTheShownEditor()
@@ -403,6 +407,26 @@ void TestBackendAdvancedModeLoad::shownPageHeldAfterSecondLoad()
     SelectEveryRow(mode.widget);
     QVERIFY(base->IsPageHeld(GUI_EDID_VENDOR_PRODUCT_ID));
     QCOMPARE(mode.backend.GetEdidData().toHex(' '), saved.toHex(' '));
+}
+
+void TestBackendAdvancedModeLoad::shownPageHeldFromTheWizard()
+{
+    // The wizard hands its EDID to a view already shown: the vendor page,
+    // built before its fill, is held as the pages built after theirs.
+    const T_WIZARD_CONFIGURATION configuration =
+        Configure(HDMI, false, QStringLiteral("cea 31"), 1, false, false, false);
+    DialogResponder dialogs;
+    T_MODE mode(true);
+    T_WIZARD_CONFIGURATION copy = configuration;
+    mode.backend.LoadWizardInfo(&mode.widget, &copy);
+    Pump();
+    CLASS_ADVANCED_EDID_WIDGET* base = mode.widget.GetEdidWidget();
+    QCOMPARE(base->findChildren<CLASS_VENDOR_PRODUCT_WIDGET*>().size(), 1);
+    QVERIFY(base->IsPageHeld(GUI_EDID_VENDOR_PRODUCT_ID));
+    QVERIFY(!base->IsPageHeld(GUI_EDID_VENDOR_PRODUCT_ID, true));
+    QCOMPARE(mode.backend.GetEdidData().toHex(' '),
+             CLASS_BACKEND_WIZARD_MODE::GetEdidData(configuration, QDate::currentDate()).toHex(' '));
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(TestBackendAdvancedModeLoad)
