@@ -183,20 +183,18 @@ QByteArray AsLoaded(QByteArray bytes, Bool displayId)
 }
 
 // The bytes the base block is rebuilt on: the template, with the bytes of
-// every page the pane holds as loaded (not built yet) taken from the loaded
-// block, and the checksum that makes them a valid block for the model.
+// every page the pane holds as loaded and has not built taken from the
+// loaded block, and the checksum that makes them a valid block for the
+// model.
 QByteArray BaseSeed(const CLASS_ADVANCED_EDID_WIDGET* pane)
 {
     QByteArray seed = BaseTemplate();
-    const QByteArray loaded = pane->GetLoadedBlock();
     for (SDWord page = 0; page < GUI_EDID_BLOCK_COUNT; ++page)
     {
-        if (!pane->IsPageHeld(static_cast<T_GUI_EDID_BLOCKS>(page)))
-            continue;
-        for (const CLASS_ADVANCED_EDID_WIDGET::T_RANGE& range : CLASS_ADVANCED_EDID_WIDGET::PageRanges(page))
+        if (pane->IsPageHeld(static_cast<T_GUI_EDID_BLOCKS>(page), true))
         {
-            for (int i = range.first; i <= range.last; ++i)
-                seed[i] = loaded.at(i);
+            for (int run = 0; run < CLASS_ADVANCED_EDID_WIDGET::PageRanges(page).size(); ++run)
+                pane->WriteLoadedRun(page, run, seed);
         }
     }
     int sum = 0;
@@ -206,33 +204,23 @@ QByteArray BaseSeed(const CLASS_ADVANCED_EDID_WIDGET* pane)
     return seed;
 }
 
-// The runs of a built page that still hold what the page's editors gave
-// right after its fill are written as they were loaded: opening a page is
-// never an edit. A run seen different once counts as edited from then on.
-void KeepUneditedRuns(CLASS_ADVANCED_EDID_WIDGET* pane, QByteArray& bytes)
+// The runs of the built pages that still give what their editors gave right
+// after the fill are written as they were loaded: opening a page is never an
+// edit. Asking changes nothing, so a run edited and set back by hand is
+// written as loaded again.
+void KeepHeldRuns(const CLASS_ADVANCED_EDID_WIDGET* pane, QByteArray& bytes)
 {
-    const QByteArray loaded = pane->GetLoadedBlock();
-    if (loaded.size() < BLOCK_SIZE || bytes.size() < BLOCK_SIZE)
+    if (bytes.size() < BLOCK_SIZE)
     {
         return;
     }
     for (SDWord page = 0; page < GUI_EDID_BLOCK_COUNT; ++page)
     {
-        const QByteArray snapshot = pane->GetPageSnapshot(page);
-        if (snapshot.size() < BLOCK_SIZE)
-            continue;
-        for (const CLASS_ADVANCED_EDID_WIDGET::T_RANGE& range : CLASS_ADVANCED_EDID_WIDGET::PageRanges(page))
+        const QList<Bool> held = pane->HeldRuns(page);
+        for (int run = 0; run < held.size(); ++run)
         {
-            const int count = range.last - range.first + 1;
-            if (!pane->IsRangeEdited(range) &&
-                bytes.mid(range.first, count) == snapshot.mid(range.first, count))
-            {
-                bytes.replace(range.first, count, loaded.mid(range.first, count));
-            }
-            else
-            {
-                pane->MarkRangeEdited(range);
-            }
+            if (held.at(run))
+                pane->WriteLoadedRun(page, run, bytes);
         }
     }
     int sum = 0;
@@ -264,7 +252,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleBase(Bool asEdited)
     T_BASE_VALUES values;
     for (const T_BASE_STEPS& steps : BASE_STEPS)
     {
-        if (pane->IsPageHeld(steps.page))
+        if (pane->IsPageHeld(steps.page, true))
             continue;
         steps.take(pane, values);
         steps.write(values, edid);
@@ -275,7 +263,7 @@ QByteArray CLASS_BACKEND_ADVANCED_MODE::AssembleBase(Bool asEdited)
     edid.GetRawData(bytes);
     if (!asEdited)
     {
-        KeepUneditedRuns(pane, bytes);
+        KeepHeldRuns(pane, bytes);
     }
     return bytes;
 }

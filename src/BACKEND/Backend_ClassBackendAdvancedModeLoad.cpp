@@ -109,14 +109,39 @@ using ADVANCED_MODE_REPORT::ExtensionKindName;
 
 namespace
 {
+// The base block a built page's editors give, written alone into the
+// template in the version the pane's pages follow, the feature page with the
+// kind of input its editor was last given: what the page gives depends on
+// the page alone, so that its output right after its fill is that of the
+// version and kind of input the fill leaves, and a later switch shows as a
+// change.
+QByteArray BasePageOutput(CLASS_ADVANCED_EDID_WIDGET* pane, const T_BASE_STEPS& steps)
+{
+    CLASS_EDID edid(BaseTemplate());
+    edid.SetVersionAndRevision(QVersionNumber(1, pane->GetAppliedVersion() == 3 ? 3 : 4));
+    if (steps.page == GUI_EDID_FEATURE_SUPPORT)
+    {
+        edid.SetInterfaceDigital(pane->GetFeatureSupportWidget()->IsDigital());
+    }
+    T_BASE_VALUES values;
+    steps.take(pane, values);
+    steps.write(values, edid);
+    QByteArray bytes;
+    edid.GetRawData(bytes);
+    return bytes;
+}
+
 // Hands the base-block pane, page by page, what fills each page from the
-// values read at the load once the page is built.
+// values read at the load once the page is built (at once for a page built
+// already), and what its editors give.
 void LoadBasePages(CLASS_ADVANCED_EDID_WIDGET* pane, const std::shared_ptr<const T_BASE_VALUES>& values)
 {
     for (const T_BASE_STEPS& steps : BASE_STEPS)
     {
-        const auto show = steps.show;
-        pane->SetPageFill(steps.page, [pane, values, show]() { show(*values, pane); });
+        const T_BASE_STEPS* page = &steps;
+        pane->SetPageFill(
+            steps.page, [pane, values, page]() { page->show(*values, pane); },
+            [pane, page]() { return BasePageOutput(pane, *page); });
     }
 }
 
@@ -189,24 +214,24 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
     CLASS_ADVANCED_EDID_WIDGET* pane = advancedWidget->GetEdidWidget();
     QByteArray base;
     edid.GetRawData(base);
-    // Each page is filled when it is built, from the values read now; until
-    // then the loaded bytes stand for it, and once built until the user
-    // edits it: what the editors give right after a page's fill is kept to
-    // tell (see AssembleBase).
-    pane->SetLoadedBlock(base);
-    const auto values = std::make_shared<const T_BASE_VALUES>(ReadBaseValues(edid));
-    LoadBasePages(pane, values);
-    pane->SetPageBuiltHook([this, pane](SDWord page) { pane->SetPageSnapshot(page, AssembleBase(true)); });
 
     // Version: 1.3 switches the editors without a question. The pane takes
-    // it at once, so that a page built from now on is filled in the version
-    // it is saved in.
+    // it before any page is filled, so that a page is filled in the version
+    // it is saved in, also the page shown already.
     const QVersionNumber version = edid.GetVersionAndRevision();
     CLASS_VERSION_REVISION_WIDGET* versionWidget = pane->GetVersionRevisionWidget();
     versionWidget->SetVersion(version);
     const SDWord versionId = version.minorVersion() == 3 ? 0 : 1;
     versionWidget->SLOT_ChangeVersion(versionId, true);
     pane->SetLoadedVersion(versionId == 0 ? 3 : 4);
+
+    // Each page is filled when it is built, from the values read now; until
+    // then the loaded bytes stand for it, and once built until the user
+    // edits it: what its editors give right after its fill is kept to tell
+    // (see AssembleBase).
+    pane->SetLoadedBlock(base);
+    const auto values = std::make_shared<const T_BASE_VALUES>(ReadBaseValues(edid));
+    LoadBasePages(pane, values);
     // The pages of an EDID the model refuses are built and filled at once.
     if (!edid.IsValid())
     {
@@ -216,7 +241,6 @@ void CLASS_BACKEND_ADVANCED_MODE::LoadEdid(const CLASS_EDID& edid, Bool report)
     // feature byte differently: its page is built now and written as 1.4.
     if (!version.isNull() && version.minorVersion() < 3)
     {
-        pane->PreparePage(GUI_EDID_FEATURE_SUPPORT);
         pane->MarkPageEdited(GUI_EDID_FEATURE_SUPPORT);
     }
     // What the editors would give back of each page, through the same

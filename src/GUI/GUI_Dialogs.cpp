@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -200,6 +201,23 @@ void DialogsTell(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
     request.text = text;
     request.buttons = QMessageBox::Ok;
     DialogsAsk(request);
+}
+
+void DialogsTellOnce(bool& pending, const QString& title, const QString& text)
+{
+    if (pending)
+    {
+        return;
+    }
+    pending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&pending, title, text]()
+        {
+            pending = false;
+            DialogsTell(nullptr, QMessageBox::Information, title, text);
+        },
+        Qt::QueuedConnection);
 }
 
 QString DialogsFileDialogStyleSheet()

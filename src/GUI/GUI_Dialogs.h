@@ -55,6 +55,10 @@ typedef std::function<QString(const T_FILE_REQUEST&)> T_FILE_HANDLER;
 QMessageBox::StandardButton DialogsAsk(const T_MESSAGE_REQUEST& request);
 // A box with the single button Ok.
 void DialogsTell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+// An information box with the single button Ok, shown once the event loop
+// runs again. While one posted with the same flag waits, another call adds
+// nothing: several changes made at once give one message.
+void DialogsTellOnce(bool& pending, const QString& title, const QString& text);
 // The chosen path; empty when the dialog was cancelled.
 QString DialogsGetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                                const QString& filter);

@@ -15,6 +15,8 @@
 #include <QVersionNumber>
 #include <QtTest>
 
+#include <functional>
+
 #include "BACKEND/BACKEND_ClassMainBackend.h"
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 #include "GUI/GUI_ClassMainWidget.h"
@@ -32,6 +34,8 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassDetailedTimingWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassStandardTimingParametersWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassVendorProductWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassVersionRevisionWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassVideoInputDefWidget.h"
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionCea861.h"
 #include "MODULES/QT_FORMAT_UTILS/FORMAT_UTILS_CeaTable.h"
 #include "TestData.h"
@@ -75,6 +79,27 @@ QByteArray CeaWithTiming(const char* timing)
 
 const char* const DTD_1080P = "02 3A 80 18 71 38 2D 40 58 2C 45 00 40 84 63 00 00 1E";
 
+// Selects a row of the base block in the tree, as the user clicks it.
+void OpenBaseRow(T_MODE& mode, T_GUI_EDID_BLOCKS page)
+{
+    QTreeWidgetItem* item = mode.widget.GetBaseRows().at(page)->item;
+    mode.widget.GetTree()->setCurrentItem(item);
+    emit mode.widget.GetTree()->itemClicked(item, 0);
+    Pump();
+}
+
+// The texts of the information boxes shown, "title: text".
+QStringList Told(const DialogResponder& dialogs)
+{
+    QStringList told;
+    for (const T_MESSAGE_REQUEST& message : dialogs.messages)
+    {
+        if (message.icon == QMessageBox::Information)
+            told << message.title + QStringLiteral(": ") + message.text;
+    }
+    return told;
+}
+
 } // namespace
 
 class TestBackendAdvancedMode : public QObject
@@ -104,6 +129,10 @@ private slots:
     void openEditSaveReopen();
     void unsavedChangesReferenceAfterLoad();
     void openingRowsIsNoUnsavedChange();
+    void editUndoneByHand_data();
+    void editUndoneByHand();
+    void switchesTellWhatTheyChange_data();
+    void switchesTellWhatTheyChange();
     void untouchedBytesComeBack_data();
     void untouchedBytesComeBack();
     void editedDescriptors_data();
@@ -692,6 +721,218 @@ void TestBackendAdvancedMode::openingRowsIsNoUnsavedChange()
     box->click();
     Pump();
     QVERIFY(mainBackend.HasUnsavedChanges());
+}
+
+void TestBackendAdvancedMode::editUndoneByHand_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("editor"); // what the user edits, then sets back
+    // HDMI 1.4b flags that promise latency fields the block does not have:
+    // its editor writes them once edited. A box ticked and unticked.
+    QByteArray base = ValidBaseBlock13();
+    base[126] = 1;
+    base = WithChecksum(base);
+    QByteArray cea = Hex("02030F00 6803 0C00 1000 002D 40 4110");
+    cea.append(QByteArray(128 - cea.size(), '\0'));
+    QTest::newRow("HDMI 1.4b box ticked and unticked") << base + WithChecksum(cea) << QStringLiteral("hdmi");
+    // A header the model refuses: the vendor editor is given nothing and
+    // gives the template's "QVR" and zeros. A product ID typed, then the
+    // shown one typed back.
+    QByteArray refused = ValidBaseBlock13();
+    refused[0] = 0x01;
+    QTest::newRow("vendor of a refused block, product ID typed back")
+        << WithChecksum(refused) << QStringLiteral("vendor");
+}
+
+void TestBackendAdvancedMode::editUndoneByHand()
+{
+    // An edit the user undoes by hand gives the loaded bytes back, and
+    // leaves no unsaved change, although the editor alone would give other
+    // bytes: asking for the bytes in between (the space check after every
+    // change) changes nothing.
+    QFETCH(QByteArray, file);
+    QFETCH(QString, editor);
+    DialogResponder dialogs;
+    CLASS_MAIN_WIDGET mainWidget;
+    CLASS_MAIN_BACKEND mainBackend(&mainWidget);
+    // The reference for unsaved changes: what the view gives once loaded.
+    mainBackend.LoadEdidInAdvancedMode(CLASS_EDID(file));
+    Pump();
+    CLASS_BACKEND_ADVANCED_MODE* backend = mainBackend.GetAdvancedBackend();
+    CLASS_ADVANCED_MODE_WIDGET* advanced = mainWidget.GetAdvancedWidget();
+    // The runs of the pages, as loaded (a refused block's header and
+    // version are not the file's).
+    const QByteArray loaded = backend->GetEdidData();
+    QCOMPARE(loaded.mid(8, 10).toHex(' '), file.mid(8, 10).toHex(' '));
+    QCOMPARE(loaded.mid(20, 106).toHex(' '), file.mid(20, 106).toHex(' '));
+    std::function<void()> edit;
+    std::function<void()> undo;
+    if (editor == QLatin1String("hdmi"))
+    {
+        CLASS_ABSTRACT_EDID_WIDGET* hdmi = advanced->GetCeaWidgets().at(0)->GetWidgets().value(1);
+        QVERIFY(hdmi != nullptr);
+        QCheckBox* box = hdmi->findChild<QCheckBox*>();
+        QVERIFY(box != nullptr);
+        edit = [box]() { box->click(); };
+        undo = [box]() { box->click(); };
+    }
+    else
+    {
+        CLASS_VENDOR_PRODUCT_WIDGET* vendor = advanced->GetEdidWidget()->GetVendorProductWidget();
+        QCOMPARE(vendor->GetProductId(), QStringLiteral("0000"));
+        edit = [vendor]() { vendor->SetProductId(QStringLiteral("BEEF")); };
+        undo = [vendor]() { vendor->SetProductId(QStringLiteral("0000")); };
+    }
+    Pump();
+    QVERIFY(!mainBackend.HasUnsavedChanges());
+    edit();
+    Pump();
+    QVERIFY(mainBackend.HasUnsavedChanges());
+    QVERIFY(backend->GetEdidData() != loaded);
+    QVERIFY(backend->CheckCeaSpace());
+    undo();
+    Pump();
+    QCOMPARE(backend->GetEdidData().toHex(' '), loaded.toHex(' '));
+    QCOMPARE(backend->GetEdidData().mid(8, 10).toHex(' '), file.mid(8, 10).toHex(' '));
+    QVERIFY(!mainBackend.HasUnsavedChanges());
+}
+
+void TestBackendAdvancedMode::switchesTellWhatTheyChange_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("loads");
+    // "Analog", "Digital" (the video input's radios) or "EDID 1.3", "EDID
+    // 1.4" (the version's, the question answered Yes).
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QList<QByteArray>>("saved"); // the base block after each click
+    QTest::addColumn<QStringList>("told");        // every information box, "title: text"
+
+    const QMap<int, const char*> timing = {{0, DTD_1080P}};
+    const QString toAnalog = QStringLiteral(
+        "Feature support changed: Bits 4-3 of the Feature Support byte give the display color type for an "
+        "analog input and the color encoding formats for a digital one: with the switch to an analog input "
+        "the Feature Support section now gives the color type \"Monochrome / Grayscale\" (before: the color "
+        "encodings RGB 4:4:4, YCrCb 4:4:4 and YCrCb 4:2:2).");
+    const QString backToDigital = QStringLiteral(
+        "Feature support changed: Bits 4-3 of the Feature Support byte give the display color type for an "
+        "analog input and the color encoding formats for a digital one: with the switch to a digital input "
+        "the Feature Support section now gives the color encodings RGB 4:4:4, YCrCb 4:4:4 and YCrCb 4:2:2 "
+        "(before: the color type \"Monochrome / Grayscale\").");
+    // Digital, 10 bits, DisplayPort; standby off, active off, bits 4-3 = 11,
+    // preferred timing, continuous frequency.
+    const QByteArray digital14 = Base("20=B5 24=3B", timing);
+    // Analog, separate, composite, on green, serration; the same features.
+    const QByteArray analog14 = Base("20=0F 24=3B", timing);
+    const QByteArray digital13 = Base("19=03 20=81 24=3B", timing);
+
+    QTest::newRow("1.4 digital to analog")
+        << digital14 << 1 << QStringList({"Analog"}) << QList<QByteArray>({Base("20=00 24=23", timing)})
+        << QStringList({toAnalog});
+    QTest::newRow("1.4 analog to digital")
+        << analog14 << 1 << QStringList({"Digital"}) << QList<QByteArray>({Base("20=80 24=23", timing)})
+        << QStringList({QStringLiteral(
+               "Feature support changed: Bits 4-3 of the Feature Support byte give the display color type "
+               "for "
+               "an analog input and the color encoding formats for a digital one: with the switch to a "
+               "digital "
+               "input the Feature Support section now gives the color encoding RGB 4:4:4 (before: the color "
+               "type \"Undefined\").")});
+    // Clicked back: told again, and the feature page gives what it gave
+    // after its fill, so the loaded byte comes back.
+    QTest::newRow("1.4 digital to analog and back")
+        << digital14 << 1 << QStringList({"Analog", "Digital"})
+        << QList<QByteArray>({Base("20=00 24=23", timing), digital14})
+        << QStringList({toAnalog, backToDigital});
+    // Nothing changes, nothing is said.
+    QTest::newRow("1.3 digital to analog: both read the colour type")
+        << digital13 << 1 << QStringList({"Analog"}) << QList<QByteArray>({Base("19=03 20=00 24=3B", timing)})
+        << QStringList();
+    QTest::newRow("1.4 digital, the checked radio clicked")
+        << digital14 << 1 << QStringList({"Digital"}) << QList<QByteArray>({digital14}) << QStringList();
+    QTest::newRow("1.4 digital, loaded twice, nothing clicked")
+        << digital14 << 2 << QStringList() << QList<QByteArray>() << QStringList();
+    // The version read through: the video input and feature sections of a
+    // digital input change, and say so; an analog input reads the same.
+    QTest::newRow("1.4 digital to EDID 1.3")
+        << digital14 << 1 << QStringList({"EDID 1.3"})
+        << QList<QByteArray>({Base("19=03 20=81 24=23", timing)})
+        << QStringList(
+               {QStringLiteral("Video input changed: EDID 1.4 gives a digital input its color bit depth "
+                               "and interface, EDID 1.3 its VESA DFP 1.x flag: with the switch to EDID "
+                               "1.3 the Video Input Definition section now gives \"VESA DFP 1.x "
+                               "compatible\" checked (before: color bit depth \"10 Bits\", interface "
+                               "\"DisplayPort\")."),
+                QStringLiteral("Feature support changed: Bits 4-3 of the Feature Support byte give the "
+                               "color encoding formats of a digital input in EDID 1.4 and its display "
+                               "color type in EDID 1.3: with the switch to EDID 1.3 the Feature "
+                               "Support section now gives the color type \"Monochrome / Grayscale\" "
+                               "(before: the color encodings RGB 4:4:4, YCrCb 4:4:4 and YCrCb "
+                               "4:2:2).")});
+    QTest::newRow("1.3 digital to EDID 1.4")
+        << digital13 << 1 << QStringList({"EDID 1.4"}) << QList<QByteArray>({Base("20=81 24=23", timing)})
+        << QStringList(
+               {QStringLiteral("Video input changed: EDID 1.4 gives a digital input its color bit depth "
+                               "and interface, EDID 1.3 its VESA DFP 1.x flag: with the switch to EDID "
+                               "1.4 the Video Input Definition section now gives color bit depth "
+                               "\"Undefined\", interface \"DVI\" (before: \"VESA DFP 1.x "
+                               "compatible\" checked)."),
+                QStringLiteral("Feature support changed: Bits 4-3 of the Feature Support byte give the "
+                               "color encoding formats of a digital input in EDID 1.4 and its display "
+                               "color type in EDID 1.3: with the switch to EDID 1.4 the Feature "
+                               "Support section now gives the color encoding RGB 4:4:4 (before: the "
+                               "color type \"Undefined\").")});
+    QTest::newRow("1.4 analog to EDID 1.3")
+        << analog14 << 1 << QStringList({"EDID 1.3"})
+        << QList<QByteArray>({Base("19=03 20=0F 24=3B", timing)}) << QStringList();
+}
+
+void TestBackendAdvancedMode::switchesTellWhatTheyChange()
+{
+    // A switch of the kind of input or of the version changes how the
+    // sections read through it give their bytes: the bytes follow the
+    // switch (it is the user's), and the user is told what changed in a
+    // section not edited.
+    QFETCH(QByteArray, file);
+    QFETCH(int, loads);
+    QFETCH(QStringList, clicks);
+    QFETCH(QList<QByteArray>, saved);
+    QFETCH(QStringList, told);
+    DialogResponder dialogs;
+    T_MODE mode(true);
+    for (int k = 0; k < loads; ++k)
+    {
+        mode.backend.LoadEdid(CLASS_EDID(file));
+        Pump();
+    }
+    OpenBaseRow(mode, GUI_EDID_VIDEO_INPUT_DEFINITION);
+    OpenBaseRow(mode, GUI_EDID_FEATURE_SUPPORT);
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(file));
+    QCOMPARE(dialogs.messages.size(), 0);
+    for (int k = 0; k < clicks.size(); ++k)
+    {
+        QRadioButton* radio = nullptr;
+        if (clicks.at(k).startsWith(QLatin1String("EDID 1.")))
+        {
+            OpenBaseRow(mode, GUI_EDID_VERSION_REVISION);
+            radio = FindByText<QRadioButton>(mode.widget.GetEdidWidget()->GetVersionRevisionWidget(),
+                                             clicks.at(k).right(1));
+            dialogs.answers = {QMessageBox::Yes};
+        }
+        else
+        {
+            OpenBaseRow(mode, GUI_EDID_VIDEO_INPUT_DEFINITION);
+            radio = FindByCaption<QRadioButton>(mode.widget.GetEdidWidget()->GetVideoInputDefWidget(),
+                                                clicks.at(k));
+        }
+        QVERIFY(radio != nullptr);
+        radio->click();
+        Pump();
+        QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(saved.at(k)));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Told(dialogs), told, 10000);
+    Pump();
+    QCOMPARE(Told(dialogs), told);
+    QCOMPARE(ToHex(mode.backend.GetEdidData()), ToHex(saved.isEmpty() ? file : saved.last()));
 }
 
 void TestBackendAdvancedMode::untouchedBytesComeBack_data()

@@ -5,10 +5,12 @@
 // and the same load message whether the editors are built at once or one
 // row at a time, and the same bytes built or not over the real EDIDs.
 
+#include <QDate>
 #include <QFileInfo>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include "BACKEND/BACKEND_ClassWizardMode.h"
 #include "BACKEND/Backend_ClassBackendAdvancedMode.h"
 #include "AdvancedModeTestSupport.h"
 #include "EditorTestSupport.h"
@@ -20,9 +22,11 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassChromacityWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassDetailedTimingWidget.h"
 #include "GUI/WIDGETS/EDID/GUI_ClassStandardTimingParametersWidget.h"
+#include "GUI/WIDGETS/EDID/GUI_ClassVendorProductWidget.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "ShellTestSupport.h"
 #include "TestData.h"
+#include "WizardConfigurationSupport.h"
 
 namespace
 {
@@ -78,6 +82,9 @@ private slots:
     void corpusBuiltEqualsHeld();
     void openingRowsChangesNothing_data();
     void openingRowsChangesNothing();
+    void shownPageHeldAfterSecondLoad_data();
+    void shownPageHeldAfterSecondLoad();
+    void shownPageHeldFromTheWizard();
 };
 
 void TestBackendAdvancedModeLoad::loadBuildsOnlyTheShownEditor()
@@ -221,10 +228,15 @@ void TestBackendAdvancedModeLoad::everyRowOnceEqualsEveryEditorAtOnce()
     const QByteArray atOnceEditors = atOnce.backend.GetEditorsData();
     QVERIFY2(byRowEditors == atOnceEditors,
              qPrintable(DifferingBlocks(atOnceEditors, byRowEditors).join(QLatin1Char('\n'))));
-    // Selecting the rows built every editor the rows stand for.
+    // Selecting the rows built every editor the rows stand for (no page is
+    // held as if edited), and edited none of them: every page with bytes is
+    // still held as loaded.
     CLASS_ADVANCED_EDID_WIDGET* base = byRow.widget.GetEdidWidget();
     for (int page = 0; page < GUI_EDID_BLOCK_COUNT; ++page)
-        QVERIFY(!base->IsPageHeld(static_cast<T_GUI_EDID_BLOCKS>(page)));
+    {
+        QVERIFY(!base->IsPageHeld(static_cast<T_GUI_EDID_BLOCKS>(page), true));
+        QCOMPARE(base->IsPageHeld(static_cast<T_GUI_EDID_BLOCKS>(page)), page != GUI_EDID_VERSION_REVISION);
+    }
 }
 
 void TestBackendAdvancedModeLoad::corpusBuiltEqualsHeld()
@@ -351,6 +363,71 @@ void TestBackendAdvancedModeLoad::openingRowsChangesNothing()
     // The load told the truth: the editors themselves give the file back
     // exactly when nothing was named.
     QCOMPARE(mode.backend.GetEditorsData() == file, held.isEmpty());
+}
+
+void TestBackendAdvancedModeLoad::shownPageHeldAfterSecondLoad_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("vendor"); // bytes 8-17 saved
+    QTest::addColumn<bool>("wholeFile");    // every byte saved as loaded
+    QTest::newRow("EDID 1.4") << Base14(0) << Hex("4C 2D FF 06 00 00 00 00 0B 11") << true;
+    // A header the model refuses: the editors are given nothing (the load
+    // message says each part is kept as loaded until edited), the vendor
+    // editor gives the template's "QVR" and zeros.
+    QByteArray refused = Base14(0);
+    refused[0] = 0x01;
+    refused.replace(8, 10, Hex("4C 2D 12 34 56 78 9A BC 20 1E"));
+    refused = WithChecksum(refused);
+    QTest::newRow("header refused") << refused << Hex("4C 2D 12 34 56 78 9A BC 20 1E") << false;
+}
+
+void TestBackendAdvancedModeLoad::shownPageHeldAfterSecondLoad()
+{
+    // A view already shown: the new base pane is shown at once and builds
+    // its current page, the vendor page, before the loader's fill reaches
+    // it. Filled after it was built, it is held exactly as a page built
+    // after its fill.
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, vendor);
+    QFETCH(bool, wholeFile);
+    DialogResponder dialogs;
+    T_MODE mode(true);
+    mode.backend.LoadEdid(CLASS_EDID(ReadFileBytes(CorpusDir() + QLatin1Char('/') + FILE_384)));
+    Pump();
+    mode.backend.LoadEdid(CLASS_EDID(file));
+    Pump();
+    CLASS_ADVANCED_EDID_WIDGET* base = mode.widget.GetEdidWidget();
+    QCOMPARE(base->findChildren<CLASS_VENDOR_PRODUCT_WIDGET*>().size(), 1);
+    QVERIFY(base->IsPageHeld(GUI_EDID_VENDOR_PRODUCT_ID));
+    QVERIFY(!base->IsPageHeld(GUI_EDID_VENDOR_PRODUCT_ID, true));
+    const QByteArray saved = mode.backend.GetEdidData();
+    QCOMPARE(saved.mid(8, 10).toHex(' '), vendor.toHex(' '));
+    if (wholeFile)
+        QCOMPARE(saved.toHex(' '), file.toHex(' '));
+    // The same after every row is opened.
+    SelectEveryRow(mode.widget);
+    QVERIFY(base->IsPageHeld(GUI_EDID_VENDOR_PRODUCT_ID));
+    QCOMPARE(mode.backend.GetEdidData().toHex(' '), saved.toHex(' '));
+}
+
+void TestBackendAdvancedModeLoad::shownPageHeldFromTheWizard()
+{
+    // The wizard hands its EDID to a view already shown: the vendor page,
+    // built before its fill, is held as the pages built after theirs.
+    const T_WIZARD_CONFIGURATION configuration =
+        Configure(HDMI, false, QStringLiteral("cea 31"), 1, false, false, false);
+    DialogResponder dialogs;
+    T_MODE mode(true);
+    T_WIZARD_CONFIGURATION copy = configuration;
+    mode.backend.LoadWizardInfo(&mode.widget, &copy);
+    Pump();
+    CLASS_ADVANCED_EDID_WIDGET* base = mode.widget.GetEdidWidget();
+    QCOMPARE(base->findChildren<CLASS_VENDOR_PRODUCT_WIDGET*>().size(), 1);
+    QVERIFY(base->IsPageHeld(GUI_EDID_VENDOR_PRODUCT_ID));
+    QVERIFY(!base->IsPageHeld(GUI_EDID_VENDOR_PRODUCT_ID, true));
+    QCOMPARE(mode.backend.GetEdidData().toHex(' '),
+             CLASS_BACKEND_WIZARD_MODE::GetEdidData(configuration, QDate::currentDate()).toHex(' '));
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(TestBackendAdvancedModeLoad)

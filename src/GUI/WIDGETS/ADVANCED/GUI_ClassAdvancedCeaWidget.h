@@ -75,9 +75,10 @@ public:
     // (nothing is built).
     CLASS_ABSTRACT_EDID_WIDGET* GetBuiltEditor(T_GUI_CEA_BLOCKS type, SDWord index) const;
     // True while the index-th block of a kind is written as it was loaded:
-    // its editor is not built, or is built and not edited (it still gives
-    // what it gave right after its fill; the first difference seen counts
-    // for good). asEdited answers as if every built editor had been edited.
+    // its editor is not built, or is built and still gives what it gave
+    // right after its fill (an edit undone by hand gives the loaded bytes
+    // back; asking changes nothing). asEdited answers as if every built
+    // editor had been edited.
     Bool IsBlockHeld(T_GUI_CEA_BLOCKS type, SDWord index, Bool asEdited = false) const;
     // Writes the index-th block of a kind as it was loaded; false when there
     // is no such loaded block.

@@ -22,6 +22,15 @@ namespace
 {
 // Id of the "Unused" kind of a descriptor host.
 const int DESCRIPTOR_UNUSED = 10;
+
+// A switch of the kind of input or of the EDID version changes how the
+// sections read through it give their bytes; each section changed is told
+// once, whatever the number of switches before the message shows.
+bool featureMessagePending = false;
+bool videoInputMessagePending = false;
+
+const char* const FEATURE_SUPPORT_CHANGED = "Feature support changed";
+const char* const VIDEO_INPUT_CHANGED = "Video input changed";
 } // namespace
 
 CLASS_ADVANCED_EDID_WIDGET::CLASS_ADVANCED_EDID_WIDGET(QWidget* parent)
@@ -40,6 +49,12 @@ void CLASS_ADVANCED_EDID_WIDGET::InitWidget()
     for (SDWord k = 0; k < GUI_EDID_BLOCK_COUNT; ++k)
     {
         pages.append(nullptr);
+        for (const T_RANGE& range : PageRanges(k))
+        {
+            T_RUN run;
+            run.range = range;
+            runs[k].append(run);
+        }
     }
     layout->setContentsMargins(12, 12, 12, 12);
     setLayout(layout);
@@ -160,6 +175,10 @@ void CLASS_ADVANCED_EDID_WIDGET::CreatePage(SDWord page)
             ++position;
     }
     pages[page] = widget;
+    for (T_RUN& run : runs[page])
+    {
+        run.editor = widget;
+    }
     if (page != currentPage)
     {
         widget->hide();
@@ -175,23 +194,34 @@ void CLASS_ADVANCED_EDID_WIDGET::BuildPage(SDWord page) const
     }
     auto* self = const_cast<CLASS_ADVANCED_EDID_WIDGET*>(this);
     self->CreatePage(page);
-    // As if it had been there since the load: the loader's values, then the
-    // version and kind of input told since.
-    const Bool loaded = bool(self->pageFills[page]);
-    if (loaded)
+    // As if it had been there since the load: the loader's values, what the
+    // editors give with them (in the version and kind of input the fill
+    // leaves), then the version and kind of input told since. A switch the
+    // user made before the page was built thus counts as the edit it is.
+    if (self->pageFills[page])
     {
         const T_FILL fill = std::move(self->pageFills[page]);
         self->pageFills[page] = nullptr;
         fill();
+        self->TakeFilled(page);
     }
     self->ApplyVersionTo(page);
     if (page == GUI_EDID_FEATURE_SUPPORT && digitalInput >= 0)
     {
         featureSupportWidget->SetDigital(digitalInput == 1);
     }
-    if (loaded && builtHook)
+}
+
+void CLASS_ADVANCED_EDID_WIDGET::TakeFilled(SDWord page)
+{
+    if (!pageOutputs[page] || pages.at(page) == nullptr)
     {
-        builtHook(page);
+        return;
+    }
+    const QByteArray now = pageOutputs[page]();
+    for (T_RUN& run : runs[page])
+    {
+        run.held.filled = now.mid(run.range.first, run.range.last - run.range.first + 1);
     }
 }
 
@@ -227,63 +257,110 @@ QList<CLASS_ADVANCED_EDID_WIDGET::T_RANGE> CLASS_ADVANCED_EDID_WIDGET::PageRange
     }
 }
 
-void CLASS_ADVANCED_EDID_WIDGET::SetPageSnapshot(SDWord page, const QByteArray& block)
-{
-    if (page >= 0 && page < GUI_EDID_BLOCK_COUNT)
-    {
-        pageSnapshots[page] = block;
-    }
-}
-
-QByteArray CLASS_ADVANCED_EDID_WIDGET::GetPageSnapshot(SDWord page) const
-{
-    return page >= 0 && page < GUI_EDID_BLOCK_COUNT ? pageSnapshots[page] : QByteArray();
-}
-
-Bool CLASS_ADVANCED_EDID_WIDGET::IsRangeEdited(const T_RANGE& range) const
-{
-    for (int i = range.first; i <= range.last; ++i)
-    {
-        if (editedBytes.value(i))
-            return true;
-    }
-    return false;
-}
-
-void CLASS_ADVANCED_EDID_WIDGET::MarkRangeEdited(const T_RANGE& range)
-{
-    for (int i = qMax(range.first, 0); i <= range.last && i < editedBytes.size(); ++i)
-    {
-        editedBytes[i] = true;
-    }
-}
-
 void CLASS_ADVANCED_EDID_WIDGET::MarkPageEdited(SDWord page)
-{
-    for (const T_RANGE& range : PageRanges(page))
-    {
-        MarkRangeEdited(range);
-    }
-}
-
-void CLASS_ADVANCED_EDID_WIDGET::SetPageFill(T_GUI_EDID_BLOCKS page, T_FILL fill)
 {
     if (page < 0 || page >= GUI_EDID_BLOCK_COUNT)
     {
         return;
     }
+    BuildPage(page);
+    for (T_RUN& run : runs[page])
+    {
+        run.held.edited = true;
+    }
+}
+
+void CLASS_ADVANCED_EDID_WIDGET::SetPageFill(T_GUI_EDID_BLOCKS page, T_FILL fill, T_OUTPUT output)
+{
+    if (page < 0 || page >= GUI_EDID_BLOCK_COUNT)
+    {
+        return;
+    }
+    pageOutputs[page] = output;
+    for (T_RUN& run : runs[page])
+    {
+        const T_RANGE range = run.range;
+        run.held.write = [this, range](QByteArray& block)
+        {
+            const int count = range.last - range.first + 1;
+            if (loadedBlock.size() >= 128 && block.size() >= 128)
+                block.replace(range.first, count, loadedBlock.mid(range.first, count));
+        };
+        run.held.output = nullptr;
+        if (output)
+        {
+            run.held.output = [output, range](QWidget*)
+            { return output().mid(range.first, range.last - range.first + 1); };
+        }
+        run.held.filled.clear();
+        run.held.edited = false;
+    }
     if (pages.at(page) != nullptr)
     {
+        // Built already (the page shown when the pane appeared): filled now,
+        // and held from now on exactly as a page built after its fill.
+        pageFills[page] = nullptr;
         fill();
+        TakeFilled(page);
         return;
     }
     pageFills[page] = std::move(fill);
 }
 
-Bool CLASS_ADVANCED_EDID_WIDGET::IsPageHeld(T_GUI_EDID_BLOCKS page) const
+const CLASS_ADVANCED_EDID_WIDGET::T_RUN* CLASS_ADVANCED_EDID_WIDGET::RunOf(SDWord page, int run) const
 {
-    return page >= 0 && page < GUI_EDID_BLOCK_COUNT && pages.at(page) == nullptr && bool(pageFills[page]) &&
-           loadedBlock.size() >= 128;
+    if (page < 0 || page >= GUI_EDID_BLOCK_COUNT || run < 0 || run >= runs[page].size())
+    {
+        return nullptr;
+    }
+    return &runs[page].at(run);
+}
+
+Bool CLASS_ADVANCED_EDID_WIDGET::IsRunHeld(SDWord page, int run, Bool asEdited) const
+{
+    return RunOf(page, run) != nullptr && HeldRuns(page, asEdited).at(run);
+}
+
+QList<Bool> CLASS_ADVANCED_EDID_WIDGET::HeldRuns(SDWord page, Bool asEdited) const
+{
+    QList<Bool> held;
+    if (page < 0 || page >= GUI_EDID_BLOCK_COUNT)
+    {
+        return held;
+    }
+    // The page's editors are asked at most once for all its runs.
+    QByteArray now;
+    Bool asked = false;
+    for (const T_RUN& run : runs[page])
+    {
+        held << (loadedBlock.size() >= 128 &&
+                 HeldRowsIsHeldNow(&run, asEdited,
+                                   [this, page, &run, &now, &asked]()
+                                   {
+                                       if (!asked)
+                                       {
+                                           now = pageOutputs[page] ? pageOutputs[page]() : QByteArray();
+                                           asked = true;
+                                       }
+                                       return now.mid(run.range.first, run.range.last - run.range.first + 1);
+                                   }));
+    }
+    return held;
+}
+
+Bool CLASS_ADVANCED_EDID_WIDGET::IsPageHeld(T_GUI_EDID_BLOCKS page, Bool asEdited) const
+{
+    const QList<Bool> held = HeldRuns(page, asEdited);
+    return !held.isEmpty() && !held.contains(false);
+}
+
+void CLASS_ADVANCED_EDID_WIDGET::WriteLoadedRun(SDWord page, int run, QByteArray& block) const
+{
+    const T_RUN* held = RunOf(page, run);
+    if (held != nullptr && held->held.write)
+    {
+        held->held.write(block);
+    }
 }
 
 CLASS_VENDOR_PRODUCT_WIDGET* CLASS_ADVANCED_EDID_WIDGET::GetVendorProductWidget() const
@@ -439,9 +516,37 @@ void CLASS_ADVANCED_EDID_WIDGET::SLOT_VersionChanged(SDWord newVersion, Bool onL
         for (SDWord page :
              {GUI_EDID_VIDEO_INPUT_DEFINITION, GUI_EDID_FEATURE_SUPPORT, GUI_EDID_DETAILED_DESCRIPTORS})
         {
-            BuildPage(page);
             MarkPageEdited(page);
         }
+        // What the sections read through the version give for a digital
+        // input changes with it: the user is told (the descriptors tell
+        // their own changes).
+        const QString inputBefore = videoInputWidget->DescribeInput();
+        const QString colorBefore = featureSupportWidget->DescribeColorBits();
+        ApplyVersion(newVersion);
+        const QString version = newVersion == 3 ? QStringLiteral("EDID 1.3") : QStringLiteral("EDID 1.4");
+        const QString inputNow = videoInputWidget->DescribeInput();
+        if (inputNow != inputBefore)
+        {
+            DialogsTellOnce(
+                videoInputMessagePending, QString::fromLatin1(VIDEO_INPUT_CHANGED),
+                QStringLiteral(
+                    "EDID 1.4 gives a digital input its color bit depth and interface, EDID 1.3 its "
+                    "VESA DFP 1.x flag: with the switch to %1 the %2 section now gives %3 (before: "
+                    "%4).")
+                    .arg(version, GetEdidBlockName(GUI_EDID_VIDEO_INPUT_DEFINITION), inputNow, inputBefore));
+        }
+        const QString colorNow = featureSupportWidget->DescribeColorBits();
+        if (colorNow != colorBefore)
+        {
+            DialogsTellOnce(
+                featureMessagePending, QString::fromLatin1(FEATURE_SUPPORT_CHANGED),
+                QStringLiteral("Bits 4-3 of the Feature Support byte give the color encoding formats of a "
+                               "digital input in EDID 1.4 and its display color type in EDID 1.3: with the "
+                               "switch to %1 the %2 section now gives %3 (before: %4).")
+                    .arg(version, GetEdidBlockName(GUI_EDID_FEATURE_SUPPORT), colorNow, colorBefore));
+        }
+        return;
     }
     ApplyVersion(newVersion);
 }
@@ -492,8 +597,25 @@ void CLASS_ADVANCED_EDID_WIDGET::ApplyVersionTo(SDWord page)
 
 void CLASS_ADVANCED_EDID_WIDGET::SLOT_DisplayModeChanged(Bool isDigital)
 {
-    digitalInput = isDigital ? 1 : 0;
     // The feature byte reads differently for the other kind of input: the
-    // page is built to follow it.
-    GetFeatureSupportWidget()->SetDigital(isDigital);
+    // page is built to follow it. It is built before it learns this kind,
+    // so that a page built now gives first what its fill gave it (the kind
+    // of input loaded) and then counts the switch as the change it is.
+    CLASS_FEATURE_SUPPORT_WIDGET* features = GetFeatureSupportWidget();
+    const QString before = features->DescribeColorBits();
+    digitalInput = isDigital ? 1 : 0;
+    features->SetDigital(isDigital);
+    // The echo of a fill and a click on the kind already chosen change
+    // nothing; EDID 1.3 reads the colour type for both kinds.
+    const QString now = features->DescribeColorBits();
+    if (now != before)
+    {
+        DialogsTellOnce(
+            featureMessagePending, QString::fromLatin1(FEATURE_SUPPORT_CHANGED),
+            QStringLiteral("Bits 4-3 of the Feature Support byte give the display color type for "
+                           "an analog input and the color encoding formats for a digital one: with "
+                           "the switch to %1 the %2 section now gives %3 (before: %4).")
+                .arg(isDigital ? QStringLiteral("a digital input") : QStringLiteral("an analog input"),
+                     GetEdidBlockName(GUI_EDID_FEATURE_SUPPORT), now, before));
+    }
 }

@@ -5,16 +5,18 @@
 // time. It coordinates its editors: the confirmation and application of a
 // change of EDID version (1.3 / 1.4), the kind of video input handed to the
 // feature support editor, and which of the four 18-byte descriptors is
-// shown.
+// shown. A switch of version or of the kind of input that changes what the
+// video input or feature support section gives is told to the user once.
 //
 // The pages are built when they are first shown or asked for (the getters
 // below build on demand); the version page is built at once. A page the
 // loader filled is held until then as a function that fills it, and the
 // pane keeps the base block as loaded, whose bytes stand for the pages not
 // built yet. Once built, a loaded page still stands for its bytes as loaded
-// until the user edits it: the pane keeps what the base block gave right
-// after the page's fill, and which bytes were seen edited since (the
-// back-end compares and marks; see PageRanges).
+// until the user edits it, run by run (see PageRanges), as the extension
+// panes hold their blocks (GUI_HeldEditorRows.h): each run keeps what its
+// page's editors gave for it right after the page's fill, and is written
+// as loaded while they give the same.
 
 #include <functional>
 
@@ -26,6 +28,7 @@
 #include <QWidget>
 
 #include "GUI/WIDGETS/ADVANCED/GUI_BlockKinds.h"
+#include "GUI/WIDGETS/ADVANCED/GUI_HeldEditorRows.h"
 #include "MODULES/QT_TYPES/TYPES_Global.h"
 
 class CLASS_VERSION_REVISION_WIDGET;
@@ -50,9 +53,9 @@ public:
 
     // Fills a page of a loaded EDID once it is built.
     typedef std::function<void()> T_FILL;
-    // Told when a loaded page has been built and filled (and has taken the
-    // version and kind of input in force).
-    typedef std::function<void(SDWord page)> T_BUILT;
+    // The 128 bytes a built page's editors give, written alone into a base
+    // block of the version in force (compared, never saved).
+    typedef std::function<QByteArray()> T_OUTPUT;
     // A run of bytes of the base block, first and last included.
     struct T_RANGE
     {
@@ -75,28 +78,41 @@ public:
     // The ten pages in page order (index = section kind), all built.
     QList<QWidget*> GetPages() const;
 
-    // The base block as loaded, and the function that fills each page from
-    // it (the version page is filled by the loader at once).
+    // The base block as loaded, and the functions that fill each page from
+    // it and tell what its editors give (the version page is filled by the
+    // loader at once). A page already built is filled at once. Either way
+    // what its editors give right after the fill is what "not edited" means
+    // for each of its runs.
     void SetLoadedBlock(const QByteArray& block) { loadedBlock = block; }
     QByteArray GetLoadedBlock() const { return loadedBlock; }
-    void SetPageFill(T_GUI_EDID_BLOCKS page, T_FILL fill);
-    // True when a page is not built and the loader filled it: its bytes are
-    // then those of the loaded block.
-    Bool IsPageHeld(T_GUI_EDID_BLOCKS page) const;
+    void SetPageFill(T_GUI_EDID_BLOCKS page, T_FILL fill, T_OUTPUT output = T_OUTPUT());
+    // True while a run of a page (0 to the count of PageRanges(page) - 1) is
+    // written as it was loaded: the loader filled the page, and the page is
+    // not built, or is built, not marked edited, and its editors give for
+    // the run what they gave right after the fill (a page filled without an
+    // output function is held only until it is built). Asking changes
+    // nothing. asEdited answers as if every built page had been edited.
+    Bool IsRunHeld(SDWord page, int run, Bool asEdited = false) const;
+    // The same for every run of a page, in run order (the page's editors
+    // asked once).
+    QList<Bool> HeldRuns(SDWord page, Bool asEdited = false) const;
+    // True while every run of a page is held.
+    Bool IsPageHeld(T_GUI_EDID_BLOCKS page, Bool asEdited = false) const;
+    // Writes a run's bytes as loaded into a base block.
+    void WriteLoadedRun(SDWord page, int run, QByteArray& block) const;
 
     // The bytes of the base block a page writes, in runs that are edited
     // apart (each standard timing, each descriptor); none for the version
     // page, whose bytes are always its editor's.
     static QList<T_RANGE> PageRanges(SDWord page);
-    void SetPageBuiltHook(T_BUILT hook) { builtHook = std::move(hook); }
-    // The base block as the editors gave it right after a loaded page was
-    // built; empty for a page not built or not loaded.
-    void SetPageSnapshot(SDWord page, const QByteArray& block);
-    QByteArray GetPageSnapshot(SDWord page) const;
-    // Whether the bytes of a run were seen edited; once marked, they stay so.
-    Bool IsRangeEdited(const T_RANGE& range) const;
-    void MarkRangeEdited(const T_RANGE& range);
+    // Marks every run of a page edited whatever its editors give, for an
+    // action of the user that changes how its bytes read (a switch of EDID
+    // version), or a page saved otherwise than loaded (the feature byte of
+    // an EDID 1.0-1.2). The page is built first.
     void MarkPageEdited(SDWord page);
+    // The version the pages follow (the minor version, 3 or 4; 0 before
+    // any).
+    SDWord GetAppliedVersion() const { return appliedVersion; }
 
     // Builds a page (hidden unless it is the current one), as when its row
     // is selected before it is shown.
@@ -130,21 +146,36 @@ private:
     void InitWidget();
     void ApplyVersion(SDWord newVersion);
     // Builds a page in its place, hidden unless it is the current one, fills
-    // it and gives it the version and kind of input in force. The getters
-    // build on demand, hence const.
+    // it, takes what its editors give for its runs, then gives it the
+    // version and kind of input in force. The getters build on demand, hence
+    // const.
     void BuildPage(SDWord page) const;
     void CreatePage(SDWord page);
     void ApplyVersionTo(SDWord page);
+    // What the page's editors give for each of its runs right now becomes
+    // what "not edited" means.
+    void TakeFilled(SDWord page);
+
+    // One run of bytes of a page (see PageRanges), held as the extension
+    // panes hold a block; its editor is the page, null until built. The
+    // page's fill stands in pageFills (one fill serves every run).
+    typedef std::function<void(QByteArray& block)> T_WRITE_RUN;
+    struct T_RUN
+    {
+        T_RANGE range;
+        QWidget* editor = nullptr;
+        T_HELD_ROW<T_WRITE_RUN, QWidget> held;
+    };
+    const T_RUN* RunOf(SDWord page, int run) const;
 
     QVBoxLayout* layout;
     // Null for a page not built yet.
     QList<QWidget*> pages;
     T_FILL pageFills[GUI_EDID_BLOCK_COUNT];
+    // What each loaded page's editors give; each run's output is its part.
+    T_OUTPUT pageOutputs[GUI_EDID_BLOCK_COUNT];
+    QList<T_RUN> runs[GUI_EDID_BLOCK_COUNT];
     QByteArray loadedBlock;
-    T_BUILT builtHook;
-    QByteArray pageSnapshots[GUI_EDID_BLOCK_COUNT];
-    // One flag per byte of the base block.
-    QList<bool> editedBytes = QList<bool>(128, false);
     SDWord currentPage = 0;
     // The version applied last (3 or 4, 0 before any), and the kind of video
     // input told last (-1 before any, else 0 analog, 1 digital).

@@ -8,8 +8,10 @@
 //
 // A loaded block stays held as the bytes it was loaded from after its editor
 // is built: opening a row is never an edit. It is written from its editor
-// once the editor gives other bytes than it gave right after its fill, and
-// from then on (an edit undone by hand still counts as the edit it was).
+// while the editor gives other bytes than it gave right after its fill; an
+// edit undone by hand gives the loaded bytes back. The base block's pane
+// holds each run of its bytes with the same record (T_HELD_ROW) and the same
+// rule (HeldRowsIsHeld).
 
 #include <functional>
 
@@ -83,23 +85,25 @@ QList<CLASS_ABSTRACT_EDID_WIDGET*> HeldRowsBuildAll(const QList<ENTRY*>& entries
     return built;
 }
 
-// What an entry of either pane holds besides its editor: the functions the
-// loader gave for a loaded block, what its editor gave right after its fill,
-// and whether the user has edited it since.
-template <class WRITE> struct T_HELD_ROW
+// What an entry of a pane holds besides its editor: the functions the loader
+// gave for a loaded block, what its editor gave right after its fill, and
+// whether an action of the user marked it edited whatever its editor gives
+// (a switch of EDID version, for the sections read through the version).
+template <class WRITE, class EDITOR = CLASS_ABSTRACT_EDID_WIDGET> struct T_HELD_ROW
 {
     // Fills the editor once it is built (dropped after the fill).
-    std::function<void(CLASS_ABSTRACT_EDID_WIDGET* editor)> fill;
+    std::function<void(EDITOR* editor)> fill;
     // Writes or copies the block as it was loaded; empty for a block the
     // user added.
     WRITE write;
     // The bytes the editor gives for its block (compared, never saved).
-    std::function<QByteArray(CLASS_ABSTRACT_EDID_WIDGET* editor)> output;
+    std::function<QByteArray(EDITOR* editor)> output;
     QByteArray filled;
     Bool edited = false;
 };
 
-// After the fill: what the editor gives now is what "not edited" means.
+// Fills a newly built editor; what it gives right after is what "not
+// edited" means.
 template <class ENTRY> void HeldRowsFill(ENTRY* entry)
 {
     if (entry->held.fill)
@@ -113,12 +117,14 @@ template <class ENTRY> void HeldRowsFill(ENTRY* entry)
 }
 
 // True while an entry's block is written as it was loaded: a loaded block
-// whose editor is not built, or is built and still gives what it gave right
-// after its fill (a loaded block without an output function is held only
-// until its editor is built). The first difference seen marks the entry
-// edited for good. asEdited answers as if every built editor had been
-// edited (what the editors themselves give).
-template <class ENTRY> Bool HeldRowsIsHeld(ENTRY* entry, Bool asEdited)
+// whose editor is not built, or is built, not marked edited, and gives what
+// it gave right after its fill (a loaded block without an output function is
+// held only until its editor is built). Asking changes nothing: an editor
+// that gives its first bytes again after an edit is held again. asEdited
+// answers as if every built editor had been edited (what the editors
+// themselves give). now gives the entry's output, asked only when needed
+// (rows that share one editor ask it once for all).
+template <class ENTRY, class NOW> Bool HeldRowsIsHeldNow(const ENTRY* entry, Bool asEdited, NOW now)
 {
     if (entry == nullptr || !entry->held.write)
         return false;
@@ -126,12 +132,13 @@ template <class ENTRY> Bool HeldRowsIsHeld(ENTRY* entry, Bool asEdited)
         return true;
     if (asEdited || entry->held.edited || !entry->held.output)
         return false;
-    if (entry->held.output(entry->editor) != entry->held.filled)
-    {
-        entry->held.edited = true;
-        return false;
-    }
-    return true;
+    return now() == entry->held.filled;
+}
+
+// The same, the entry's output asked from its own function.
+template <class ENTRY> Bool HeldRowsIsHeld(const ENTRY* entry, Bool asEdited)
+{
+    return HeldRowsIsHeldNow(entry, asEdited, [entry]() { return entry->held.output(entry->editor); });
 }
 
 // True while every row of a loaded pane (the header's row, the first, not

@@ -1,6 +1,5 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassBlockDescriptorTypeWidget.h"
 
-#include <QCoreApplication>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -78,20 +77,7 @@ const T_KIND_EDITOR KIND_EDITORS[KIND_EDITOR_COUNT] = {
 // first host to change posts it, the others find it pending.
 void TellOnce(bool& pending, const char* title, const char* text)
 {
-    if (pending)
-    {
-        return;
-    }
-    pending = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [&pending, title, text]()
-        {
-            pending = false;
-            DialogsTell(nullptr, QMessageBox::Information, QString::fromLatin1(title),
-                        QString::fromLatin1(text));
-        },
-        Qt::QueuedConnection);
+    DialogsTellOnce(pending, QString::fromLatin1(title), QString::fromLatin1(text));
 }
 
 bool edid13MessagePending = false;

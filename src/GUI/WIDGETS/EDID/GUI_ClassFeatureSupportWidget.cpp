@@ -1,5 +1,7 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassFeatureSupportWidget.h"
 
+#include <QStringList>
+
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_CodeControls.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Layout.h"
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_Styles.h"
@@ -11,6 +13,12 @@ const QList<T_KIT_CODE_ITEM> COLOR_TYPE_ITEMS = {{0, QStringLiteral("Monochrome 
                                                  {1, QStringLiteral("RGB Color")},
                                                  {2, QStringLiteral("Non-RGB Color")},
                                                  {3, QStringLiteral("Undefined")}};
+
+// The captions of the colour encoding checks, also used to name what bits
+// 4-3 give.
+const char* const RGB_444 = "RGB 4:4:4";
+const char* const YCRCB_444 = "YCrCb 4:4:4";
+const char* const YCRCB_422 = "YCrCb 4:2:2";
 
 // A framed group with its grid and section label at row 0.
 QFrame* MakeGroup(const QString& sectionLabel, QGridLayout*& grid)
@@ -77,9 +85,9 @@ void CLASS_FEATURE_SUPPORT_WIDGET::InitWidget()
     rgb444Check = MakeCheck("Supported color encoding formats");
     ycrcb422Check = MakeCheck("Supported color encoding formats");
     ycrcb444Check = MakeCheck("Supported color encoding formats");
-    KitAddCaptionRow(encodingGrid, 1, QStringLiteral("RGB 4:4:4"), rgb444Check);
-    KitAddCaptionRow(encodingGrid, 2, QStringLiteral("YCrCb 4:2:2"), ycrcb422Check);
-    KitAddCaptionRow(encodingGrid, 3, QStringLiteral("YCrCb 4:4:4"), ycrcb444Check);
+    KitAddCaptionRow(encodingGrid, 1, QString::fromLatin1(RGB_444), rgb444Check);
+    KitAddCaptionRow(encodingGrid, 2, QString::fromLatin1(YCRCB_422), ycrcb422Check);
+    KitAddCaptionRow(encodingGrid, 3, QString::fromLatin1(YCRCB_444), ycrcb444Check);
     // Every digital display supports RGB 4:4:4.
     rgb444Check->setChecked(true);
     rgb444Check->setEnabled(false);
@@ -154,6 +162,26 @@ void CLASS_FEATURE_SUPPORT_WIDGET::SetEdid14(bool edid14)
     ApplyColorEnabling();
     continuousFrequencyCaption->setText(edid14 ? QStringLiteral("Continuous Frequency")
                                                : QStringLiteral("Default GTF (1.3)"));
+}
+
+QString CLASS_FEATURE_SUPPORT_WIDGET::DescribeColorBits() const
+{
+    if (!(digital && edid14))
+    {
+        return QStringLiteral("the color type \"%1\"").arg(colorTypeCombo->currentText());
+    }
+    // RGB 4:4:4 always, then the encodings in the order of their bits.
+    QStringList formats = {QString::fromLatin1(RGB_444)};
+    if (ycrcb444Check->isChecked())
+        formats << QString::fromLatin1(YCRCB_444);
+    if (ycrcb422Check->isChecked())
+        formats << QString::fromLatin1(YCRCB_422);
+    const QString last = formats.takeLast();
+    const QString list =
+        formats.isEmpty() ? last : formats.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return (formats.isEmpty() ? QStringLiteral("the color encoding ")
+                              : QStringLiteral("the color encodings ")) +
+           list;
 }
 
 void CLASS_FEATURE_SUPPORT_WIDGET::ApplyColorEnabling()

@@ -50,6 +50,12 @@ public:
     // Takes the revision, enables the colour controls and names the
     // continuous frequency check after the revision.
     void SetEdid14(bool edid14);
+    // The kind of input last given.
+    bool IsDigital() const { return digital; }
+    // What bits 4-3 give in the kind of input and revision in force, in the
+    // words of the controls: the color type "Monochrome / Grayscale", or the
+    // color encodings RGB 4:4:4, YCrCb 4:4:4 and YCrCb 4:2:2.
+    QString DescribeColorBits() const;
 
 private:
     // Colour type combo enabled exactly when bits 4-3 hold the colour type,

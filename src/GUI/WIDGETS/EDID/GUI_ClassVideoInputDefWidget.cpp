@@ -29,7 +29,7 @@ CLASS_VIDEO_INPUT_DEF_WIDGET::CLASS_VIDEO_INPUT_DEF_WIDGET(const QString& title,
       bitDepthCaption(new QLabel(QStringLiteral("Color Bit Depth (1.4)"))),
       interfaceCaption(new QLabel(QStringLiteral("Interface (1.4)"))), dfpCheck(new QCheckBox()),
       dfpCaption(new QLabel(QStringLiteral("VESA DFP 1.x compatible (1.3)"))), signalLevelCodes(nullptr),
-      bitDepthCodes(nullptr), interfaceCodes(nullptr), reservedBits13(0)
+      bitDepthCodes(nullptr), interfaceCodes(nullptr), isEdid14(true), reservedBits13(0)
 {
     CLASS_VIDEO_INPUT_DEF_WIDGET::InitWidget();
 }
@@ -146,12 +146,29 @@ void CLASS_VIDEO_INPUT_DEF_WIDGET::SetVideoInputDefinition(bool isDigital,
 
 void CLASS_VIDEO_INPUT_DEF_WIDGET::SetEdid14(bool edid14)
 {
+    isEdid14 = edid14;
     bitDepthCaption->setVisible(edid14);
     bitDepthCombo->setVisible(edid14);
     interfaceCaption->setVisible(edid14);
     interfaceCombo->setVisible(edid14);
     dfpCaption->setVisible(!edid14);
     dfpCheck->setVisible(!edid14);
+}
+
+QString CLASS_VIDEO_INPUT_DEF_WIDGET::DescribeInput() const
+{
+    if (!digitalRadio->isChecked())
+    {
+        return QStringLiteral("an analog input");
+    }
+    if (isEdid14)
+    {
+        return QStringLiteral("color bit depth \"%1\", interface \"%2\"")
+            .arg(bitDepthCombo->currentText(), interfaceCombo->currentText());
+    }
+    const QString dfp = dfpCaption->text().remove(QStringLiteral(" (1.3)"));
+    return QStringLiteral("\"%1\" %2")
+        .arg(dfp, dfpCheck->isChecked() ? QStringLiteral("checked") : QStringLiteral("not checked"));
 }
 
 void CLASS_VIDEO_INPUT_DEF_WIDGET::UpdateDisplayMode()

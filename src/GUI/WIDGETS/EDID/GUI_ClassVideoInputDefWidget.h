@@ -41,6 +41,10 @@ public:
                                  const CLASS_EDID::T_DIGITAL_VIDEO_INPUT& digital);
     // EDID 1.4 shows the bit depth and interface rows, EDID 1.3 the DFP row.
     void SetEdid14(bool edid14);
+    // What the rows shown give for a digital input, in the words of the
+    // controls (color bit depth "8 Bits", interface "DVI", or "VESA DFP 1.x
+    // compatible" checked); "an analog input" for an analog one.
+    QString DescribeInput() const;
     // Enables the controls of the chosen kind and emits SIGNAL_ChangeDisplayMode.
     void UpdateDisplayMode();
 
@@ -68,6 +72,8 @@ private:
     CLASS_KIT_CODE_COMBO* signalLevelCodes;
     CLASS_KIT_CODE_COMBO* bitDepthCodes;
     CLASS_KIT_CODE_COMBO* interfaceCodes;
+    // The revision last given (the rows shown).
+    bool isEdid14;
     // Bits 6-1 of a loaded EDID 1.3 digital input (reserved there, no
     // control shows them): given back until the user picks the analog kind.
     Byte reservedBits13;

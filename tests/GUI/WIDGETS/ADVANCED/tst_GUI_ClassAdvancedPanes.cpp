@@ -40,6 +40,8 @@ private slots:
     void ceaPaneLoadedBlocks();
     void displayIdPaneLoadedBlocks();
     void heldUntilEdited();
+    void basePageHeldUntilEdited_data();
+    void basePageHeldUntilEdited();
     void ceaPaneEveryKind();
     void ceaPaneRowsAndDelete();
     void ceaPaneRelays();
@@ -76,14 +78,31 @@ void TestAdvancedPanes::edidPaneVersionQuestion_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("expectedMinor");
-    QTest::newRow("no keeps 1.4") << int(QMessageBox::No) << 4;
-    QTest::newRow("yes switches to 1.3") << int(QMessageBox::Yes) << 3;
+    // What the switch tells after the question: a new pane holds a digital
+    // input with undefined depth and interface, and no colour encoding but
+    // RGB 4:4:4.
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("no keeps 1.4") << int(QMessageBox::No) << 4 << QStringList();
+    QTest::newRow("yes switches to 1.3")
+        << int(QMessageBox::Yes) << 3
+        << QStringList(
+               {QStringLiteral("Video input changed: EDID 1.4 gives a digital input its color bit depth "
+                               "and interface, EDID 1.3 its VESA DFP 1.x flag: with the switch to EDID "
+                               "1.3 the Video Input Definition section now gives \"VESA DFP 1.x "
+                               "compatible\" not checked (before: color bit depth \"Undefined\", "
+                               "interface \"Undefined\")."),
+                QStringLiteral("Feature support changed: Bits 4-3 of the Feature Support byte give the "
+                               "color encoding formats of a digital input in EDID 1.4 and its display "
+                               "color type in EDID 1.3: with the switch to EDID 1.3 the Feature "
+                               "Support section now gives the color type \"Monochrome / Grayscale\" "
+                               "(before: the color encoding RGB 4:4:4).")});
 }
 
 void TestAdvancedPanes::edidPaneVersionQuestion()
 {
     QFETCH(int, answer);
     QFETCH(int, expectedMinor);
+    QFETCH(QStringList, told);
     DialogResponder dialogs;
     dialogs.answers = {QMessageBox::StandardButton(answer)};
     CLASS_ADVANCED_EDID_WIDGET pane;
@@ -93,10 +112,17 @@ void TestAdvancedPanes::edidPaneVersionQuestion()
     QVERIFY(revision3 != nullptr);
     revision3->click();
     Pump();
-    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.size(), 1 + told.size());
     QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("QV DEZA Zizovi"));
     QCOMPARE(dialogs.messages.at(0).text, QStringLiteral("Are you sure you want to switch EDID version ?"));
     QCOMPARE(dialogs.messages.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    QStringList texts;
+    for (int k = 1; k < dialogs.messages.size(); ++k)
+    {
+        QCOMPARE(dialogs.messages.at(k).icon, QMessageBox::Information);
+        texts << dialogs.messages.at(k).title + QStringLiteral(": ") + dialogs.messages.at(k).text;
+    }
+    QCOMPARE(texts, told);
     QCOMPARE(response.count(), 1);
     QCOMPARE(response.at(0).at(0).toBool(), expectedMinor == 3);
     QCOMPARE(pane.GetVersionRevisionWidget()->GetVersion().minorVersion(), expectedMinor);
@@ -304,8 +330,9 @@ void TestAdvancedPanes::displayIdPaneLoadedBlocks()
 
 void TestAdvancedPanes::heldUntilEdited()
 {
-    // A loaded block stays held after its editor is built, until the editor
-    // gives other bytes than right after its fill; from then on for good.
+    // A loaded block stays held after its editor is built, while the editor
+    // gives the bytes it gave right after its fill; asking changes nothing,
+    // so an edit undone by hand is held again.
     CLASS_ADVANCED_CEA_WIDGET cea;
     QVERIFY(cea.CreateBlock(GUI_CEA_HEADER));
     CLASS_ADVANCED_DISPLAYID_WIDGET displayId;
@@ -350,14 +377,108 @@ void TestAdvancedPanes::heldUntilEdited()
     QVERIFY(displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
     QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0, true));
     QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0, true));
-    // The editor gives something else: edited, and stays so when it gives
-    // the first bytes again.
+    // The editor gives something else: edited, however often asked.
     given = Hex("4401020305");
     QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0));
     QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
-    given = Hex("4401020304");
     QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0));
     QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
+    // It gives the first bytes again (the edit undone by hand): held again,
+    // the loaded block is written.
+    given = Hex("4401020304");
+    QVERIFY(cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0));
+    QVERIFY(displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0));
+    QVERIFY(!cea.IsBlockHeld(GUI_CEA_VIDEO_DATA, 0, true));
+    QVERIFY(!displayId.IsBlockHeld(GUI_DISPLAY_ID_TIMING_TYPE_I, 0, true));
+}
+
+void TestAdvancedPanes::basePageHeldUntilEdited_data()
+{
+    // Whether the page is built after its fill (shown later) or before it
+    // (the page shown when the pane appeared): the same holding.
+    QTest::addColumn<bool>("builtFirst");
+    QTest::newRow("filled, then built") << false;
+    QTest::newRow("built, then filled") << true;
+}
+
+void TestAdvancedPanes::basePageHeldUntilEdited()
+{
+    // The base block's runs are held as the extension panes hold a block:
+    // the standard timings page, eight runs of two bytes (38-53), its
+    // editors' output given by a function the test sets.
+    QFETCH(bool, builtFirst);
+    CLASS_ADVANCED_EDID_WIDGET pane;
+    QByteArray loaded = QByteArray(128, '\0');
+    loaded.replace(38, 16, Hex("D1C0 8180 0101 0101 0101 0101 0101 0101"));
+    pane.SetLoadedBlock(loaded);
+    QByteArray given = QByteArray(128, '\0');
+    given.replace(38, 16, Hex("D1C0 8180 0101 0101 0101 0101 0101 0101"));
+    int fills = 0;
+    int outputs = 0;
+    const auto fill = [&fills]() { ++fills; };
+    const auto output = [&given, &outputs]()
+    {
+        ++outputs;
+        return given;
+    };
+    if (builtFirst)
+    {
+        QCOMPARE(pane.GetStandardTimingWidgets().size(), 8);
+        pane.SetPageFill(GUI_EDID_STANDARD_TIMINGS, fill, output);
+        // Filled at once, and what it gave taken right after (the page's
+        // editors asked once for its eight runs).
+        QCOMPARE(fills, 1);
+        QCOMPARE(outputs, 1);
+    }
+    else
+    {
+        pane.SetPageFill(GUI_EDID_STANDARD_TIMINGS, fill, output);
+        // Not built: held, whatever asEdited says; nothing asked.
+        QVERIFY(pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS));
+        QVERIFY(pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS, true));
+        QCOMPARE(fills, 0);
+        QCOMPARE(outputs, 0);
+        QCOMPARE(pane.GetStandardTimingWidgets().size(), 8);
+        QCOMPARE(fills, 1);
+        QCOMPARE(outputs, 1);
+    }
+    // Built and unchanged: every run held; as edited, none.
+    for (int run = 0; run < 8; ++run)
+    {
+        QVERIFY(pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, run));
+        QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, run, true));
+    }
+    QVERIFY(pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS));
+    QVERIFY(!pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS, true));
+    QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 8));
+    // Asking for the page asks its editors once.
+    outputs = 0;
+    QCOMPARE(pane.HeldRuns(GUI_EDID_STANDARD_TIMINGS), QList<Bool>(8, true));
+    QCOMPARE(outputs, 1);
+    // A held run writes its loaded bytes, and only them.
+    QByteArray block(128, char(0xAA));
+    pane.WriteLoadedRun(GUI_EDID_STANDARD_TIMINGS, 1, block);
+    QCOMPARE(block.mid(38, 6).toHex(' '), QByteArray("aa aa 81 80 aa aa"));
+    // The editors give another second timing: that run alone is edited,
+    // however often asked.
+    given[40] = char(0x95);
+    QCOMPARE(pane.HeldRuns(GUI_EDID_STANDARD_TIMINGS),
+             QList<Bool>({true, false, true, true, true, true, true, true}));
+    QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 1));
+    QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 1));
+    QVERIFY(pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 0));
+    QVERIFY(pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 2));
+    QVERIFY(!pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS));
+    // Set back by hand: held again.
+    given[40] = char(0x81);
+    QVERIFY(pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, 1));
+    QVERIFY(pane.IsPageHeld(GUI_EDID_STANDARD_TIMINGS));
+    // Marked edited by an action of the user: no run is held, whatever the
+    // editors give.
+    pane.MarkPageEdited(GUI_EDID_STANDARD_TIMINGS);
+    for (int run = 0; run < 8; ++run)
+        QVERIFY(!pane.IsRunHeld(GUI_EDID_STANDARD_TIMINGS, run));
+    QCOMPARE(fills, 1);
 }
 
 void TestAdvancedPanes::ceaPaneEveryKind()

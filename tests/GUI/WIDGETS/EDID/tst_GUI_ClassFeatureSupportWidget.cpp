@@ -58,6 +58,8 @@ private slots:
     void setAndGet();
     void colorControls_data();
     void colorControls();
+    void describeColorBits_data();
+    void describeColorBits();
 };
 
 void TestFeatureSupportWidget::newEditor()
@@ -215,6 +217,51 @@ void TestFeatureSupportWidget::colorControls()
     // The check keeps its state when its caption changes.
     QVERIFY(Check(&editor, caption.toUtf8().constData())->isChecked());
     QCOMPARE(Fields(editor.GetFeatureSupport()), (T_FEATURES{0, 0, 0, 2, 1, 0, 0, 1}));
+}
+
+void TestFeatureSupportWidget::describeColorBits_data()
+{
+    QTest::addColumn<bool>("isDigital");
+    QTest::addColumn<bool>("edid14");
+    QTest::addColumn<T_FEATURES>("features");
+    QTest::addColumn<QString>("text");
+    // Bits 4-3 as the encodings: one bit at a time, then both.
+    QTest::newRow("1.4 digital, RGB only")
+        << true << true << T_FEATURES{0, 0, 0, 0, 0, 0, 0, 0} << "the color encoding RGB 4:4:4";
+    QTest::newRow("1.4 digital, bit 3: YCrCb 4:4:4") << true << true << T_FEATURES{0, 0, 0, 0, 1, 0, 0, 0}
+                                                     << "the color encodings RGB 4:4:4 and YCrCb 4:4:4";
+    QTest::newRow("1.4 digital, bit 4: YCrCb 4:2:2") << true << true << T_FEATURES{0, 0, 0, 0, 2, 0, 0, 0}
+                                                     << "the color encodings RGB 4:4:4 and YCrCb 4:2:2";
+    QTest::newRow("1.4 digital, both") << true << true << T_FEATURES{0, 0, 0, 0, 3, 0, 0, 0}
+                                       << "the color encodings RGB 4:4:4, YCrCb 4:4:4 and YCrCb 4:2:2";
+    // Bits 4-3 as the colour type: each code; a digital input of EDID 1.3
+    // reads it too.
+    QTest::newRow("1.4 analog, type 0")
+        << false << true << T_FEATURES{0, 0, 0, 0, 4, 0, 0, 0} << "the color type \"Monochrome / Grayscale\"";
+    QTest::newRow("1.4 analog, type 1")
+        << false << true << T_FEATURES{0, 0, 0, 1, 4, 0, 0, 0} << "the color type \"RGB Color\"";
+    QTest::newRow("1.4 analog, type 2")
+        << false << true << T_FEATURES{0, 0, 0, 2, 4, 0, 0, 0} << "the color type \"Non-RGB Color\"";
+    QTest::newRow("1.4 analog, type 3")
+        << false << true << T_FEATURES{0, 0, 0, 3, 4, 0, 0, 0} << "the color type \"Undefined\"";
+    QTest::newRow("1.3 digital, type 1")
+        << true << false << T_FEATURES{0, 0, 0, 1, 4, 0, 0, 0} << "the color type \"RGB Color\"";
+    // The other bits name nothing.
+    QTest::newRow("1.4 digital, every other bit")
+        << true << true << T_FEATURES{1, 1, 1, 0, 0, 1, 1, 1} << "the color encoding RGB 4:4:4";
+}
+
+void TestFeatureSupportWidget::describeColorBits()
+{
+    QFETCH(bool, isDigital);
+    QFETCH(bool, edid14);
+    QFETCH(T_FEATURES, features);
+    QFETCH(QString, text);
+    CLASS_FEATURE_SUPPORT_WIDGET editor(QStringLiteral("Feature Support"));
+    editor.SetEdid14(edid14);
+    editor.SetFeatureSupport(isDigital, Record(features));
+    QCOMPARE(editor.IsDigital(), isDigital);
+    QCOMPARE(editor.DescribeColorBits(), text);
 }
 
 QTEST_MAIN(TestFeatureSupportWidget)

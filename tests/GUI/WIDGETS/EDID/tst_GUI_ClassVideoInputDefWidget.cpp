@@ -85,6 +85,8 @@ private slots:
     void revisionRows();
     void reservedBitsOfEdid13_data();
     void reservedBitsOfEdid13();
+    void describeInput_data();
+    void describeInput();
 };
 
 void TestVideoInputDefWidget::newEditor()
@@ -310,6 +312,37 @@ void TestVideoInputDefWidget::reservedBitsOfEdid13()
     QByteArray bytes;
     saved.GetRawData(bytes);
     QCOMPARE(Byte(bytes.at(20)), Byte(byte20));
+}
+
+void TestVideoInputDefWidget::describeInput_data()
+{
+    QTest::addColumn<bool>("isDigital");
+    QTest::addColumn<bool>("edid14");
+    QTest::addColumn<T_DIGITAL>("digital");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("analog, 1.4") << false << true << T_DIGITAL{2, 5, 1} << "an analog input";
+    QTest::newRow("analog, 1.3") << false << false << T_DIGITAL{2, 5, 1} << "an analog input";
+    QTest::newRow("1.4, 8 bits DisplayPort")
+        << true << true << T_DIGITAL{2, 5, 1} << "color bit depth \"8 Bits\", interface \"DisplayPort\"";
+    QTest::newRow("1.4, undefined") << true << true << T_DIGITAL{0, 0, 0}
+                                    << "color bit depth \"Undefined\", interface \"Undefined\"";
+    QTest::newRow("1.4, reserved codes") << true << true << T_DIGITAL{7, 6, 0}
+                                         << "color bit depth \"Reserved (7)\", interface \"Reserved (6)\"";
+    QTest::newRow("1.3, DFP") << true << false << T_DIGITAL{2, 5, 1} << "\"VESA DFP 1.x compatible\" checked";
+    QTest::newRow("1.3, no DFP") << true << false << T_DIGITAL{2, 5, 0}
+                                 << "\"VESA DFP 1.x compatible\" not checked";
+}
+
+void TestVideoInputDefWidget::describeInput()
+{
+    QFETCH(bool, isDigital);
+    QFETCH(bool, edid14);
+    QFETCH(T_DIGITAL, digital);
+    QFETCH(QString, text);
+    CLASS_VIDEO_INPUT_DEF_WIDGET editor(QStringLiteral("Video Input Definition"));
+    editor.SetEdid14(edid14);
+    editor.SetVideoInputDefinition(isDigital, Analog({0, 0, 0, 0, 0, 0}), Digital(digital));
+    QCOMPARE(editor.DescribeInput(), text);
 }
 
 QTEST_MAIN(TestVideoInputDefWidget)
