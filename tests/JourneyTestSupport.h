@@ -31,8 +31,9 @@
 //
 // Waiting: the program's own connections are queued, so an effect shows on a
 // later pass of the event loop. WaitUntil pumps the loop (the editor kit's
-// Pump) until a condition holds, with a generous time limit for loaded
-// machines; no test sleeps for a fixed time.
+// Pump) until a condition holds, Settle until no queued call is left, both
+// with a generous time limit for loaded machines; no test sleeps for a fixed
+// time.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -63,6 +64,7 @@
 #include "GUI/GUI_ClassMainWidget.h"
 #include "ShellTestSupport.h"
 #include "TestData.h"
+#include "TestWaits.h"
 
 // The longest wait for one effect of a user's action, in milliseconds: far
 // more than any step needs, so that a loaded machine (all tests in parallel
@@ -79,6 +81,32 @@ inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
     }
     return file.write(bytes) == bytes.size() && file.flush();
 }
+
+// Counts the queued calls (queued connections, invokeMethod) the event loop
+// delivers while it exists.
+class QueuedCallCounter : public QObject
+{
+public:
+    QueuedCallCounter() { qApp->installEventFilter(this); }
+    ~QueuedCallCounter() override { qApp->removeEventFilter(this); }
+    QueuedCallCounter(const QueuedCallCounter&) = delete;
+    QueuedCallCounter& operator=(const QueuedCallCounter&) = delete;
+
+    int Count() const { return count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+        {
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int count = 0;
+};
 
 // A menu item's text as the user reads it: without the "&" of its shortcut.
 inline QString ShownText(const QString& text)
@@ -182,9 +210,26 @@ public:
     {
         return WaitUntil([this, count]() { return dialogs.fileRequests.size() >= count; }, timeoutMs);
     }
-    // Lets every queued step that is already on its way run: the event loop
-    // is pumped until nothing is posted for a few rounds.
-    void Settle() { Pump(8); }
+    // Lets every queued step that is on its way run, however long the chain
+    // of queued calls: the event loop is pumped until two passes in a row
+    // deliver no queued call. False when the time ran out. For the checks
+    // that nothing more comes; to wait for an effect, WaitUntil it.
+    bool Settle(int timeoutMs = JOURNEY_TIMEOUT_MS)
+    {
+        const QueuedCallCounter calls;
+        const QDeadlineTimer deadline(timeoutMs);
+        for (int quietPasses = 0; quietPasses < 2;)
+        {
+            if (deadline.hasExpired())
+            {
+                return false;
+            }
+            const int before = calls.Count();
+            Pump(1);
+            quietPasses = (calls.Count() == before) ? quietPasses + 1 : 0;
+        }
+        return true;
+    }
 
     // Ends the wizard's splash with Return, as a user does, and waits for the
     // header bar with the menus.

@@ -27,6 +27,7 @@
 #include "MODULES/QT_EDID/EXTENSIONS/EDID_ClassExtensionDisplayID.h"
 #include "JourneyTestSupport.h"
 #include "TestData.h"
+#include "TestWaits.h"
 
 namespace
 {
@@ -114,7 +115,7 @@ void ClickRow(JourneyProgram& program, int topLevel, int child)
     QVERIFY(top != nullptr);
     QTreeWidgetItem* item = top->child(child);
     QVERIFY(program.ClickTreeRow(tree, item));
-    program.Settle();
+    QVERIFY(program.Settle());
     QCOMPARE(tree->currentItem(), item);
 }
 
@@ -246,7 +247,7 @@ void OpenThroughMenu(JourneyProgram& program, const QString& path)
         QFileInfo(path).fileName() + QStringLiteral(" - ") + program.Window()->GetBaseTitle();
     QVERIFY(program.WaitUntil([&]() { return program.Window()->windowTitle() == title; }));
     QCOMPARE(program.MainWidget()->GetMode(), SDWord(MODE_ADVANCED));
-    program.Settle();
+    QVERIFY(program.Settle());
 }
 
 // File > Save As..., the file dialog answered with path: the file is
@@ -275,7 +276,7 @@ void StartNewEdid(JourneyProgram& program)
     // Whatever the pane held is let go.
     program.AnswerNextMessage(QMessageBox::No);
     QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("New")));
-    program.Settle();
+    QVERIFY(program.Settle());
     // The only box on the way is the question about the pane's content.
     for (const QString& title : program.Dialogs().Titles())
         QCOMPARE(title, QStringLiteral("Unsaved changes"));
@@ -297,7 +298,7 @@ void AddExtension(JourneyProgram& program, bool displayId = false)
              displayId ? QStringLiteral("DisplayID Extension") : QStringLiteral("CEA Extension"));
     QVERIFY(program.Click(button));
     QVERIFY(program.WaitUntil([&]() { return tree->topLevelItemCount() == before + 1; }));
-    program.Settle();
+    QVERIFY(program.Settle());
     QCOMPARE(RowLabels(tree, before), QStringList({"Header"}));
 }
 
@@ -394,7 +395,7 @@ void tst_DEZA_JourneyAdvanced::openEditEveryKindSaveReopen()
     QCOMPARE(productId->text(), QStringLiteral("A10D"));
     QVERIFY(program.TypeInto(productId, QStringLiteral("BEEF")));
     QTest::keyClick(productId, Qt::Key_Return);
-    program.Settle();
+    QVERIFY(program.Settle());
     QVERIFY(program.Dialogs().messages.isEmpty());
 
     // CEA-861 header: underscan off.
@@ -666,7 +667,7 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
             ++blocks;
         }
         QVERIFY(program.Click(ShownByText<QPushButton>(stack, QStringLiteral("Add"))));
-        program.Settle();
+        QVERIFY(program.Settle());
         ++descriptors;
     }
     // 123 bytes hold three full blocks (3 x 32) and a fourth with 26
@@ -695,7 +696,7 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
         QCOMPARE(program.Dialogs().messages.last().title, QStringLiteral("Cannot Save "));
         QCOMPARE(program.Dialogs().messages.last().text,
                  QStringLiteral("You can't save this EDID. Not enough space in EDID blocks."));
-        program.Settle();
+        QVERIFY(program.Settle());
         QCOMPARE(program.Dialogs().messages.size(), shown + 1);
         // The path was never asked for.
         QVERIFY(program.Dialogs().fileRequests.isEmpty());
@@ -716,7 +717,7 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
     QCOMPARE(entries->count(), 27);
     STEP(ClickEntry(entries, 26));
     QVERIFY(program.Click(ShownByText<QPushButton>(stack, QStringLiteral("Delete"))));
-    program.Settle();
+    QVERIFY(program.Settle());
     QCOMPARE(entries->count(), 26);
     QVERIFY(program.WaitUntil([&]() { return !program.Window()->GetInsufficientSpaceLabel()->isVisible(); }));
     QCOMPARE(program.Dialogs().messages.size(), 3);
@@ -738,16 +739,16 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
     {
         STEP(ClickEntry(entries, entries->count() - 1));
         QVERIFY(program.Click(ShownByText<QPushButton>(stack, QStringLiteral("Delete"))));
-        program.Settle();
+        QVERIFY(program.Settle());
     }
     QCOMPARE(entries->count(), 22);
     STEP(AddBlockFromCombo(combo, QStringLiteral("HDR Static Metadata")));
-    program.Settle();
+    QVERIFY(program.Settle());
     QCOMPARE(RowLabels(tree, 1).last(), QStringLiteral("HDR Static Metadata"));
     QCOMPARE(program.Dialogs().messages.size(), 3);
     QVERIFY(!program.Window()->GetInsufficientSpaceLabel()->isVisible());
     STEP(ClickCheck(ShownByText<QCheckBox>(stack, QStringLiteral("Enable"))));
-    program.Settle();
+    QVERIFY(program.Settle());
     // The space check follows the edit at once: its warning and the icon
     // come before any save.
     QVERIFY(program.WaitForMessages(4));
@@ -758,7 +759,7 @@ void tst_DEZA_JourneyAdvanced::tooLargeIsNotSaved()
     program.AnswerNextFile(existing);
     QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("Save As...")));
     QVERIFY(program.WaitForMessages(5));
-    program.Settle();
+    QVERIFY(program.Settle());
     QCOMPARE(program.Dialogs().Titles().mid(3), QStringList({"Insufficient space ", "Cannot Save "}));
     QCOMPARE(program.Dialogs().messages.last().text,
              QStringLiteral("You can't save this EDID. Not enough space in EDID blocks."));
@@ -786,7 +787,7 @@ void tst_DEZA_JourneyAdvanced::tooLargeDisplayIdIsNotSaved()
     while (program.Dialogs().messages.isEmpty() && added < kinds.size())
     {
         STEP(AddBlockFromCombo(combo, kinds.at(added)));
-        program.Settle();
+        QVERIFY(program.Settle());
         ++added;
     }
     QCOMPARE(added, 15);
@@ -803,7 +804,7 @@ void tst_DEZA_JourneyAdvanced::tooLargeDisplayIdIsNotSaved()
     program.AnswerNextFile(target);
     QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("Save As...")));
     QVERIFY(program.WaitForMessages(2));
-    program.Settle();
+    QVERIFY(program.Settle());
     QCOMPARE(program.Dialogs().Titles(), QStringList({"Insufficient space ", "Cannot Save "}));
     QCOMPARE(program.Dialogs().messages.last().text,
              QStringLiteral("You can't save this EDID. Not enough space in EDID blocks."));
@@ -816,7 +817,7 @@ void tst_DEZA_JourneyAdvanced::tooLargeDisplayIdIsNotSaved()
     // fits, the icon goes and the save writes the 14 blocks.
     STEP(ClickRow(program, 1, tree->topLevelItem(1)->childCount() - 1));
     program.Window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(program.Window()));
+    QVERIFY(QTest::qWaitForWindowActive(program.Window(), TEST_WAIT_MS));
     QTest::keyClick(tree, Qt::Key_Delete);
     QVERIFY(program.WaitUntil([&]() { return RowLabels(tree, 1).size() == 15; }));
     QCOMPARE(RowLabels(tree, 1), QStringList({"Header"}) + kinds.mid(0, 14));

@@ -170,9 +170,9 @@ void tst_DEZA_JourneyWizard::RunWizardToSummary(JourneyProgram& program, QString
     QVERIFY(plug.plugCombo && plug.formatCombo);
     // Away from HDMI and back, as a user trying the list.
     plug.plugCombo->setCurrentIndex(plug.plugCombo->findText(QStringLiteral("DisplayPort")));
-    program.Settle();
+    QVERIFY(program.Settle());
     plug.plugCombo->setCurrentIndex(plug.plugCombo->findText(QStringLiteral("HDMI")));
-    program.Settle();
+    QVERIFY(program.Settle());
     QCOMPARE(plug.plugCombo->currentText(), QStringLiteral("HDMI"));
     QVERIFY(program.Click(plug.FamilyButton(plugPage, QStringLiteral("UHDTV"))));
     // The list's 60 Hz entry (VIC 97 also has a 59.94 Hz row).
@@ -395,7 +395,7 @@ void tst_DEZA_JourneyWizard::wizardThenAdvancedProductName()
     QVERIFY(program.WaitUntil([&]() { return program.MainWidget()->GetMode() == SDWord(MODE_ADVANCED); }));
     CLASS_ADVANCED_MODE_WIDGET* advanced = program.AdvancedWidget();
     QVERIFY(program.WaitUntil([&]() { return advanced->GetCeaWidgets().size() == 1; }));
-    program.Settle();
+    QVERIFY(program.Settle());
     QCOMPARE(advanced->GetDisplayIdWidgets().size(), 0);
 
     // The product name descriptor of the wizard's file.
@@ -445,7 +445,7 @@ void tst_DEZA_JourneyWizard::wizardThenAdvancedProductName()
     QCOMPARE(nameEdit->text(), oldName);
     QVERIFY(program.TypeInto(nameEdit, QStringLiteral("JOURNEY 4K")));
     QCOMPARE(nameEdit->text(), QStringLiteral("JOURNEY 4K"));
-    program.Settle();
+    QVERIFY(program.Settle());
 
     // File > Save As...
     const QString path = program.WorkPath(QStringLiteral("renamed.bin"));
@@ -600,7 +600,7 @@ void tst_DEZA_JourneyWizard::brokenFileIsReportedAndTheProgramGoesOn()
     // an EDID that stays invalid they keep nothing.
     const int boxes = lossLine.isEmpty() ? 1 : 2;
     QVERIFY(program.WaitForMessages(boxes));
-    program.Settle();
+    QVERIFY(program.Settle());
     QVERIFY2(program.Dialogs().messages.size() == boxes,
              qPrintable(program.Dialogs().Titles().join(QLatin1Char('|'))));
     const T_MESSAGE_REQUEST message = program.Dialogs().messages.at(0);
@@ -638,7 +638,7 @@ void tst_DEZA_JourneyWizard::brokenFileIsReportedAndTheProgramGoesOn()
     QVERIFY(program.ChooseMenuItem(QStringLiteral("File"), QStringLiteral("Open EDID")));
     QVERIFY(program.WaitUntil(
         [&]() { return program.Window()->windowTitle() == QStringLiteral("good.bin - ") + BASE_TITLE; }));
-    program.Settle();
+    QVERIFY(program.Settle());
     QVERIFY2(program.Dialogs().messages.size() == boxes,
              qPrintable(program.Dialogs().Titles().join(QLatin1Char('|'))));
     // ... and saves its bytes unchanged.

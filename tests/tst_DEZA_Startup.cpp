@@ -15,6 +15,7 @@
 #include "MODULES/QT_TRACES/TRACES_ClassWorkerFile.h"
 #include "ShellTestSupport.h"
 #include "TestData.h"
+#include "TestWaits.h"
 #include "TraceCapture.h"
 
 namespace
@@ -77,7 +78,7 @@ void tst_DEZA_Startup::helpAndUnknownOptionEndBeforeAnyWindow()
     QProcess program;
     program.setProcessEnvironment(noDisplay);
     program.start(QStringLiteral(DEZA_EXECUTABLE), arguments);
-    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.waitForFinished(TEST_WAIT_MS));
     const QString text = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == exitCode, qPrintable(text));
@@ -100,7 +101,7 @@ void tst_DEZA_Startup::startWithoutDisplayStillNeedsOne()
     QProcess program;
     program.setProcessEnvironment(noDisplay);
     program.start(QStringLiteral(DEZA_EXECUTABLE), {QStringLiteral("monitor.bin")});
-    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.waitForFinished(TEST_WAIT_MS));
     const QString text = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
     QVERIFY2(text.contains(QStringLiteral("could not connect to display")), qPrintable(text));
     QVERIFY(program.exitStatus() == QProcess::CrashExit || program.exitCode() != 0);
@@ -153,8 +154,12 @@ void tst_DEZA_Startup::startWithCorpusFile()
                            dialogs.answers = {QMessageBox::No};
                            window->close();
                        });
-    // Ends the loop should the window not close.
-    QTimer::singleShot(20000, qApp, &QCoreApplication::quit);
+    // Ends the loop should the window not close. A timer of this test only:
+    // it does not end the loop of a later one.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    giveUp.start(TEST_WAIT_MS);
 
     const int result =
         DezaRunApplication(*qApp, {QStringLiteral("DezaZizovi"), QStringLiteral("--edid"), path});
@@ -229,7 +234,10 @@ void tst_DEZA_Startup::startWithUnreadablePathWarnsAndGoesOn()
                            messagesWhileRunning = dialogs.messages.size();
                            window->close();
                        });
-    QTimer::singleShot(20000, qApp, &QCoreApplication::quit);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    giveUp.start(TEST_WAIT_MS);
 
     QCOMPARE(DezaRunApplication(*qApp, arguments), 0);
     QCOMPARE(messagesWhileRunning, 1);

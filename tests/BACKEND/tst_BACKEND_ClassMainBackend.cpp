@@ -11,6 +11,7 @@
 #include "BACKEND/BACKEND_ClassMainBackend.h"
 #include "DEZA_Startup.h"
 #include "ShellTestSupport.h"
+#include "TestWaits.h"
 
 class tst_BACKEND_ClassMainBackend : public QObject
 {
@@ -138,7 +139,7 @@ void tst_BACKEND_ClassMainBackend::spaceCheckLatch()
 
         // The request travels through the main widget's queued relay.
         emit mainWidget->GetAdvancedWidget()->SIGNAL_VerifyEdidValidity();
-        QTRY_COMPARE(advanced->displayIdChecks, displayIdChecks + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(advanced->displayIdChecks, displayIdChecks + 1, TEST_WAIT_MS);
         QCOMPARE(advanced->ceaChecks, ceaChecks + 1);
 
         QCOMPARE(icon.size(), step + 1);
@@ -240,7 +241,7 @@ void tst_BACKEND_ClassMainBackend::fileNameRelayedAfterSave()
     advanced->saveFileName = QStringLiteral("monitor.bin");
     QVERIFY(backend->SLOT_SaveModeAdvancedEdid());
     QCOMPARE(names.size(), 0); // queued
-    QTRY_COMPARE(names.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(names.size(), 1, TEST_WAIT_MS);
     QCOMPARE(names.at(0).at(0).toString(), QStringLiteral("monitor.bin"));
 }
 
@@ -289,16 +290,17 @@ void tst_BACKEND_ClassMainBackend::wizardConnections()
     emit wizard->SIGNAL_RequestSaveWizard();
     emit wizard->SIGNAL_OpenFile();
     QCOMPARE(wizardBackend->updateCalls, 0); // queued
-    QTRY_COMPARE(wizardBackend->updateCalls, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(wizardBackend->updateCalls, 1, TEST_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(wizardBackend->saveCalls, 1, TEST_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(openRequests.size(), 1, TEST_WAIT_MS);
     QCOMPARE(wizardBackend->lastPageType, DWord(3));
     QCOMPARE(wizardBackend->lastWizard, wizard);
-    QCOMPARE(wizardBackend->saveCalls, 1);
-    QCOMPARE(openRequests.size(), 1);
 
     backend->DisconnectWizard();
     emit wizard->SIGNAL_ChangeInConfiguration(2);
     emit wizard->SIGNAL_RequestSaveWizard();
     emit wizard->SIGNAL_OpenFile();
+    // Disconnected, nothing arrives: a fixed wait, as nothing is to happen.
     QTest::qWait(20);
     QCOMPARE(wizardBackend->updateCalls, 1);
     QCOMPARE(wizardBackend->saveCalls, 1);
@@ -308,9 +310,12 @@ void tst_BACKEND_ClassMainBackend::wizardConnections()
     emit wizard->SIGNAL_ChangeInConfiguration(4);
     emit wizard->SIGNAL_RequestSaveWizard();
     emit wizard->SIGNAL_OpenFile();
-    QTRY_COMPARE(wizardBackend->updateCalls, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(wizardBackend->updateCalls, 2, TEST_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(wizardBackend->saveCalls, 2, TEST_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(openRequests.size(), 2, TEST_WAIT_MS);
+    // Once per emission, not twice: a fixed wait, as nothing more is to
+    // happen.
     QTest::qWait(20);
-    // Once per emission, not twice.
     QCOMPARE(wizardBackend->updateCalls, 2);
     QCOMPARE(wizardBackend->saveCalls, 2);
     QCOMPARE(openRequests.size(), 2);
@@ -323,7 +328,7 @@ void tst_BACKEND_ClassMainBackend::wizardInfoGoesToCurrentPane()
     CLASS_ADVANCED_MODE_WIDGET* current = mainWidget->GetAdvancedWidget();
 
     emit mainWidget->GetWizard()->SIGNAL_RequestAdvancedMode();
-    QTRY_COMPARE(advanced->loadWizardCalls, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(advanced->loadWizardCalls, 1, TEST_WAIT_MS);
     QCOMPARE(advanced->wizardWidget, current);
     QCOMPARE(advanced->wizardFormatName, QStringLiteral("1920x1080 60Hz"));
     // The loader worked on a copy: the wizard back-end's own record is intact.

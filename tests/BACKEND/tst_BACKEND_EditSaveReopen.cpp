@@ -79,6 +79,7 @@
 #include "GUI/WIDGETS/EDITOR_KIT/KIT_PageList.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "TestData.h"
+#include "TestWaits.h"
 
 namespace
 {
@@ -1790,7 +1791,7 @@ void TestEditSaveReopen::initTestCase()
     host->setUpdatesEnabled(false);
     host->show();
     host->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(host.get()));
+    QVERIFY(QTest::qWaitForWindowActive(host.get(), TEST_WAIT_MS));
     HostWindow() = host.get();
     const QString chosen = qEnvironmentVariable("DEZA_SWEEP_SHARD");
     if (!chosen.isEmpty())

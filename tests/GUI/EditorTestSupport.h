@@ -25,7 +25,10 @@
 #include "ShellTestSupport.h"
 
 // Runs queued slots and deferred deletes until nothing is pending (a few
-// rounds: a queued slot may queue another).
+// rounds: a queued slot may queue another). Each round runs what was posted
+// before it, however loaded the machine: no clock is involved. What comes
+// from a timer, another thread, a process or a socket is waited for with
+// QTRY_*_WITH_TIMEOUT(..., TEST_WAIT_MS) instead (TestWaits.h).
 inline void Pump(int rounds = 4)
 {
     for (int i = 0; i < rounds; ++i)

@@ -21,9 +21,13 @@
 #include <QtGlobal>
 #include <QtTest>
 #include <cmath>
+#include <optional>
 
 #include "GUI/GUI_Dialogs.h"
 
+// The folders of one test (the process as a whole has folders of its own
+// already, see SUPPORT/PrivateRunFolders.cpp); the process's folders are
+// back when it goes.
 class PrivateEnvironment
 {
 public:
@@ -34,15 +38,37 @@ public:
         {
             QDir(directory.path()).mkpath(QString::fromLatin1(name));
         }
+        for (const char* variable : VARIABLES)
+        {
+            previousValues.append(qEnvironmentVariableIsSet(variable)
+                                      ? std::optional<QByteArray>(qgetenv(variable))
+                                      : std::nullopt);
+        }
         qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
         qputenv("HOME", Path("home").toUtf8());
         qputenv("TMPDIR", Path("tmp").toUtf8());
         QDir::setCurrent(Path("work"));
         // QSettings keeps the user location it found first: point it here.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Path("config"));
+        SetSettingsPath(Path("config"));
     }
-    ~PrivateEnvironment() { QDir::setCurrent(previousDirectory); }
+    ~PrivateEnvironment()
+    {
+        QDir::setCurrent(previousDirectory);
+        for (int i = 0; i < previousValues.size(); ++i)
+        {
+            if (previousValues.at(i))
+            {
+                qputenv(VARIABLES[i], *previousValues.at(i));
+            }
+            else
+            {
+                qunsetenv(VARIABLES[i]);
+            }
+        }
+        SetSettingsPath(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
+                            ? qEnvironmentVariable("XDG_CONFIG_HOME")
+                            : QDir::homePath() + QStringLiteral("/.config"));
+    }
     PrivateEnvironment(const PrivateEnvironment&) = delete;
     PrivateEnvironment& operator=(const PrivateEnvironment&) = delete;
 
@@ -53,8 +79,18 @@ public:
     QString Root() const { return directory.path(); }
 
 private:
+    // XDG_CONFIG_HOME first: the settings' path follows it.
+    static constexpr const char* VARIABLES[] = {"XDG_CONFIG_HOME", "HOME", "TMPDIR"};
+
+    static void SetSettingsPath(const QString& path)
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+    }
+
     QTemporaryDir directory;
     QString previousDirectory;
+    QList<std::optional<QByteArray>> previousValues;
 };
 
 // Contrast of two opaque colours as the readability guidelines for the web

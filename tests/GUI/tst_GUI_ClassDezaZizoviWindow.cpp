@@ -20,6 +20,7 @@
 #include "GUI/GUI_ClassDezaZizoviWindow.h"
 #include "GUI/GUI_Palette.h"
 #include "ShellTestSupport.h"
+#include "TestWaits.h"
 #include "TraceCapture.h"
 #include "UPDATER/UPDATER_TestHttpsServer.h"
 
@@ -229,13 +230,13 @@ void tst_GUI_ClassDezaZizoviWindow::shortcutKeysTriggerTheModes()
     CLASS_DEZA_ZIZOVI_WINDOW window;
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, TEST_WAIT_MS));
     // The shortcuts work once the header bar with its menus is shown.
     window.GetMainWidget()->GetWizard()->EndSplash();
     QTest::keyClick(&window, Qt::Key_A, Qt::ShiftModifier);
-    QTRY_COMPARE(window.GetMainWidget()->GetMode(), SDWord(1));
+    QTRY_COMPARE_WITH_TIMEOUT(window.GetMainWidget()->GetMode(), SDWord(1), TEST_WAIT_MS);
     QTest::keyClick(&window, Qt::Key_W, Qt::ShiftModifier);
-    QTRY_COMPARE(window.GetMainWidget()->GetMode(), SDWord(0));
+    QTRY_COMPARE_WITH_TIMEOUT(window.GetMainWidget()->GetMode(), SDWord(0), TEST_WAIT_MS);
 }
 
 void tst_GUI_ClassDezaZizoviWindow::modeActionsSetTitles()
@@ -246,17 +247,17 @@ void tst_GUI_ClassDezaZizoviWindow::modeActionsSetTitles()
 
     advanced->trigger();
     QCOMPARE(window.GetMainWidget()->GetMode(), SDWord(0)); // queued
-    QTRY_COMPARE(window.GetMainWidget()->GetMode(), SDWord(1));
+    QTRY_COMPARE_WITH_TIMEOUT(window.GetMainWidget()->GetMode(), SDWord(1), TEST_WAIT_MS);
     QCOMPARE(window.windowTitle(), BASE_TITLE);
 
     window.SetCurrentFileName(QStringLiteral("a.bin"));
     wizard->trigger();
-    QTRY_COMPARE(window.GetMainWidget()->GetMode(), SDWord(0));
+    QTRY_COMPARE_WITH_TIMEOUT(window.GetMainWidget()->GetMode(), SDWord(0), TEST_WAIT_MS);
     QCOMPARE(window.windowTitle(), BASE_TITLE);
     QCOMPARE(window.GetCurrentFileName(), QStringLiteral("a.bin"));
 
     advanced->trigger();
-    QTRY_COMPARE(window.GetMainWidget()->GetMode(), SDWord(1));
+    QTRY_COMPARE_WITH_TIMEOUT(window.GetMainWidget()->GetMode(), SDWord(1), TEST_WAIT_MS);
     QCOMPARE(window.windowTitle(), QStringLiteral("a.bin - ") + BASE_TITLE);
 }
 
@@ -270,13 +271,14 @@ void tst_GUI_ClassDezaZizoviWindow::saveAsAndExitActions()
     QCOMPARE(window.GetMainWidget()->GetMode(), SDWord(0));
     FindAction(window, QStringLiteral("&Save As..."))->trigger();
     QCOMPARE(advanced->saveCalls, 0); // queued
-    QTRY_COMPARE(advanced->saveCalls, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(advanced->saveCalls, 1, TEST_WAIT_MS);
     QCOMPARE(window.GetMainBackend()->GetLastSavedEdid(), advanced->edidData);
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("saved.bin - ") + BASE_TITLE);
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("saved.bin - ") + BASE_TITLE,
+                              TEST_WAIT_MS);
 
     FindAction(window, QStringLiteral("&Exit"))->trigger();
     QVERIFY(window.isVisible()); // queued
-    QTRY_VERIFY(!window.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), TEST_WAIT_MS);
     QVERIFY(!GetJsonValue(QStringLiteral("WINDOW_GEOMETRY_GROUP")).isNull());
 }
 
@@ -313,16 +315,17 @@ void tst_GUI_ClassDezaZizoviWindow::insufficientSpaceIcon()
     window.show();
     window.GetMainWidget()->GetWizard()->EndSplash();
     emit window.GetMainWidget()->SIGNAL_ShowInsufficientSpaceWarning(true);
-    QTRY_VERIFY(window.GetInsufficientSpaceLabel()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window.GetInsufficientSpaceLabel()->isVisible(), TEST_WAIT_MS);
     emit window.GetMainWidget()->SIGNAL_ShowInsufficientSpaceWarning(false);
-    QTRY_VERIFY(!window.GetInsufficientSpaceLabel()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.GetInsufficientSpaceLabel()->isVisible(), TEST_WAIT_MS);
 }
 
 void tst_GUI_ClassDezaZizoviWindow::changeFileNameRenames()
 {
     CLASS_DEZA_ZIZOVI_WINDOW window;
     emit window.GetMainBackend()->SIGNAL_ChangeFileName(QStringLiteral("saved.bin"));
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("saved.bin - ") + BASE_TITLE);
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("saved.bin - ") + BASE_TITLE,
+                              TEST_WAIT_MS);
     QCOMPARE(window.GetCurrentFileName(), QStringLiteral("saved.bin"));
 }
 
@@ -527,7 +530,7 @@ void tst_GUI_ClassDezaZizoviWindow::openDialog()
     dialogs->files = {chosen};
 
     FindAction(window, QStringLiteral("&Open EDID"))->trigger();
-    QTRY_COMPARE(loads.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 1, TEST_WAIT_MS);
 
     QCOMPARE(dialogs->fileRequests.size(), 1);
     const T_FILE_REQUEST& request = dialogs->fileRequests.at(0);
@@ -553,7 +556,7 @@ void tst_GUI_ClassDezaZizoviWindow::wizardOpenRequestReachesTheDialog()
     QSignalSpy loads(&window, &CLASS_DEZA_ZIZOVI_WINDOW::SIGNAL_LoadEdidFile);
     dialogs->files = {QStringLiteral("/data/a.bin")};
     emit window.GetMainWidget()->GetWizard()->SIGNAL_OpenFile();
-    QTRY_COMPARE(loads.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 1, TEST_WAIT_MS);
     QCOMPARE(loads.at(0).at(0).toString(), QStringLiteral("/data/a.bin"));
 }
 
@@ -667,7 +670,7 @@ void tst_GUI_ClassDezaZizoviWindow::newEdidInAdvancedMode()
     dialogs->answers = {QMessageBox::No};
 
     FindAction(window, QStringLiteral("&New"))->trigger();
-    QTRY_VERIFY(mainWidget->GetAdvancedWidget() != oldPane);
+    QTRY_VERIFY_WITH_TIMEOUT(mainWidget->GetAdvancedWidget() != oldPane, TEST_WAIT_MS);
     QCOMPARE(dialogs->Titles(), QStringList{QStringLiteral("Unsaved changes")});
     QCOMPARE(advanced->saveCalls, 0);
     QCOMPARE(advanced->advancedWidget, mainWidget->GetAdvancedWidget());
@@ -675,7 +678,7 @@ void tst_GUI_ClassDezaZizoviWindow::newEdidInAdvancedMode()
     QCOMPARE(window.windowTitle(), BASE_TITLE);
     QVERIFY(window.GetCurrentFileName().isEmpty());
     QVERIFY(!backend->IsInsufficientSpace());
-    QTRY_VERIFY(!window.GetInsufficientSpaceLabel()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.GetInsufficientSpaceLabel()->isVisible(), TEST_WAIT_MS);
     // The reference stays: the empty EDID counts as changed.
     QCOMPARE(backend->GetLastSavedEdid(), QByteArray(128, '\x01'));
 }
@@ -692,7 +695,8 @@ void tst_GUI_ClassDezaZizoviWindow::newEdidInWizardMode()
     // The wizard's own button, pressed twice: one reset per press.
     emit wizard->SIGNAL_NewEdid();
     emit wizard->SIGNAL_NewEdid();
-    QTRY_COMPARE(wizard->resetCalls, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->resetCalls, 2, TEST_WAIT_MS);
+    // No third reset comes later: a fixed wait, as nothing is to happen.
     QTest::qWait(20);
     QCOMPARE(wizard->resetCalls, 2);
     // The reset's page signals did not reach the wizard back-end.
@@ -703,7 +707,7 @@ void tst_GUI_ClassDezaZizoviWindow::newEdidInWizardMode()
     QVERIFY(window.GetCurrentFileName().isEmpty());
     // The wizard connections are back.
     emit wizard->SIGNAL_ChangeInConfiguration(2);
-    QTRY_COMPARE(wizardBackend->updateCalls, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(wizardBackend->updateCalls, 1, TEST_WAIT_MS);
 }
 
 void tst_GUI_ClassDezaZizoviWindow::close_data()
@@ -913,8 +917,22 @@ void tst_GUI_ClassDezaZizoviWindow::newOpenAndDropAskFirst()
         break;
     }
     }
-    // The menu and the wizard reach the window through queued connections.
-    QTest::qWait(50);
+    // The menu and the wizard reach the window through queued connections:
+    // wait for the last step of the row's road. A step that goes on ends
+    // with the new EDID or the load; one that stops ends with the question
+    // (and the refused save's box) and the save, when there is one.
+    const int boxes = asked ? (spaceShort ? 2 : 1) : 0;
+    const auto ended = [&]()
+    {
+        if (goesOn)
+        {
+            return (action == 0) ? ((situation == 0) ? mainWidget->GetAdvancedWidget() != pane
+                                                     : mainWidget->GetWizard()->resetCalls > wizardResets)
+                                 : !loads.isEmpty();
+        }
+        return dialogs->messages.size() >= boxes && advanced->saveCalls >= saveCalls;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), TEST_WAIT_MS);
 
     QCOMPARE(!dialogs->messages.isEmpty() &&
                  dialogs->messages.at(0).title == QStringLiteral("Unsaved changes"),
@@ -944,7 +962,8 @@ void tst_GUI_ClassDezaZizoviWindow::newOpenAndDropAskFirst()
         QCOMPARE(window.windowTitle(), goesOn ? BASE_TITLE : titleAfterQuestion);
         QCOMPARE(window.GetCurrentFileName(), goesOn ? QString() : QStringLiteral("a.bin"));
         QCOMPARE(loads.size(), 0);
-        // Nothing comes later to rename the new EDID after the saved file.
+        // Nothing comes later to rename the new EDID after the saved file: a
+        // fixed wait, as nothing is to happen.
         QTest::qWait(20);
         QCOMPARE(window.windowTitle(), goesOn ? BASE_TITLE : titleAfterQuestion);
     }
@@ -1003,7 +1022,7 @@ void tst_GUI_ClassDezaZizoviWindow::aboutButtonShowsTheAboutWindow()
     {
         QTest::mouseClick(window.GetAboutButton(), Qt::LeftButton);
         QVERIFY(!about->isVisible()); // queued
-        QTRY_VERIFY(about->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(about->isVisible(), TEST_WAIT_MS);
         QCOMPARE(about->windowModality(), Qt::NonModal);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         const QWidgetList topLevels = QApplication::topLevelWidgets();
@@ -1121,9 +1140,11 @@ void tst_GUI_ClassDezaZizoviWindow::startupCheckAnnouncesOnce()
         connect(
             window.GetUpdater(), &CLASS_ABSTRACT_UPDATER::SIGNAL_VersionCheckingFinished, this,
             [&handled](Bool, Bool) { handled = true; }, Qt::QueuedConnection);
-        QTRY_VERIFY_WITH_TIMEOUT(handled, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(handled, TEST_WAIT_MS);
         // A failing check ends at once, it does not hold the start-up.
         QVERIFY(clock.elapsed() < 5000);
+        // No second announcement comes later: a fixed wait, as nothing is
+        // to happen.
         QTest::qWait(20);
 
         QCOMPARE(dialogs->messages.size(), boxes.at(start));

@@ -8,6 +8,7 @@
 
 #include "DEZA_Startup.h"
 #include "GUI/GUI_ClassMainWidget.h"
+#include "TestWaits.h"
 
 namespace
 {
@@ -82,7 +83,7 @@ void tst_GUI_ClassMainWidget::switchFromWizard()
     QSignalSpy charge(&widget, &CLASS_MAIN_WIDGET::SIGNAL_ChargeWizardInfoInAdvanced);
     emit widget.GetWizard()->SIGNAL_RequestAdvancedMode();
     QCOMPARE(widget.GetMode(), 0); // queued
-    QTRY_COMPARE(charge.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(charge.size(), 1, TEST_WAIT_MS);
     QCOMPARE(widget.GetMode(), 1);
     QVERIFY(widget.GetAdvancedWidget()->isVisible());
     QVERIFY(!widget.GetWizard()->isVisible());
@@ -111,14 +112,15 @@ void tst_GUI_ClassMainWidget::resetAdvancedWidget()
     QCOMPARE(newPane->parentWidget(), &widget);
     QCOMPARE(newPane->isVisible(), mode == 1);
     QCOMPARE(widget.GetWizard()->isVisible(), mode != 1);
-    QTRY_VERIFY(oldPane.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(oldPane.isNull(), TEST_WAIT_MS);
 
     // The new pane's requests reach the container's relay, the old one's
     // connection is gone with it.
     QSignalSpy verify(&widget, &CLASS_MAIN_WIDGET::SIGNAL_VerifyEdidValidity);
     emit newPane->SIGNAL_VerifyEdidValidity();
     QCOMPARE(verify.size(), 0); // queued
-    QTRY_COMPARE(verify.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(verify.size(), 1, TEST_WAIT_MS);
+    // No second relay comes later: a fixed wait, as nothing is to happen.
     QTest::qWait(10);
     QCOMPARE(verify.size(), 1);
 }

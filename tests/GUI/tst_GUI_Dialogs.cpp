@@ -22,6 +22,7 @@
 #include "GUI/GUI_Palette.h"
 #include "GUI/GUI_Resources.h"
 #include "ShellTestSupport.h"
+#include "TestWaits.h"
 
 namespace
 {
@@ -220,7 +221,7 @@ void tst_GUI_Dialogs::fileDialogReadable()
         DialogsBuildFileDialog({FILE_DIALOG_OPEN, nullptr, QStringLiteral("Load EDID file"), folder.path(),
                                 "*.bin *.hex", QString()}));
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), 5000));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), TEST_WAIT_MS));
 
     int looked = 0;
     const QStringList unreadable = UnreadableTexts(dialog.get(), looked);
@@ -233,7 +234,7 @@ void tst_GUI_Dialogs::fileDialogReadable()
     QTreeView* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     QVERIFY(details != nullptr);
     const QAbstractItemModel* model = details->model();
-    QTRY_COMPARE(model->rowCount(details->rootIndex()), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(details->rootIndex()), 1, TEST_WAIT_MS);
     const QFontMetrics metrics(details->font());
     for (int column = 0; column < 4; ++column)
     {
@@ -319,14 +320,20 @@ void tst_GUI_Dialogs::realFileDialogAnswered()
                 }
             });
     user.start();
-    QTimer::singleShot(10000, this,
-                       []()
-                       {
-                           if (QWidget* modal = QApplication::activeModalWidget())
-                           {
-                               modal->close();
-                           }
-                       });
+    // Should the user never get the dialog to take the answer, it is closed
+    // so that the test ends. A timer of this row only: a later row's dialog
+    // is not closed by it.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, this,
+            []()
+            {
+                if (QWidget* modal = QApplication::activeModalWidget())
+                {
+                    modal->close();
+                }
+            });
+    giveUp.start(TEST_WAIT_MS);
 
     const QString path = (kind == FILE_DIALOG_SAVE)
                              ? DialogsGetSaveFileName(nullptr, QStringLiteral("Save Edid"), folder.path(),
@@ -367,7 +374,7 @@ void tst_GUI_Dialogs::messageBoxLinkReadable()
     request.textFormat = Qt::RichText;
     const std::unique_ptr<QMessageBox> box(DialogsBuildMessageBox(request));
     box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get(), 5000));
+    QVERIFY(QTest::qWaitForWindowExposed(box.get(), TEST_WAIT_MS));
     const QLabel* label = nullptr;
     for (const QLabel* candidate : box->findChildren<QLabel*>())
     {

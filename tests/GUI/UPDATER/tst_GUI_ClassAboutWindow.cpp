@@ -17,6 +17,7 @@
 #include "GUI/GUI_Palette.h"
 #include "GUI/GUI_Resources.h"
 #include "ShellTestSupport.h"
+#include "TestWaits.h"
 
 namespace
 {
@@ -188,7 +189,7 @@ void TST_GUI_ABOUT_WINDOW::CloseHidesAndShowsAgain()
 {
     CLASS_ABOUT_WINDOW window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, 5000));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TEST_WAIT_MS));
     QPushButton* close = nullptr;
     for (QPushButton* button : window.findChildren<QPushButton*>())
     {
@@ -199,10 +200,10 @@ void TST_GUI_ABOUT_WINDOW::CloseHidesAndShowsAgain()
     }
     QVERIFY(close != nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), TEST_WAIT_MS);
 
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, 5000));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TEST_WAIT_MS));
     QCOMPARE(window.size(), QSize(700, 400));
     QVERIFY(FindLabel(window, QStringLiteral("CTA Standard - CTA-861-G")) != nullptr);
     QVERIFY(FindLabel(window, QStringLiteral("3.0.20")) != nullptr);
@@ -242,13 +243,13 @@ void TST_GUI_ABOUT_WINDOW::ReadableUnderTheProgramSheet()
 
     CLASS_ABOUT_WINDOW window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, 5000));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TEST_WAIT_MS));
     QLabel* licence = FindLabelContaining(window, QStringLiteral(">Licence</span></a>"));
     QVERIFY(licence != nullptr);
     emit licence->linkActivated(QStringLiteral("#licence"));
     QPlainTextEdit* licenceText = window.GetLicenceWindow();
     QVERIFY(licenceText != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(licenceText, 5000));
+    QVERIFY(QTest::qWaitForWindowExposed(licenceText, TEST_WAIT_MS));
 
     // Every text of the window stands out from the window's dark grey.
     int texts = 0;

@@ -12,6 +12,7 @@
 #include "GUI/GUI_Dialogs.h"
 #include "GUI/GUI_VersionAnnouncement.h"
 #include "MODULES/QT_UPDATER/UPDATER_ClassUpdaterFromWeb.h"
+#include "TestWaits.h"
 #include "UPDATER_TestHttpsServer.h"
 
 namespace
@@ -221,7 +222,7 @@ void TST_GUI_VERSION_ANNOUNCEMENT::AnnouncedOncePerVersionAcrossStarts()
         CLASS_UPDATER_FROM_WEB updater(QStringLiteral("3.0.20"), server.Url(path), 1003, -1, nullptr);
         QSignalSpy finished(&updater, &CLASS_ABSTRACT_UPDATER::SIGNAL_VersionCheckingFinished);
         QVERIFY(updater.CheckIfNewVersionIsAvailable());
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(TEST_WAIT_MS));
         AnnounceVersionCheckResult(
             nullptr, true, finished.at(0).at(0).toBool(), finished.at(0).at(1).toBool(),
             updater.GetMostRecentVersionInfo(), [&ini]() { return ini; },

@@ -11,12 +11,12 @@
 #include <QtTest>
 
 #include "MODULES/QT_UPDATER/UPDATER_ClassUpdaterFromWeb.h"
+#include "TestWaits.h"
 #include "TraceCapture.h"
 #include "UPDATER_TestHttpsServer.h"
 
 namespace
 {
-constexpr int WAIT_MS = 10000;
 const QString VERSION_PATH = QStringLiteral("/~ftp-xml/rorivedorevo.json");
 
 QByteArray Entry(const QByteArray& version, const QByteArray& url, const QByteArray& extra = QByteArray())
@@ -110,7 +110,7 @@ void TST_UPDATER_FROM_WEB::cleanup()
 
 Bool TST_UPDATER_FROM_WEB::RunCheck(CLASS_UPDATER_FROM_WEB& updater, QSignalSpy& spy)
 {
-    return updater.CheckIfNewVersionIsAvailable() && spy.wait(WAIT_MS);
+    return updater.CheckIfNewVersionIsAvailable() && spy.wait(TEST_WAIT_MS);
 }
 
 void TST_UPDATER_FROM_WEB::DefaultsBeforeAnyCheck()
@@ -276,7 +276,7 @@ void TST_UPDATER_FROM_WEB::CheckFails()
     }
     // The updater is idle again: the next check starts.
     QVERIFY(updater.CheckIfNewVersionIsAvailable());
-    QVERIFY(finished.wait(WAIT_MS));
+    QVERIFY(finished.wait(TEST_WAIT_MS));
 }
 
 void TST_UPDATER_FROM_WEB::AddressNotHttpsEndsTheCheckAtOnce()
@@ -298,6 +298,8 @@ void TST_UPDATER_FROM_WEB::AddressNotHttpsEndsTheCheckAtOnce()
     QVERIFY2(traces.Contains(QStringLiteral("CheckIfNewVersionIsAvailable() Line"),
                              QStringLiteral("Cannot start the download of the version file ") + url),
              qPrintable(traces.Dump()));
+    // No request and no second end come later: a fixed wait, as nothing is
+    // to happen.
     QTest::qWait(200);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(server.TotalRequestCount(), requestsBefore);
@@ -319,6 +321,7 @@ void TST_UPDATER_FROM_WEB::TemporaryDirectoryCannotBeCreated()
     QVERIFY2(traces.Contains(QStringLiteral("CheckIfNewVersionIsAvailable() Line"),
                              QStringLiteral("Failed to create temporary directory : ")),
              qPrintable(traces.Dump()));
+    // No end is announced later: a fixed wait, as nothing is to happen.
     QTest::qWait(100);
     QCOMPARE(finished.count(), 0);
     // Still idle: once the directory can be made, a check runs.
@@ -336,7 +339,9 @@ void TST_UPDATER_FROM_WEB::SecondCheckWhileRunning()
     QSignalSpy finished(&updater, &CLASS_ABSTRACT_UPDATER::SIGNAL_VersionCheckingFinished);
     QVERIFY(updater.CheckIfNewVersionIsAvailable());
     QVERIFY(updater.CheckIfNewVersionIsAvailable());
-    QVERIFY(finished.wait(WAIT_MS));
+    QVERIFY(finished.wait(TEST_WAIT_MS));
+    // The refused second check ends nothing later: a fixed wait, as nothing
+    // more is to happen.
     QTest::qWait(200);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(server.RequestCount(QStringLiteral("/once.json")), 1);
@@ -356,7 +361,7 @@ void TST_UPDATER_FROM_WEB::DestroyedDuringCheckLeavesNothing()
         CLASS_UPDATER_FROM_WEB updater(QStringLiteral("3.0.20"), server.Url(QStringLiteral("/stall.json")),
                                        1003, -1, nullptr);
         QVERIFY(updater.CheckIfNewVersionIsAvailable());
-        QTRY_COMPARE_WITH_TIMEOUT(server.RequestCount(QStringLiteral("/stall.json")) > 0, true, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.RequestCount(QStringLiteral("/stall.json")) > 0, true, TEST_WAIT_MS);
         QCOMPARE(EntriesOf(tmpRoot->path()).size(), 1);
     }
     QCOMPARE(EntriesOf(tmpRoot->path()), QStringList());
@@ -459,12 +464,14 @@ void TST_UPDATER_FROM_WEB::CopyMostRecentBinary()
     {
         // A check is refused while the file downloads.
         QVERIFY(!updater.CheckIfNewVersionIsAvailable());
-        QVERIFY(copied.wait(WAIT_MS));
+        QVERIFY(copied.wait(TEST_WAIT_MS));
         QCOMPARE(copied.count(), 1);
         QCOMPARE(copied.at(0).at(0).toBool(), placed);
     }
     else
     {
+        // Not started, so nothing ends: a fixed wait, as nothing is to
+        // happen.
         QTest::qWait(100);
         QCOMPARE(copied.count(), 0);
     }

@@ -7,13 +7,12 @@
 #include <QtTest>
 
 #include "MODULES/QT_UTILS/UTILS_ClassUtilsDownload.h"
+#include "TestWaits.h"
 #include "TraceCapture.h"
 #include "UPDATER_TestHttpsServer.h"
 
 namespace
 {
-constexpr int WAIT_MS = 10000;
-
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
@@ -168,7 +167,7 @@ void TST_UTILS_DOWNLOAD::DownloadWritesNewFile()
     QSignalSpy failed(&download, &CLASS_UTILS_DOWNLOAD::SIGNAL_DownloadFailed);
     QVERIFY(download.Download(QUrl(server.Url(path)), directory.path()));
     QCOMPARE(download.GetState(), SDWord(CLASS_UTILS_DOWNLOAD::STATE_RUNNING));
-    QVERIFY(finished.wait(WAIT_MS));
+    QVERIFY(finished.wait(TEST_WAIT_MS));
 
     QCOMPARE(failed.count(), 0);
     QCOMPARE(finished.count(), 1);
@@ -228,7 +227,7 @@ void TST_UTILS_DOWNLOAD::DownloadFails()
     QSignalSpy failed(&download, &CLASS_UTILS_DOWNLOAD::SIGNAL_DownloadFailed);
     const QString url = trustedServer ? server.Url(path) : untrustedServer.Url(path);
     QVERIFY(download.Download(QUrl(url), directory.path()));
-    QVERIFY(failed.wait(WAIT_MS));
+    QVERIFY(failed.wait(TEST_WAIT_MS));
 
     QCOMPARE(failed.count(), 1);
     QCOMPARE(finished.count(), 0);
@@ -305,7 +304,8 @@ void TST_UTILS_DOWNLOAD::RefusedBeforeSending()
     QVERIFY(!download.Download(QUrl(url), target));
     QCOMPARE(download.GetState(), SDWord(CLASS_UTILS_DOWNLOAD::STATE_IDLE));
 
-    // Nothing was sent, so nothing arrives.
+    // Nothing was sent, so nothing arrives: a fixed wait, as nothing is to
+    // happen.
     QTest::qWait(200);
     QCOMPARE(server.TotalRequestCount(), requestsBefore);
     QCOMPARE(finished.count() + failed.count(), 0);
@@ -331,7 +331,7 @@ void TST_UTILS_DOWNLOAD::SecondDownloadWhileRunningIsRefused()
         download.Download(QUrl(server.Url(QStringLiteral("/~ftp-xml/rorivedorevo.json"))), directory.path()));
     QVERIFY(!download.Download(QUrl(server.Url(QStringLiteral("/files/a.tar.gz"))), directory.path()));
     QVERIFY(!download.DownloadToByteArray(QUrl(server.Url(QStringLiteral("/files/a.tar.gz")))));
-    QVERIFY(finished.wait(WAIT_MS));
+    QVERIFY(finished.wait(TEST_WAIT_MS));
 
     QCOMPARE(finished.count(), 1);
     QCOMPARE(failed.count(), 0);
@@ -340,7 +340,7 @@ void TST_UTILS_DOWNLOAD::SecondDownloadWhileRunningIsRefused()
 
     // A finished object accepts the next download.
     QVERIFY(download.Download(QUrl(server.Url(QStringLiteral("/files/a.tar.gz"))), directory.path()));
-    QVERIFY(finished.wait(WAIT_MS));
+    QVERIFY(finished.wait(TEST_WAIT_MS));
     QCOMPARE(ReadFile(directory.filePath(QStringLiteral("a.tar.gz"))), QByteArray("tarball"));
 }
 
@@ -354,7 +354,7 @@ void TST_UTILS_DOWNLOAD::AbortRemovesPartialFile()
     QVERIFY(download.Download(QUrl(server.Url(QStringLiteral("/stall.json"))), directory.path()));
     QVERIFY(QFile::exists(directory.filePath(QStringLiteral("stall.json"))));
     download.Abort();
-    QVERIFY(failed.wait(WAIT_MS));
+    QVERIFY(failed.wait(TEST_WAIT_MS));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(download.GetState(), SDWord(CLASS_UTILS_DOWNLOAD::STATE_FAILED));
     QVERIFY(QDir(directory.path()).entryList(QDir::Files).isEmpty());
@@ -366,11 +366,17 @@ void TST_UTILS_DOWNLOAD::DestroyedWhileRunningLeavesNoFile()
 {
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
+    const int requestsBefore = server.RequestCount(QStringLiteral("/stall.json"));
     {
         CLASS_UTILS_DOWNLOAD download;
         QVERIFY(download.Download(QUrl(server.Url(QStringLiteral("/stall.json"))), directory.path()));
-        QTest::qWait(100);
+        // Destroyed while the server holds the request.
+        QTRY_VERIFY_WITH_TIMEOUT(server.RequestCount(QStringLiteral("/stall.json")) > requestsBefore,
+                                 TEST_WAIT_MS);
+        QVERIFY(QFile::exists(directory.filePath(QStringLiteral("stall.json"))));
     }
+    QVERIFY(QDir(directory.path()).entryList(QDir::Files).isEmpty());
+    // Nor does a file come back later: a fixed wait, as nothing is to happen.
     QTest::qWait(100);
     QVERIFY(QDir(directory.path()).entryList(QDir::Files).isEmpty());
 }
@@ -400,7 +406,7 @@ void TST_UTILS_DOWNLOAD::DownloadToByteArray()
     QSignalSpy received(&download, &CLASS_UTILS_DOWNLOAD::SIGNAL_DownloadToByteArrayFinished);
     QSignalSpy failed(&download, &CLASS_UTILS_DOWNLOAD::SIGNAL_DownloadFailed);
     QVERIFY(download.DownloadToByteArray(QUrl(server.Url(path))));
-    QVERIFY(succeeds ? received.wait(WAIT_MS) : failed.wait(WAIT_MS));
+    QVERIFY(succeeds ? received.wait(TEST_WAIT_MS) : failed.wait(TEST_WAIT_MS));
     QCOMPARE(received.count(), succeeds ? 1 : 0);
     QCOMPARE(failed.count(), succeeds ? 0 : 1);
     if (succeeds)

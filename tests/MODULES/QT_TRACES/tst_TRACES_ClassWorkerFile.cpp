@@ -14,6 +14,7 @@
 
 #include "MODULES/QT_TRACES/TRACES_ClassWorkerFile.h"
 #include "TraceCapture.h"
+#include "TestWaits.h"
 #include "TracesTestHelpers.h"
 
 using namespace TracesTest;
@@ -263,8 +264,8 @@ void tst_TRACES_ClassWorkerFile::lineFormat()
 
     run.worker->TraceErrorMessage(QStringLiteral("X.cpp F() Line 7 Some text"), level);
     run.worker->TraceInfoMessage(QStringLiteral("info text"), level);
-    QTRY_COMPARE(Lines(run.worker->GetErrorPath()).size(), 4);
-    QTRY_COMPARE(Lines(run.worker->GetInfoPath()).size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(run.worker->GetErrorPath()).size(), 4, TEST_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(run.worker->GetInfoPath()).size(), 4, TEST_WAIT_MS);
 
     const QString prefix = QStringLiteral("^\\[\\d{13}\\]\\[MAIN\\]") + QRegularExpression::escape(tag);
     const QByteArray errorFile = ReadAll(run.worker->GetErrorPath());
@@ -283,12 +284,12 @@ void tst_TRACES_ClassWorkerFile::headerOncePerStream()
     const QString infoPath = run.worker->GetInfoPath();
 
     run.worker->TraceErrorMessage(QStringLiteral("first"), 0);
-    QTRY_COMPARE(Lines(errorPath).size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(errorPath).size(), 4, TEST_WAIT_MS);
     run.worker->TraceErrorMessage(QStringLiteral("second"), 0);
-    QTRY_COMPARE(Lines(errorPath).size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(errorPath).size(), 5, TEST_WAIT_MS);
     QCOMPARE(ReadAll(infoPath), QByteArray());
     run.worker->TraceInfoMessage(QStringLiteral("info"), 0);
-    QTRY_COMPARE(Lines(infoPath).size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(infoPath).size(), 4, TEST_WAIT_MS);
     run.Stop();
 
     const QList<QByteArray> errorLines = Lines(errorPath);
@@ -314,7 +315,7 @@ void tst_TRACES_ClassWorkerFile::nulCharacterKeepsTheLine()
     const QString withNul = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
     run.worker->TraceErrorMessage(withNul, 0);
     run.worker->TraceErrorMessage(QStringLiteral("next"), 0);
-    QTRY_COMPARE(Lines(run.worker->GetErrorPath()).size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(run.worker->GetErrorPath()).size(), 5, TEST_WAIT_MS);
 
     const QList<QByteArray> lines = Lines(run.worker->GetErrorPath());
     QVERIFY(lines.at(3).endsWith(QByteArray("[M]ab\0cd", 8)));
@@ -330,7 +331,7 @@ void tst_TRACES_ClassWorkerFile::notRunningDropsLines()
     run.worker->TraceInfoMessage(QStringLiteral("dropped"), 0);
     run.worker->SetRunning(true);
     run.worker->TraceErrorMessage(QStringLiteral("kept"), 0);
-    QTRY_COMPARE(Lines(run.worker->GetErrorPath()).size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(run.worker->GetErrorPath()).size(), 4, TEST_WAIT_MS);
     run.Stop();
     QVERIFY(Lines(run.worker->GetErrorPath()).at(3).endsWith("[M]kept"));
     QCOMPARE(ReadAll(run.worker->GetInfoPath()), QByteArray());
@@ -376,7 +377,7 @@ void tst_TRACES_ClassWorkerFile::periodicCallback()
     {
         run.worker->TraceErrorMessage(QStringLiteral("line %1").arg(i), 0);
     }
-    QTRY_COMPARE(Lines(run.worker->GetErrorPath()).size(), 3 + errorLines);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(run.worker->GetErrorPath()).size(), 3 + errorLines, TEST_WAIT_MS);
     run.Stop();
     QCOMPARE(periodicCounts, callbacks);
     QCOMPARE(run.worker->GetWriteCount(), DWord(writeCount));
@@ -464,7 +465,7 @@ void tst_TRACES_ClassWorkerFile::reopenStartsContinuationFiles()
     const QString infoPath = run.worker->GetInfoPath();
 
     run.worker->TraceErrorMessage(QStringLiteral("base"), 0);
-    QTRY_COMPARE(Lines(errorPath).size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(errorPath).size(), 4, TEST_WAIT_MS);
 
     run.worker->Reopen();
     QVERIFY(run.worker->IsRunning());
@@ -475,12 +476,12 @@ void tst_TRACES_ClassWorkerFile::reopenStartsContinuationFiles()
     QCOMPARE(QFile::symLinkTarget(dirPath + "/CURRENT_ERROR.lnk"), errorPath + ".001");
     run.worker->TraceErrorMessage(QStringLiteral("first continuation"), 0);
     run.worker->TraceInfoMessage(QStringLiteral("info continuation"), 0);
-    QTRY_COMPARE(Lines(errorPath + ".001").size(), 4);
-    QTRY_COMPARE(Lines(infoPath + ".001").size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(errorPath + ".001").size(), 4, TEST_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(infoPath + ".001").size(), 4, TEST_WAIT_MS);
 
     run.worker->Reopen();
     run.worker->TraceErrorMessage(QStringLiteral("second continuation"), 0);
-    QTRY_COMPARE(Lines(errorPath + ".002").size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(errorPath + ".002").size(), 4, TEST_WAIT_MS);
     run.Stop();
 
     const QByteArray header = run.worker->GetHeader().toUtf8();
@@ -597,6 +598,8 @@ void tst_TRACES_ClassWorkerFile::refusedTraceDirectory()
 
     worker.SetRunning(true);
     worker.TraceErrorMessage(QStringLiteral("never written"), 0);
+    // Whatever was queued runs, and still nothing is written: one pass of the
+    // event loop, as nothing is to happen.
     QCoreApplication::processEvents();
     QCOMPARE(Entries(victimDir), QStringList());
     QCOMPARE(ReadAll(victimFile), QByteArray("keep"));
@@ -613,7 +616,7 @@ void tst_TRACES_ClassWorkerFile::errorFileLinkNotFollowed()
     QVERIFY(QFile::link(victimFile, run.worker->GetErrorPath()));
     run.worker->TraceErrorMessage(QStringLiteral("secret"), 0);
     run.worker->TraceInfoMessage(QStringLiteral("marker"), 0);
-    QTRY_COMPARE(Lines(run.worker->GetInfoPath()).size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(run.worker->GetInfoPath()).size(), 4, TEST_WAIT_MS);
     run.Stop();
     QCOMPARE(ReadAll(victimFile), QByteArray("keep"));
     QVERIFY(IsSymbolicLink(run.worker->GetErrorPath()));

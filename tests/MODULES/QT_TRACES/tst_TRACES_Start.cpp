@@ -14,6 +14,7 @@
 
 #include "MODULES/QT_TRACES/TRACES_ClassWorkerFile.h"
 #include "TraceCapture.h"
+#include "TestWaits.h"
 #include "TracesTestHelpers.h"
 
 using namespace TracesTest;
@@ -151,8 +152,8 @@ void tst_TRACES_Start::linesReachTheFiles()
     TraceInfo(QStringLiteral("info"), 1);
     QCOMPARE(traces.Messages(), (QStringList{"first", "second", "info"}));
 
-    QTRY_COMPARE(Lines(worker->GetErrorPath()).size(), 5);
-    QTRY_COMPARE(Lines(worker->GetInfoPath()).size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(worker->GetErrorPath()).size(), 5, TEST_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(worker->GetInfoPath()).size(), 4, TEST_WAIT_MS);
     const QList<QByteArray> errorLines = Lines(worker->GetErrorPath());
     const QString tags = QStringLiteral("^\\[\\d{13}\\]\\[MAIN\\]");
     QVERIFY(Matches(errorLines.at(0),
@@ -187,7 +188,7 @@ void tst_TRACES_Start::pauseDropsLines()
     TracesSetRunning(false);
     QVERIFY(worker->IsRunning());
     TraceError(QStringLiteral("after the pause"), 0);
-    QTRY_COMPARE(Lines(worker->GetErrorPath()).size(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(worker->GetErrorPath()).size(), 6, TEST_WAIT_MS);
     QVERIFY(Lines(worker->GetErrorPath()).at(5).endsWith("[M]after the pause"));
     QVERIFY(!ReadAll(worker->GetErrorPath()).contains("dropped"));
 }
@@ -206,7 +207,7 @@ void tst_TRACES_Start::debugCalls()
     TracesSetDebugEcho(false);
 
     TraceInfo(QStringLiteral("marker"), 0);
-    QTRY_COMPARE(Lines(worker->GetInfoPath()).size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(worker->GetInfoPath()).size(), 5, TEST_WAIT_MS);
     QVERIFY(!ReadAll(worker->GetInfoPath()).contains("debug text"));
     QVERIFY(!ReadAll(worker->GetErrorPath()).contains("debug text"));
 }
@@ -220,7 +221,7 @@ void tst_TRACES_Start::reopenThroughSetRunning()
     QCOMPARE(worker->GetCurrentErrorFileName(), continuation);
     QCOMPARE(QFile::symLinkTarget(appPath + "/CURRENT_ERROR.lnk"), continuation);
     TraceError(QStringLiteral("continued"), 0);
-    QTRY_COMPARE(Lines(continuation).size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(continuation).size(), 4, TEST_WAIT_MS);
     QCOMPARE(ReadAll(continuation).left(worker->GetHeader().size()), worker->GetHeader().toUtf8());
     QVERIFY(Lines(continuation).at(3).endsWith("[M]continued"));
     QCOMPARE(Lines(worker->GetErrorPath()).size(), 6);
@@ -251,7 +252,7 @@ void tst_TRACES_Start::deleteToSizeTracesWhenNothingGoes()
     TracesDeleteToSize(0);
     QCOMPARE(Entries(appPath), before);
     const QString continuation = worker->GetErrorPath() + ".001";
-    QTRY_COMPARE(Lines(continuation).size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(Lines(continuation).size(), 5, TEST_WAIT_MS);
     QVERIFY(Matches(
         Lines(continuation).at(4),
         "\\[MAIN\\]\\[M\\]MODULES\\\\QT_TRACES\\\\TRACES_ClassWorkerFile\\.cpp DeleteToSize\\(\\) Line "

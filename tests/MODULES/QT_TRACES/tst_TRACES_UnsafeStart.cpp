@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "MODULES/QT_TRACES/TRACES_ClassWorkerFile.h"
+#include "TestWaits.h"
 #include "TracesTestHelpers.h"
 
 using namespace TracesTest;
@@ -141,6 +142,8 @@ void tst_TRACES_UnsafeStart::refusedStart()
     TraceError(QStringLiteral("must not be written"), 0);
     TraceInfo(QStringLiteral("must not be written"), 0);
     TracesSetRunning(true);
+    // Whatever was queued runs, and still nothing is written: one pass of the
+    // event loop, as nothing is to happen.
     QCoreApplication::processEvents();
     QVERIFY(NoEnabledWorker());
     // Nothing went through the link, and its target kept its mode.
@@ -166,7 +169,7 @@ void tst_TRACES_UnsafeStart::laterInitReplacesDisabledWorker()
     // Without a trace thread the worker stays in this thread and its lines
     // are written by this thread's event loop.
     TraceError(QStringLiteral("works"), 0);
-    QTRY_VERIFY(ReadAll(worker->GetErrorPath()).endsWith("[M]works\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(ReadAll(worker->GetErrorPath()).endsWith("[M]works\n"), TEST_WAIT_MS);
     QCOMPARE(worker->GetDirPath(), root.path() + "/app");
 }
 

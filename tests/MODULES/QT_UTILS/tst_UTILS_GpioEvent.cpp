@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "MODULES/QT_UTILS/UTILS_GpioEvent.h"
+#include "TestWaits.h"
 #include "TraceCapture.h"
 
 namespace
@@ -293,8 +294,10 @@ void tst_UTILS_GpioEvent::DebounceGivesOneEvaluation()
 {
     const QString line = MakeLine(root, QStringLiteral("debounce"), "0");
     QVERIFY(!line.isEmpty());
-    // Notifications 10 ms apart within a settling time of 100 ms.
-    CLASS_UTILS_GPIO_EVENT watcher(line, true, true, 100, nullptr);
+    // Notifications 10 ms apart within a settling time of 500 ms: far more
+    // than the gap between two of them even on a loaded machine.
+    const int settlingMs = 500;
+    CLASS_UTILS_GPIO_EVENT watcher(line, true, true, settlingMs, nullptr);
     QSignalSpy events(&watcher, &CLASS_UTILS_GPIO_EVENT::SIGNAL_NewGpioEvent);
 
     QElapsedTimer sinceLast;
@@ -302,6 +305,8 @@ void tst_UTILS_GpioEvent::DebounceGivesOneEvaluation()
     {
         if (i > 0)
         {
+            // The event loop runs between the notifications: a settling
+            // timer that a notification did not restart would fire here.
             QTest::qWait(10);
         }
         Notify(&watcher);
@@ -310,11 +315,13 @@ void tst_UTILS_GpioEvent::DebounceGivesOneEvaluation()
     }
     // The level is read when the line has settled, not at the notification.
     QVERIFY(WriteFile(line + QStringLiteral("/value"), "1"));
-    QTRY_COMPARE_WITH_TIMEOUT(events.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(), 1, TEST_WAIT_MS);
     // Coarse timers may fire up to 5 % early.
-    QVERIFY2(sinceLast.elapsed() >= 95, qPrintable(QString::number(sinceLast.elapsed())));
+    QVERIFY2(sinceLast.elapsed() >= settlingMs * 95 / 100, qPrintable(QString::number(sinceLast.elapsed())));
     QCOMPARE(Levels(events), QList<Bool>{true});
-    QTest::qWait(100);
+    // No second evaluation comes a settling time later: a fixed wait, as
+    // nothing is to happen.
+    QTest::qWait(settlingMs);
     QCOMPARE(events.count(), 1);
     // The settling timer is gone after its expiry.
     DeleteDeferred();
@@ -322,7 +329,7 @@ void tst_UTILS_GpioEvent::DebounceGivesOneEvaluation()
 
     // A later notification settles again.
     Notify(&watcher);
-    QTRY_COMPARE_WITH_TIMEOUT(events.count(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(), 2, TEST_WAIT_MS);
 }
 
 void tst_UTILS_GpioEvent::DebounceTimeChange()
@@ -337,7 +344,7 @@ void tst_UTILS_GpioEvent::DebounceTimeChange()
     watcher.SetDebounceTime(30);
     Notify(&watcher);
     QCOMPARE(events.count(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(events.count(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(), 2, TEST_WAIT_MS);
     watcher.SetDebounceTime(0);
     Notify(&watcher);
     QCOMPARE(events.count(), 3);

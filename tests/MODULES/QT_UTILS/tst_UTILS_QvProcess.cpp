@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include "MODULES/QT_UTILS/UTILS_QvProcess.h"
+#include "TestWaits.h"
 #include "TraceCapture.h"
 
 namespace
@@ -59,7 +60,7 @@ Bool LinesMatch(const QStringList& lines, const QStringList& expected)
     return true;
 }
 
-constexpr int WAIT_MS = 5000;
+constexpr int WAIT_MS = TEST_WAIT_MS;
 } // namespace
 
 class tst_UTILS_QvProcess : public QObject
@@ -267,7 +268,9 @@ void tst_UTILS_QvProcess::BackgroundCrash()
     runner.ShellProcessStartDetached(crashScript);
     QVERIFY(finished.wait(WAIT_MS));
     QTRY_COMPARE_WITH_TIMEOUT(traces.Count(), 2, WAIT_MS);
-    // The error handler announces the end; the finished handler only traces.
+    // The error handler announces the end; the finished handler only traces:
+    // no second announcement comes later (a fixed wait, as nothing is to
+    // happen).
     QTest::qWait(50);
     QCOMPARE(finished.count(), 1);
     QVERIFY(runner.IsIdle());
@@ -281,9 +284,14 @@ void tst_UTILS_QvProcess::BackgroundCrash()
 void tst_UTILS_QvProcess::ErrorWhileRunningWaitsForTheEnd()
 {
     // The program closes its standard input, so writing to it fails while the
-    // program still runs.
+    // program still runs: it runs on until the test lets it end (the file
+    // "go" appears), or for at most a minute.
+    const QString go = folder.filePath(QStringLiteral("closed_input.go"));
+    QFile::remove(go);
+    const QByteArray waitForGo = "n=0\nwhile [ ! -e '" + QFile::encodeName(go) +
+                                 "' ] && [ $n -lt 6000 ]; do\n    sleep 0.01; n=$((n + 1))\ndone\n";
     const QString script = WriteScript(folder, QStringLiteral("closed_input.sh"),
-                                       "exec 0<&-\necho closed\nsleep 0.3\necho done");
+                                       "exec 0<&-\necho closed\n" + waitForGo + "echo done");
     CLASS_UTILS_QVPROCESS runner(false, true);
     QSignalSpy finished(&runner, &CLASS_UTILS_QVPROCESS::SIGNAL_QvProcessHasFinished);
     QSignalSpy errors(&runner, &QProcess::errorOccurred);
@@ -301,11 +309,15 @@ void tst_UTILS_QvProcess::ErrorWhileRunningWaitsForTheEnd()
     QVERIFY(!runner.IsIdle());
     QCOMPARE(finished.count(), 0);
 
+    QFile goFile(go);
+    QVERIFY(goFile.open(QIODevice::WriteOnly));
+    goFile.close();
     QVERIFY(finished.wait(WAIT_MS));
     QVERIFY(runner.IsIdle());
     QVERIFY(runner.IsSucceeded());
     QCOMPARE(runner.GetExitCode(), 0);
     QCOMPARE(runner.GetOutput(), QStringLiteral("closed done"));
+    // The end is announced once: a fixed wait, as nothing more is to happen.
     QTest::qWait(50);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(traces.Count(), 0);

@@ -14,6 +14,7 @@
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedEdidWidget.h"
 #include "GUI/WIDGETS/ADVANCED/GUI_ClassAdvancedModeWidget.h"
 #include "GUI/WIDGETS/EDID/CEA/GUI_ClassVideoDataWidget.h"
+#include "TestWaits.h"
 
 typedef CLASS_ADVANCED_MODE_WIDGET TREE;
 
@@ -381,7 +382,7 @@ void TestAdvancedModeWidget::contextMenu()
     TREE tree;
     tree.resize(800, 600);
     tree.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QVERIFY(QTest::qWaitForWindowExposed(&tree, TEST_WAIT_MS));
     tree.SLOT_CreateCeaExtension();
     Pump();
     QTreeWidget* widget = tree.GetTree();

@@ -15,6 +15,7 @@
 #include "GUI/WIDGETS/EDID/GUI_ClassStandardTimingParametersWidget.h"
 #include "MODULES/QT_EDID/EDID_Class.h"
 #include "TestData.h"
+#include "TestWaits.h"
 
 namespace
 {
@@ -275,12 +276,12 @@ void TestStandardTimingParametersWidget::emptyFieldRealContextMenu()
         new CLASS_STANDARD_TIMING_PARAMETERS_WIDGET(QStringLiteral("Standard Timing "), 0, &window);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, TEST_WAIT_MS));
     FindByText<QCheckBox>(editor, QString())->click();
     Pump();
     QLineEdit* edit = Field(editor, H_CAPTION);
     edit->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(edit->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), TEST_WAIT_MS);
     edit->clear();
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(edit, &menuEvent);

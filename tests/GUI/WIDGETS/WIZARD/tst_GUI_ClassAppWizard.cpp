@@ -15,6 +15,7 @@
 #include "GUI/WIDGETS/WIZARD/GUI_ClassWizardVideoSettings.h"
 #include "GUI/WIDGETS/WIZARD/GUI_ClassWizardPlugFormat.h"
 #include "GUI/WIDGETS/WIZARD/GUI_ClassWizardOpenNew.h"
+#include "TestWaits.h"
 #include "WizardTestSupport.h"
 
 namespace
@@ -99,6 +100,8 @@ void tst_GUI_ClassAppWizard::skipEndsTheSplashOnce()
     QVERIFY(!wizard.IsSplashRunning());
     QVERIFY(!SplashTimer(wizard)->isActive());
     wizard.SkipSplashScreen();
+    // The second skip shows nothing later: a fixed wait, as nothing is to
+    // happen.
     QTest::qWait(10);
     QCOMPARE(bar.size(), 1);
 }
@@ -109,8 +112,9 @@ void tst_GUI_ClassAppWizard::timeoutEndsTheSplash()
     QSignalSpy bar(&wizard, &CLASS_APP_WIZARD::SIGNAL_ShowBarMenu);
     // Shorten the wait; the timeout takes the same road as after 5000 ms.
     SplashTimer(wizard)->start(1);
-    QTRY_COMPARE(bar.size(), 1);
-    // A key press after the timeout does nothing more.
+    QTRY_COMPARE_WITH_TIMEOUT(bar.size(), 1, TEST_WAIT_MS);
+    // A key press after the timeout does nothing more: a fixed wait, as
+    // nothing is to happen.
     wizard.SkipSplashScreen();
     QTest::qWait(10);
     QCOMPARE(bar.size(), 1);
