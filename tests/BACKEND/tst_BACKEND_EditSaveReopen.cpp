@@ -1101,6 +1101,27 @@ QMap<QString, QByteArray> Pieces(const QByteArray& edid,
 }
 
 // The piece a row edits; empty when the row has none of its own.
+// unedited with the block of the extension at top-level row top taken from
+// rebuilt (the blocks stand in the order Pieces reads them: CEA-861 first).
+QByteArray WithRebuiltExtension(const QByteArray& unedited, const QByteArray& rebuilt,
+                                const QList<CLASS_ADVANCED_MODE_WIDGET::T_ITEM_TYPE>& types, int top)
+{
+    if (top <= 0 || top >= types.size())
+        return unedited;
+    const Bool cea = types.at(top) == CLASS_ADVANCED_MODE_WIDGET::ITEM_CEA_EXTENSION;
+    int number = 1;
+    for (int t = 1; t < types.size(); ++t)
+    {
+        const Bool other = types.at(t) == CLASS_ADVANCED_MODE_WIDGET::ITEM_CEA_EXTENSION;
+        if (t != top && (cea ? (other && t < top) : (other || t < top)))
+            ++number;
+    }
+    QByteArray result = unedited;
+    if (rebuilt.size() >= (number + 1) * BLOCK && result.size() >= (number + 1) * BLOCK)
+        result.replace(number * BLOCK, BLOCK, rebuilt.mid(number * BLOCK, BLOCK));
+    return result;
+}
+
 QString PieceOfRow(const T_ROW& row, T_MODE& mode)
 {
     if (row.top == 0)
@@ -1277,6 +1298,11 @@ QStringList SweepEdid(const T_SOURCE& source, int part, const QList<T_PLANNED_RO
         QList<T_CONTROL> controls;
         T_OPENED opened;
         QMap<QString, QByteArray> uneditedPieces;
+        // What a save gives once the row's extension is edited: the other
+        // blocks as the unedited save holds them, the row's extension as its
+        // editors write it (an extension nobody edited is saved as loaded,
+        // with what no editor carries; an edit keeps what the editors hold).
+        QMap<QString, QByteArray> editedBasePieces;
         QString rowPiece;
         Bool uneditedFits = true;
         {
@@ -1292,6 +1318,9 @@ QStringList SweepEdid(const T_SOURCE& source, int part, const QList<T_PLANNED_RO
             }
             unedited = mode.backend.GetEdidData();
             uneditedPieces = Pieces(unedited, mode.widget.GetItemTypes());
+            editedBasePieces = Pieces(WithRebuiltExtension(unedited, mode.backend.GetRebuiltData(),
+                                                           mode.widget.GetItemTypes(), row.top),
+                                      mode.widget.GetItemTypes());
             rowPiece = PieceOfRow(row, mode);
             if (unedited != loaded)
             {
@@ -1457,8 +1486,10 @@ QStringList SweepEdid(const T_SOURCE& source, int part, const QList<T_PLANNED_RO
                                    QStringLiteral("base 9.0"), QStringLiteral("base 9.1"),
                                    QStringLiteral("base 9.2"), QStringLiteral("base 9.3")})
                     : QStringList({QStringLiteral("base 5")});
-            const Bool resized = uneditedPieces.value(rowPiece).size() != savedPieces.value(rowPiece).size();
-            QSet<QString> keys(uneditedPieces.keyBegin(), uneditedPieces.keyEnd());
+            // A save that holds no edit is the unedited one.
+            const QMap<QString, QByteArray>& before = (saved == unedited) ? uneditedPieces : editedBasePieces;
+            const Bool resized = before.value(rowPiece).size() != savedPieces.value(rowPiece).size();
+            QSet<QString> keys(before.keyBegin(), before.keyEnd());
             for (auto it = savedPieces.keyBegin(); it != savedPieces.keyEnd(); ++it)
                 keys << *it;
             QStringList sortedKeys = keys.values();
@@ -1468,10 +1499,9 @@ QStringList SweepEdid(const T_SOURCE& source, int part, const QList<T_PLANNED_RO
                 if (key == rowPiece || (resized && key == extension + QStringLiteral(" rest")) ||
                     following.contains(key))
                     continue;
-                if (uneditedPieces.contains(key) != savedPieces.contains(key) ||
-                    uneditedPieces.value(key) != savedPieces.value(key))
+                if (before.contains(key) != savedPieces.contains(key) || before.value(key) != savedPieces.value(key))
                     spilled << QStringLiteral("%1: %2 -> %3")
-                                   .arg(key, RowPieceHex(uneditedPieces, key), RowPieceHex(savedPieces, key));
+                                   .arg(key, RowPieceHex(before, key), RowPieceHex(savedPieces, key));
             }
             if (!spilled.isEmpty())
                 ++figures.spilled;
@@ -1492,7 +1522,7 @@ QStringList SweepEdid(const T_SOURCE& source, int part, const QList<T_PLANNED_RO
                          spilled.isEmpty()
                              ? QString()
                              : QStringLiteral("; spilled ") + spilled.join(QStringLiteral(", ")),
-                         RowPieceHex(uneditedPieces, rowPiece), RowPieceHex(savedPieces, rowPiece));
+                         RowPieceHex(before, rowPiece), RowPieceHex(savedPieces, rowPiece));
             if (IsFault(verdict))
                 AddFinding(QLatin1String(VERDICT_NAMES[verdict]) + QStringLiteral(" | ") + where, detail);
             if (!spilled.isEmpty())

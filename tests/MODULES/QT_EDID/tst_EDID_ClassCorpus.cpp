@@ -198,9 +198,26 @@ void TST_EDID_CLASS_CORPUS::Load()
     }
     const bool baseValid = base.at(18) != 0 && Byte(base.at(19)) != 0xFF &&
                            base.left(8) == Hex("00 FF FF FF FF FF FF 00") && sum == 0;
+    // Blocks past the declared count that only repeat the declared EDID
+    // (block k equal to block k modulo the declared count) are a copy the
+    // dump tool read past the display's memory, not extensions.
+    qsizetype blocksRead = bytes.size() / 128;
+    const qsizetype declared = 1 + Byte(base.at(126));
+    if (blocksRead > declared)
+    {
+        bool copy = true;
+        for (qsizetype k = declared; k < blocksRead; ++k)
+        {
+            copy = copy && bytes.mid(k * 128, 128) == bytes.mid((k % declared) * 128, 128);
+        }
+        if (copy)
+        {
+            blocksRead = declared;
+        }
+    }
     QList<int> kinds;
     int blockMaps = 0;
-    for (qsizetype offset = 128; baseValid && offset + 128 <= bytes.size(); offset += 128)
+    for (qsizetype offset = 128; baseValid && offset + 128 <= blocksRead * 128; offset += 128)
     {
         const Byte tag = Byte(bytes.at(offset));
         if (tag == 0x02)

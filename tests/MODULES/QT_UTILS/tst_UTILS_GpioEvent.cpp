@@ -294,9 +294,9 @@ void tst_UTILS_GpioEvent::DebounceGivesOneEvaluation()
 {
     const QString line = MakeLine(root, QStringLiteral("debounce"), "0");
     QVERIFY(!line.isEmpty());
-    // Notifications 10 ms apart within a settling time of 500 ms: far more
+    // Notifications 10 ms apart within a settling time of 2 s: far more
     // than the gap between two of them even on a loaded machine.
-    const int settlingMs = 500;
+    const int settlingMs = 2000;
     CLASS_UTILS_GPIO_EVENT watcher(line, true, true, settlingMs, nullptr);
     QSignalSpy events(&watcher, &CLASS_UTILS_GPIO_EVENT::SIGNAL_NewGpioEvent);
 

@@ -93,13 +93,15 @@ void TestCeaEditorsCorpus::roundTrip_data()
     // HDR static metadata descriptor byte with bits 6-7 set besides Type 1.
     // The corpus holds no HDR dynamic metadata, room configuration or speaker
     // location block; the editors' own tests run those kinds over literal blocks.
+    // A copy of the EDID that a dump holds after the declared blocks is not
+    // read, so its blocks are not counted twice.
     QTest::addColumn<int>("expectedBlocks");
     QTest::addColumn<int>("expectedModelExceptions");
-    QTest::newRow("video") << "video" << 193 << 0;
-    QTest::newRow("audio") << "audio" << 175 << 0;
-    QTest::newRow("colorimetry") << "colorimetry" << 75 << 0;
-    QTest::newRow("speaker allocation") << "speaker allocation" << 146 << 0;
-    QTest::newRow("hdr static") << "hdr static" << 66 << 0;
+    QTest::newRow("video") << "video" << 170 << 0;
+    QTest::newRow("audio") << "audio" << 156 << 0;
+    QTest::newRow("colorimetry") << "colorimetry" << 71 << 0;
+    QTest::newRow("speaker allocation") << "speaker allocation" << 129 << 0;
+    QTest::newRow("hdr static") << "hdr static" << 62 << 0;
     QTest::newRow("hdr dynamic") << "hdr dynamic" << 0 << 0;
     QTest::newRow("room configuration") << "room configuration" << 0 << 0;
     QTest::newRow("speaker location") << "speaker location" << 0 << 0;
