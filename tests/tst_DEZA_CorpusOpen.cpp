@@ -128,15 +128,8 @@ void TestCorpusOpen::openAsSent_data()
     const QStringList files = CorpusFiles();
     if (files.isEmpty())
         QSKIP("no corpus");
-    int shard = 0;
-    int shards = 1;
-    const QList<QByteArray> parts = qgetenv("DEZA_SHARD").split('/');
-    if (parts.size() == 2 && parts.at(1).toInt() > 0)
-    {
-        shard = parts.at(0).toInt();
-        shards = parts.at(1).toInt();
-    }
-    for (int i = shard; i < files.size(); i += shards)
+    const T_SHARD shard = ShardFromEnvironment();
+    for (int i = shard.index; i < files.size(); i += shard.count)
         QTest::newRow(qPrintable(QFileInfo(files.at(i)).fileName())) << files.at(i);
 }
 

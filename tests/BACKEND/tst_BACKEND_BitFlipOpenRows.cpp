@@ -222,15 +222,8 @@ void TestBitFlipOpenRows::openEveryRow_data()
     const QStringList files = CorpusFiles();
     if (files.isEmpty())
         QSKIP("no corpus");
-    int shard = 0;
-    int shards = 1;
-    const QList<QByteArray> parts = qgetenv("DEZA_SHARD").split('/');
-    if (parts.size() == 2 && parts.at(1).toInt() > 0)
-    {
-        shard = parts.at(0).toInt();
-        shards = parts.at(1).toInt();
-    }
-    for (int flip = shard; flip < FLIPS; flip += shards)
+    const T_SHARD shard = ShardFromEnvironment();
+    for (int flip = shard.index; flip < FLIPS; flip += shard.count)
     {
         QString path;
         int bit = 0;

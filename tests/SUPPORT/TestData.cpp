@@ -44,6 +44,18 @@ QStringList CorpusFiles()
     return files;
 }
 
+T_SHARD ShardFromEnvironment()
+{
+    T_SHARD shard;
+    const QList<QByteArray> parts = qgetenv("DEZA_SHARD").split('/');
+    if (parts.size() == 2 && parts.at(1).toInt() > 0)
+    {
+        shard.index = parts.at(0).toInt();
+        shard.count = parts.at(1).toInt();
+    }
+    return shard;
+}
+
 QByteArray ReadFileBytes(const QString& path)
 {
     QFile file(path);
